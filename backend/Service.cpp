@@ -1,0 +1,106 @@
+#include "backend/Service.h"
+
+#include "backend/Routes.h"
+#include "backend/core/ApiError.h"
+#include "backend/samples/SampleOpponents.h"
+#include "backend/wire/Envelope.h"
+
+#include "connector/codec/Crypto.h"
+#include "connector/codec/Gzip.h"
+#include "connector/codec/TextEncodings.h"
+#include "connector/codec/Wire.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace Backend {
+namespace {
+
+constexpr std::size_t kMaxRequestSize = 1024 * 1024;
+
+HttpAnswer Refusal(const ApiError& error)
+{
+    return {HttpStatus::ServerError, Json{{"message", error.what()}, {"description", error.Description()}}.dump()};
+}
+
+} // namespace
+
+Service::Service(Config config, Clock clock)
+    : m_clock(std::move(clock))
+    , m_world(std::move(config))
+{
+    AddAccountRoutes(m_router);
+    AddPeopleRoutes(m_router);
+    AddSettingsRoutes(m_router, m_world);
+    AddGameRoutes(m_router);
+    AddGameListRoutes(m_router);
+    AddStatisticsRoutes(m_router);
+    AddAchievementRoutes(m_router);
+    AddShopRoutes(m_router);
+    AddPushRoutes(m_router);
+    SampleOpponents::DefineTasks(m_agenda);
+
+    Transact([](World& world) { world.samples.Enrol(world); });
+}
+
+HttpAnswer Service::Post(const std::string& path, std::string_view ivHex, std::string_view body)
+{
+    const Router::Route* route = m_router.Find(path);
+    if (!route)
+        return {HttpStatus::NotFound};
+
+    const std::string& key = m_world.config.sharedKey;
+    std::string iv;
+    std::string json;
+    try {
+        iv = Codec::FromHex(ivHex);
+        json = Codec::Gunzip(Codec::AesDecrypt(body, key, iv), kMaxRequestSize);
+    } catch (const Codec::CodecError&) {
+        // A sender without the key could not read an encrypted error.
+        return {HttpStatus::BadRequest};
+    }
+
+    const HttpAnswer answer = Dispatch(*route, path, json);
+    return {answer.status, Codec::EncodeBody(answer.body, key, iv)};
+}
+
+HttpAnswer Service::Get(std::string_view path)
+{
+    std::optional<std::string> page;
+    Transact([&](World& world) { page = m_router.ServePage(world, path); });
+    return page ? HttpAnswer{HttpStatus::Ok, std::move(*page)} : HttpAnswer{HttpStatus::NotFound};
+}
+
+void Service::Transact(const std::function<void(World&)>& work)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_agenda.CatchUp(m_world, m_clock());
+    Database::Transaction transaction(m_world.db);
+    work(m_world);
+    transaction.Commit();
+}
+
+HttpAnswer Service::Dispatch(const Router::Route& route, std::string_view path, std::string_view json)
+{
+    const Json body = Json::parse(json, nullptr, false);
+    if (!body.is_object())
+        return Refusal(ApiError(ApiError::kBadRequest, "the body is not a JSON object"));
+
+    try {
+        std::string text;
+        Transact([&](World& world) {
+            Json answer = route.handler(world, Envelope::Open(world, path, Fields(body), route.access));
+            answer.emplace("status", "OK");
+            text = answer.dump();
+        });
+        return {HttpStatus::Ok, std::move(text)};
+    } catch (const ApiError& error) {
+        return Refusal(error);
+    } catch (const std::exception& error) {
+        std::cerr << "vorlex-backend: " << path << " failed: " << error.what() << '\n';
+        return Refusal(ApiError(ApiError::kInternalError));
+    }
+}
+
+} // namespace Backend

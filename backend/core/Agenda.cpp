@@ -1,0 +1,44 @@
+#include "backend/core/Agenda.h"
+
+#include "backend/core/World.h"
+
+#include <iostream>
+
+namespace Backend {
+
+void Agenda::Book(World& world, std::string_view task, std::int64_t subject, Duration delay)
+{
+    world.db.Run("INSERT OR IGNORE INTO agenda VALUES (?, ?, ?)", {task, subject, ToMillis(world.now + delay)});
+}
+
+void Agenda::Define(std::string_view name, Task task)
+{
+    m_tasks.emplace(name, std::move(task));
+}
+
+void Agenda::CatchUp(World& world, Time now) const
+{
+    constexpr auto kNext = "SELECT task, subject, due FROM agenda WHERE due <= ? ORDER BY due LIMIT 1";
+    for (std::vector<Database::Row> next; !(next = world.db.Run(kNext, {ToMillis(now)})).empty();) {
+        world.now = FromMillis(next.front().Number(2));
+        Keep(world, next.front().Text(0), next.front().Number(1));
+    }
+    world.now = now;
+}
+
+void Agenda::Keep(World& world, const std::string& task, std::int64_t subject) const
+{
+    const auto strikeOut = [&] { world.db.Run("DELETE FROM agenda WHERE task = ? AND subject = ?", {task, subject}); };
+    try {
+        Database::Transaction transaction(world.db);
+        strikeOut();
+        m_tasks.at(task)(world, subject);
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        // Left in place, it would stand before every request from now on.
+        strikeOut();
+        std::cerr << "vorlex-backend: dropped the appointment " << task << ": " << error.what() << '\n';
+    }
+}
+
+} // namespace Backend

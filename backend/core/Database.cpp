@@ -1,0 +1,109 @@
+#include "backend/core/Database.h"
+
+#include <sqlite3.h>
+
+namespace Backend {
+namespace {
+
+// A commit to the write-ahead log survives the death of the process without waiting for the disk.
+constexpr auto kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
+
+int Bind(sqlite3_stmt* statement, int index, std::int64_t number)
+{
+    return sqlite3_bind_int64(statement, index, number);
+}
+
+int Bind(sqlite3_stmt* statement, int index, std::string_view text)
+{
+    // An empty view may hold a null pointer, which would bind NULL.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), nullptr, SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement)
+{
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) != SQLITE_TEXT) {
+            row.columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+            continue;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.columns.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Transaction::Transaction(Database& database)
+    : m_database(database)
+{
+    m_database.Run("BEGIN");
+}
+
+Database::Transaction::~Transaction()
+{
+    sqlite3* connection = m_database.m_connection.get();
+    if (sqlite3_get_autocommit(connection) == 0)
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit()
+{
+    m_database.Run("COMMIT");
+}
+
+Database::Database(const std::filesystem::path& file, const char* schema)
+    : m_connection(nullptr, sqlite3_close)
+{
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    try {
+        Check(opened);
+        if (Text("PRAGMA quick_check") != "ok")
+            throw DatabaseError("it is damaged");
+        Check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
+        Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("cannot use the database " + file.string() + ": " + error.what());
+    }
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const auto& parameter : parameters)
+        Check(std::visit([&](auto value) { return Bind(statement, ++index, value); }, parameter));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(ReadRow(statement));
+    Check(result);
+    return rows;
+}
+
+std::optional<std::int64_t> Database::Number(const char* sql, Parameters parameters)
+{
+    const auto rows = Run(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().Number(0));
+}
+
+std::optional<std::string> Database::Text(const char* sql, Parameters parameters)
+{
+    const auto rows = Run(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+void Database::Check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+}
+
+} // namespace Backend

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Backend {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One SQLite file. Statements are literals and every value is bound, so no input can become SQL.
+class Database {
+public:
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    /// One row of a result.
+    struct Row {
+        std::vector<std::variant<std::int64_t, std::string>> columns;
+
+        [[nodiscard]] std::int64_t Number(std::size_t column) const { return get<std::int64_t>(columns.at(column)); }
+        [[nodiscard]] const std::string& Text(std::size_t column) const { return get<std::string>(columns.at(column)); }
+    };
+
+    /// Rolls back unless it was committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void Commit();
+
+    private:
+        Database& m_database;
+    };
+
+    /// Opens or creates the file, checks it and runs the `schema` script. Throws `DatabaseError`, as all here do.
+    Database(const std::filesystem::path& file, const char* schema);
+
+    std::vector<Row> Run(const char* sql, Parameters parameters = {});
+
+    /// The first column of the first row; none without a row.
+    [[nodiscard]] std::optional<std::int64_t> Number(const char* sql, Parameters parameters = {});
+    [[nodiscard]] std::optional<std::string> Text(const char* sql, Parameters parameters = {});
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+} // namespace Backend

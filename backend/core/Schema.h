@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Backend {
+
+/// A record is a JSON text in `doc`; the columns beside it repeat what is searched or sorted by.
+inline constexpr auto kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, email TEXT NOT NULL COLLATE NOCASE,
+    social_id TEXT NOT NULL, doc TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS users_by_social_id ON users (social_id);
+CREATE TABLE IF NOT EXISTS sessions (digest TEXT NOT NULL UNIQUE, user_id INTEGER NOT NULL REFERENCES users);
+CREATE TABLE IF NOT EXISTS devices (digest TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users);
+
+CREATE TABLE IF NOT EXISTS games (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, player1 INTEGER, player2 INTEGER, state INTEGER, language INTEGER,
+    updated INTEGER, doc TEXT);
+CREATE INDEX IF NOT EXISTS games_by_player1 ON games (player1, state);
+CREATE INDEX IF NOT EXISTS games_by_player2 ON games (player2, state);
+CREATE TABLE IF NOT EXISTS boards (game_id INTEGER PRIMARY KEY REFERENCES games ON DELETE CASCADE, doc TEXT NOT NULL);
+
+CREATE TABLE IF NOT EXISTS statistics (
+    user_id INTEGER REFERENCES users, language INTEGER, ranking INTEGER NOT NULL, matches INTEGER NOT NULL,
+    doc TEXT NOT NULL, PRIMARY KEY (user_id, language));
+CREATE INDEX IF NOT EXISTS statistics_by_ranking ON statistics (language, ranking);
+CREATE TABLE IF NOT EXISTS opponents (
+    user_id INTEGER REFERENCES users, language INTEGER, opponent_id INTEGER REFERENCES users, won INTEGER NOT NULL,
+    lost INTEGER NOT NULL, draw INTEGER NOT NULL, PRIMARY KEY (user_id, language, opponent_id));
+CREATE TABLE IF NOT EXISTS achievements (
+    user_id INTEGER REFERENCES users, achievement_id INTEGER, steps INTEGER NOT NULL,
+    PRIMARY KEY (user_id, achievement_id));
+
+CREATE TABLE IF NOT EXISTS wallets (
+    user_id INTEGER REFERENCES users, currency INTEGER, amount INTEGER NOT NULL, refilled INTEGER NOT NULL,
+    PRIMARY KEY (user_id, currency));
+CREATE TABLE IF NOT EXISTS deliveries (digest TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users);
+
+CREATE TABLE IF NOT EXISTS agenda (task TEXT, subject INTEGER, due INTEGER NOT NULL, PRIMARY KEY (task, subject));
+CREATE TABLE IF NOT EXISTS push_tokens (digest TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users);
+CREATE TABLE IF NOT EXISTS pushes (digest TEXT, push_group TEXT, PRIMARY KEY (digest, push_group));
+)sql";
+
+} // namespace Backend

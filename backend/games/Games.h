@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/games/BoardMaker.h"
+#include "backend/games/Game.h"
+
+#include <optional>
+
+/// The stored games and their boards.
+namespace Backend::Games {
+
+/// Gives the game its id, and deals its three boards.
+void Insert(World& world, Game& game);
+/// Raises the game's `lastUpdated`, even when the clock has not moved.
+void Save(World& world, Game& game);
+void Remove(World& world, GameId id);
+
+[[nodiscard]] std::optional<Game> Find(World& world, GameId id);
+/// Throws `ApiError` unless the game exists and the player takes part in it.
+[[nodiscard]] Game GetOwn(World& world, GameId id, UserId player);
+[[nodiscard]] std::vector<GameBoard> BoardsOf(World& world, GameId id);
+
+/// The player's games in one state, the last changed first; all of them when `limit` is negative.
+[[nodiscard]] std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit = -1);
+/// The requests that wait for `invited`, who may be `Game::kNobody`; the oldest first.
+[[nodiscard]] std::vector<Game> WaitingFor(World& world, UserId invited, int language);
+
+} // namespace Backend::Games
