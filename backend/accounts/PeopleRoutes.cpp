@@ -50,7 +50,8 @@ Json ListFriends(World& world, const Request& request)
 
 Json AddFriend(World& world, const Request& request)
 {
-    return PublicView(world, ChangeRelation(world, request, [](User& player, UserId id) { player.friends.insert(id); }));
+    return PublicView(world,
+                      ChangeRelation(world, request, [](User& player, UserId id) { player.friends.insert(id); }));
 }
 
 Json RemoveFriend(World& world, const Request& request)

@@ -1,7 +1,7 @@
 #include "backend/games/BoardMaker.h"
 
-#include "game/rules/board/SeededGrid.h"
 #include "game/rules/board/GridTexts.h"
+#include "game/rules/board/SeededGrid.h"
 #include "game/rules/dictionary/LanguageFiles.h"
 #include "game/rules/solver/GraphSearch.h"
 
@@ -19,7 +19,8 @@ BoardMaker::BoardMaker(std::filesystem::path resourceDirectory)
 GameBoard BoardMaker::Deal(int language, int round, std::mt19937& random)
 {
     const Files& files = FilesOf(LanguageForIndex(language));
-    const std::int64_t seed = files.seeds[std::uniform_int_distribution<std::size_t>(0, files.seeds.size() - 1)(random)];
+    const std::int64_t seed =
+        files.seeds[std::uniform_int_distribution<std::size_t>(0, files.seeds.size() - 1)(random)];
     const Vorlex::Grid grid = Vorlex::SeededGrid(LanguageForIndex(language), seed, round);
 
     GameBoard board{.board = Vorlex::LetterTexts(grid), .bonus = Vorlex::BonusTexts(grid)};
@@ -33,7 +34,8 @@ std::vector<Vorlex::SolvedWord> BoardMaker::Solve(int language, const GameBoard&
     const Vorlex::Grid grid = Vorlex::GridFromTexts(LanguageForIndex(language), board.board, board.bonus).value();
     auto words = Vorlex::SolveGrid(grid, FilesOf(LanguageForIndex(language)).dictionary);
     // The dictionary may have been rebuilt since the deal, and the app accepts only the words that were dealt.
-    std::erase_if(words, [&](const auto& word) { return std::ranges::find(board.words, word.Word) == board.words.end(); });
+    std::erase_if(words,
+                  [&](const auto& word) { return std::ranges::find(board.words, word.Word) == board.words.end(); });
     for (Vorlex::SolvedWord& word : words)
         word.Word = grid.DisplayWord(LanguageForIndex(language), word.Sequence);
     return words;

@@ -66,7 +66,8 @@ Json GameViewWithoutBoards(World& world, const Game& game)
     };
     for (const int seat : {0, 1}) {
         const auto user = Users::Find(world, game.players[seat]);
-        view[SeatName(seat) + "User"] = user ? PublicView(world, *user, game.language) : Json{{"userId", Game::kNobody}};
+        view[SeatName(seat) + "User"] =
+            user ? PublicView(world, *user, game.language) : Json{{"userId", Game::kNobody}};
         view[SeatName(seat) + "Score"] = game.scores[seat];
     }
     for (int round = 0; round < Game::kRounds; ++round)

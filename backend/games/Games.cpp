@@ -21,9 +21,10 @@ void Insert(World& world, Game& game)
 void Save(World& world, Game& game)
 {
     game.lastUpdated = std::max(ToMillis(world.now), game.lastUpdated + 1);
-    world.db.Run("UPDATE games SET player1 = ?, player2 = ?, state = ?, language = ?, updated = ?, doc = ? WHERE id = ?",
-                 {game.players[0], game.players[1], static_cast<int>(game.state), game.language, game.lastUpdated,
-                  Json(game).dump(), game.id});
+    world.db.Run(
+        "UPDATE games SET player1 = ?, player2 = ?, state = ?, language = ?, updated = ?, doc = ? WHERE id = ?",
+        {game.players[0], game.players[1], static_cast<int>(game.state), game.language, game.lastUpdated,
+         Json(game).dump(), game.id});
 }
 
 void Remove(World& world, GameId id)
@@ -54,7 +55,8 @@ std::vector<GameBoard> BoardsOf(World& world, GameId id)
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)
 {
     return LoadAll<Game>(
-        world.db, "SELECT doc FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
+        world.db,
+        "SELECT doc FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
         {player, static_cast<int>(state), limit});
 }
 

@@ -16,7 +16,7 @@ struct PlayedRound {
     std::string longestWord;
     std::string bestWord;
     int bestWordScore = 0;
-    int swipeDistance = 0;
+    int swipeDistance = 0; ///< Millimetres.
     int experience = 0;
     int ink = 0;
 

@@ -47,9 +47,10 @@ Json Achievements::Report(World& world, UserId player, std::int64_t id, std::int
     const auto level = std::ranges::find(m_levels, id, &Level::id);
     if (level == m_levels.end())
         throw ApiError(ApiError::kEntityNotFound, "no such achievement");
-    const auto stepsDone = world.db.Number("INSERT INTO achievements VALUES (?, ?, ?) "
-                                           "ON CONFLICT DO UPDATE SET steps = max(steps, excluded.steps) RETURNING steps",
-                                           {player, id, completed ? level->steps : std::min(steps, level->steps)});
+    const auto stepsDone =
+        world.db.Number("INSERT INTO achievements VALUES (?, ?, ?) "
+                        "ON CONFLICT DO UPDATE SET steps = max(steps, excluded.steps) RETURNING steps",
+                        {player, id, completed ? level->steps : std::min(steps, level->steps)});
     return View(*level, player, stepsDone.value());
 }
 
@@ -57,15 +58,13 @@ Json Achievements::View(const Level& level, UserId player, std::int64_t stepsDon
 {
     const Json progress{
         {"achivementId", level.id}, // Spelled as the app reads it.
-        {"applicationId", kApplicationId},
-        {"userId", player},
-        {"completed", stepsDone >= level.steps},
+        {"applicationId", kApplicationId}, {"userId", player}, {"completed", stepsDone >= level.steps},
         {"stepsComplete", stepsDone},
     };
     return {
-        {"status", "OK"},        {"achievementId", level.id}, {"applicationId", kApplicationId},
-        {"name", level.kind},    {"level", level.number},     {"pointValue", level.points},
-        {"steps", level.steps},  {"userAchievement", progress},
+        {"status", "OK"},       {"achievementId", level.id},   {"applicationId", kApplicationId},
+        {"name", level.kind},   {"level", level.number},       {"pointValue", level.points},
+        {"steps", level.steps}, {"userAchievement", progress},
     };
 }
 

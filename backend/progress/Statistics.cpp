@@ -9,8 +9,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RankingEntry, ranking, timestamp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistic, userId, language, ranking, bestRanking, rankingOverTime,
                                                 matchesPlayed, won, lost, draw, winningStreak, currentWinningStreak,
                                                 mostGamesWonAgainstOpponent, bestScoreInMatch, roundsPlayed,
-                                                bestScoreInRound, mostWordsInRound, longestWord, bestWord, bestWordScore,
-                                                swipeDistance, speed, accuracy, creativity)
+                                                bestScoreInRound, mostWordsInRound, longestWord, bestWord,
+                                                bestWordScore, swipeDistance, speed, accuracy, creativity)
 
 namespace {
 
@@ -43,7 +43,8 @@ int CountRivalry(World& world, UserId user, int language, UserId opponent, Outco
 
 Statistic Statistics::Of(World& world, UserId user, int language)
 {
-    return LoadOne<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?", {user, language})
+    return LoadOne<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?",
+                              {user, language})
         .value_or(Statistic{.userId = user, .language = language});
 }
 
@@ -62,7 +63,8 @@ int Statistics::RankingOf(World& world, UserId user, std::optional<int> language
 
 std::vector<UserId> Statistics::Leaders(World& world, int language, int count)
 {
-    constexpr auto kSql = "SELECT user_id FROM statistics WHERE language = ? AND matches > 0 ORDER BY ranking DESC LIMIT ?";
+    constexpr auto kSql =
+        "SELECT user_id FROM statistics WHERE language = ? AND matches > 0 ORDER BY ranking DESC LIMIT ?";
     std::vector<UserId> leaders;
     for (const auto& row : world.db.Run(kSql, {language, count}))
         leaders.push_back(row.Number(0));
@@ -92,8 +94,9 @@ Json Statistics::View(const Statistic& statistic)
 
 void Statistics::Save(World& world, const Statistic& statistic)
 {
-    world.db.Run("REPLACE INTO statistics VALUES (?, ?, ?, ?, ?)",
-                 {statistic.userId, statistic.language, statistic.ranking, statistic.matchesPlayed, Json(statistic).dump()});
+    world.db.Run(
+        "REPLACE INTO statistics VALUES (?, ?, ?, ?, ?)",
+        {statistic.userId, statistic.language, statistic.ranking, statistic.matchesPlayed, Json(statistic).dump()});
 }
 
 void Statistics::RecordRound(World& world, UserId user, int language, const PlayedRound& played)

@@ -32,8 +32,14 @@ Json ReadStatistic(World& world, const Request& request)
 
 Json ReadAllStatistics(World& world, const Request& request)
 {
+    const UserId user = NamedUser(world, request);
+    std::vector<Statistic> statistics = Statistics::AllOf(world, user);
+    // The profile has a page for each entry, and would have none for a newcomer.
+    if (statistics.empty())
+        statistics.push_back({.userId = user});
+
     Json views = Json::array();
-    for (const Statistic& statistic : Statistics::AllOf(world, NamedUser(world, request)))
+    for (const Statistic& statistic : statistics)
         views.push_back(Caching::Stamped(Statistics::View(statistic)));
     return {{"statistics", std::move(views)}};
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPastDays = 12;
 constexpr int kDailySwing = 30;
 constexpr int kMatchesPerLevel = 4;
-constexpr int kSwipePerMatch = 600;
+constexpr int kSwipePerMatch = 4000; ///< Millimetres.
 
 } // namespace
 

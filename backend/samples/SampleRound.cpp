@@ -15,7 +15,7 @@ constexpr Seconds kTimePerTile{0.15};
 /// Each further letter makes a word this much less likely to be seen.
 constexpr double kBeginnersLetterOdds = 0.4;
 constexpr double kMastersLetterOdds = 0.95;
-constexpr int kSwipePerTile = 2;
+constexpr int kSwipePerTile = 12; ///< Millimetres.
 constexpr int kExperiencePerWord = 3;
 
 void Trace(PlayedRound& played, const Vorlex::SolvedWord& word, Duration time)

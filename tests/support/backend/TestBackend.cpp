@@ -1,0 +1,113 @@
+#include "tests/support/backend/TestBackend.h"
+
+#include "backend/Service.h"
+#include "backend/accounts/Users.h"
+#include "backend/core/Secrets.h"
+#include "backend/shop/Wallets.h"
+#include "backend/wire/HttpServer.h"
+#include "connector/codec/Crypto.h"
+#include "connector/codec/TextEncodings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Backend {
+
+TestBackend::TestBackend(std::string storePublicKey)
+    : m_config{
+        .sharedKey = Codec::RandomBytes(32),
+        .signingPrefix = Secrets::NewToken(3),
+        .passwordPrefix = Secrets::NewToken(4),
+        .storePublicKey = std::move(storePublicKey),
+        .dataDirectory = std::filesystem::temp_directory_path() / ("vorlex-backend-" + Secrets::NewToken(8)),
+    }
+{
+    Start();
+    WriteEnvironmentFile();
+}
+
+TestBackend::~TestBackend()
+{
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_config.dataDirectory, ignored);
+}
+
+std::string TestBackend::ApiUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(m_config.port) + "/";
+}
+
+std::filesystem::path TestBackend::EnvironmentFile() const
+{
+    return m_config.dataDirectory / "environment.json";
+}
+
+void TestBackend::Stop()
+{
+    m_server.reset();
+    m_service.reset();
+}
+
+void TestBackend::Start()
+{
+    Stop();
+    m_service = std::make_unique<Service>(m_config, [this] { return Now(); });
+    m_server = std::make_unique<HttpServer>(*m_service, m_config.port);
+    m_config.port = m_server->Port();
+}
+
+void TestBackend::Transact(const std::function<void(World&)>& work)
+{
+    if (!m_service)
+        throw std::logic_error("the backend is stopped");
+    m_service->Transact(work);
+}
+
+UserId TestBackend::IdOf(const std::string& username)
+{
+    UserId id = 0;
+    Transact([&](World& world) { id = Users::FindByName(world, username).value().id; });
+    return id;
+}
+
+std::int64_t TestBackend::Balance(UserId user, Currency currency)
+{
+    std::int64_t amount = 0;
+    Transact([&](World& world) { amount = Wallets::Read(world, user, currency).amount; });
+    return amount;
+}
+
+void TestBackend::Credit(UserId user, Money money)
+{
+    Transact([&](World& world) { Wallets::Credit(world, user, money); });
+}
+
+void TestBackend::SetLevel(UserId user, int level)
+{
+    Transact([&](World& world) {
+        User player = Users::Get(world, user);
+        player.level = level;
+        player.experience = world.levels.ExperienceFor(level);
+        Users::Save(world, player);
+    });
+}
+
+void TestBackend::WriteEnvironmentFile() const
+{
+    const std::pair<const char*, std::string> parameters[] = {
+        {"productionApiURL", ApiUrl()},
+        {"sharedKey", Codec::ToHex(m_config.sharedKey, Codec::LetterCase::Lower)},
+        {"storeIV", Secrets::NewToken(Codec::kAesBlockSize)},
+        {"signingPrefix", m_config.signingPrefix},
+        {"passwordPrefix", m_config.passwordPrefix},
+        {"storePublicKey", m_config.storePublicKey},
+    };
+    Json environment{{"type", "Production"}, {"androidMarket", "google"}};
+    for (const auto& [key, value] : parameters)
+        environment["parameters"].push_back({{"environment", "Production"}, {"key", key}, {"value", value}});
+    std::ofstream(EnvironmentFile()) << environment;
+}
+
+} // namespace Backend
