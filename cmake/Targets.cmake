@@ -35,3 +35,54 @@ function(vorlex_plain_tests name)
     target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gmock_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vorlex_library(<name> [QML_MODULE <uri>] [EXCLUDE <directory>...] [LINKS <target>...])
+# A library that uses Qt. With QML_MODULE, its QML files and its QML_ELEMENT classes form that module.
+function(vorlex_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "EXCLUDE;LINKS")
+    vorlex_plain_library(${name} EXCLUDE ${arg_EXCLUDE} LINKS vorlex_qt ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    target_precompile_headers(${name} REUSE_FROM vorlex_precompiled)
+    if(arg_QML_MODULE)
+        _vorlex_add_qml_module(${name} ${arg_QML_MODULE} "${arg_EXCLUDE}")
+    endif()
+endfunction()
+
+function(_vorlex_add_qml_module name uri excluded)
+    _vorlex_collect(qml_files ENDINGS qml EXCLUDE ${excluded})
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${file} pragma REGEX "^pragma Singleton" LIMIT_COUNT 1)
+        if(pragma)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    string(REPLACE "." "/" module_path ${uri})
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
+        DEPENDENCIES QtQuick QML_FILES ${qml_files})
+
+    # The generated type registration includes each header by its base name.
+    _vorlex_collect(headers ENDINGS h EXCLUDE ${excluded})
+    list(TRANSFORM headers REPLACE "[^/]+$" ".")
+    list(REMOVE_DUPLICATES headers)
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    string(TOLOWER ${name}_qmltyperegistrations.cpp registration)
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${registration} APPEND PROPERTY INCLUDE_DIRECTORIES ${headers})
+
+    # A static module exists only in the programs that link its plug-in.
+    target_link_libraries(${name} INTERFACE ${name}plugin)
+endfunction()
+
+# vorlex_tests(<name> [EXCLUDE <directory>...] [LINKS <target>...])
+# A test program on the fixtures in tests/support.
+function(vorlex_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE;LINKS")
+    _vorlex_collect(sources ENDINGS h cpp EXCLUDE ${arg_EXCLUDE})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE vorlex_test_support ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    target_precompile_headers(${name} REUSE_FROM vorlex_test_precompiled)
+    add_dependencies(${name} vorlex_resources)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,37 @@
+#include "platform/desktop/DesktopLauncher.h"
+
+#include "platform/desktop/SimulatedSheet.h"
+
+#include <QUrl>
+
+namespace Platform {
+namespace {
+
+void ShowNotice(const QString& title, const QString& body)
+{
+    SimulatedSheet::Show({.title = title, .body = body, .cancel = "Close"}, nullptr);
+}
+
+} // namespace
+
+std::optional<LaunchIntent> DesktopLauncher::GetLaunchIntentForPackage(const QString& packageName) const
+{
+    return installedPackages.contains(packageName) ? std::optional(LaunchIntent{packageName}) : std::nullopt;
+}
+
+void DesktopLauncher::StartActivity(const LaunchIntent& intent)
+{
+    ShowNotice("Open app", intent.packageName);
+}
+
+void DesktopLauncher::OpenUrl(const QString& url)
+{
+    ShowNotice("Open link", QUrl::fromPercentEncoding(url.toUtf8()));
+}
+
+void DesktopLauncher::ShareText(const QString& chooserTitle, const QString& text)
+{
+    ShowNotice(chooserTitle, text);
+}
+
+} // namespace Platform

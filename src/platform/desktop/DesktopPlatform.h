@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/desktop/DesktopCredentialStore.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/DesktopPhoneState.h"
+#include "platform/desktop/DesktopPreferences.h"
+#include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopStorage.h"
+
+namespace Platform {
+
+struct DesktopSettings {
+    QString dataDirectory;
+    DeviceProfile profile = DeviceProfile::Phone();
+
+    /// Seals the credentials where no keyring runs.
+    QByteArray secret;
+    bool mayUseKeyring = false;
+};
+
+/// Fills every native role with its desktop stand-in, for as long as it lives: `DesktopPlatform platform{settings}`.
+/// Throws as DataDirectory does.
+struct DesktopPlatform {
+    DesktopSettings settings;
+    DataDirectory directory{settings.dataDirectory};
+
+    DesktopDevice device{settings.profile, directory};
+    DesktopPreferences preferences{directory};
+    DesktopLegacyPreferences legacyPreferences{directory};
+    DesktopCredentialStore credentials{directory, settings.secret, settings.mayUseKeyring};
+    DesktopStorage storage{directory};
+    DesktopPhoneState phone{};
+    DesktopSharing sharing{};
+    DesktopLauncher launcher{};
+};
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/// Small files that only their owner can read.
+namespace Platform::PrivateFile {
+
+[[nodiscard]] std::optional<QByteArray> Read(const QString& path);
+
+/// Replaces the file whole or not at all; a failure is reported as a warning.
+void Write(const QString& path, const QByteArray& contents);
+
+} // namespace Platform::PrivateFile

@@ -1,0 +1,21 @@
+#include "platform/engine/controls/InputField.h"
+
+#include <utility>
+
+namespace Engine {
+
+void InputField::SetText(const QString& text)
+{
+    if (std::exchange(m_text, text) == text)
+        return;
+    emit textChanged();
+    OnValueChanged.Raise(Text());
+}
+
+void InputField::Submit()
+{
+    emit submitted();
+    OnSubmit.Raise(Text());
+}
+
+} // namespace Engine

@@ -1,0 +1,161 @@
+#include "platform/engine/input/Input.h"
+
+#include "platform/engine/PerRun.h"
+#include "platform/engine/scene/Transform.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <deque>
+
+namespace Engine::Input {
+namespace {
+
+constexpr int kMouseFingerId = 1000;
+
+struct Sample {
+    int fingerId;
+    TouchPhase phase;
+    QPointF position;
+};
+
+/// Notes what the window receives between two frames, and lets it through to the items.
+class Recorder : public QObject {
+public:
+    std::deque<Sample> samples;
+    int backPresses = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            RecordMouse(*static_cast<QMouseEvent*>(event));
+            return false;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            RecordFingers(*static_cast<QTouchEvent*>(event));
+            return false;
+        case QEvent::TouchCancel:
+            CancelFingers();
+            return false;
+        case QEvent::KeyPress:
+            return RecordKey(*static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+    void RecordMouse(const QMouseEvent& event)
+    {
+        const bool isMove = event.type() == QEvent::MouseMove;
+        const bool isLeft = isMove ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton;
+        if (isLeft && event.deviceType() != QInputDevice::DeviceType::TouchScreen)
+            Record(kMouseFingerId, event.points().constFirst(), isMove);
+    }
+
+    void RecordFingers(const QTouchEvent& event)
+    {
+        for (const QEventPoint& point : event.points()) {
+            if (point.state() != QEventPoint::Stationary)
+                Record(point.id(), point, point.state() == QEventPoint::Updated);
+        }
+    }
+
+    void Record(int fingerId, const QEventPoint& point, bool isMove)
+    {
+        const TouchPhase edge = point.state() == QEventPoint::Pressed ? TouchPhase::Began : TouchPhase::Ended;
+        samples.push_back({fingerId, isMove ? TouchPhase::Moved : edge, WindowToWorld(point.scenePosition())});
+    }
+
+    void CancelFingers()
+    {
+        for (const Touch& touch : Touches())
+            samples.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
+    }
+
+    bool RecordKey(const QKeyEvent& event)
+    {
+        if (event.key() != Qt::Key_Escape && event.key() != Qt::Key_Back)
+            return false;
+        backPresses += event.isAutoRepeat() ? 0 : 1;
+        return true;
+    }
+};
+
+struct State {
+    Recorder recorder;
+    std::vector<Touch> touches;
+    bool isBackPressed = false;
+};
+PerRun<State> s_state;
+
+/// Adds a sample to this frame's touches; false when it has to wait for the next frame.
+bool Take(const Sample& sample)
+{
+    auto& touches = s_state->touches;
+    const auto touch = std::ranges::find(touches, sample.fingerId, &Touch::fingerId);
+    if (touch == touches.end()) {
+        if (sample.phase == TouchPhase::Began)
+            touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}});
+        return true;
+    }
+    if (touch->phase == TouchPhase::Began || !touch->IsDown())
+        return false;
+    if (sample.phase == TouchPhase::Began) {
+        // The release was lost, to another window for instance.
+        touch->phase = TouchPhase::Canceled;
+        return false;
+    }
+    touch->phase = sample.phase;
+    touch->position = sample.position;
+    touch->path.push_back(sample.position);
+    return true;
+}
+
+} // namespace
+
+std::span<const Touch> Touches()
+{
+    return s_state->touches;
+}
+
+bool IsBackPressed()
+{
+    return s_state->isBackPressed;
+}
+
+void ConsumeBackKey()
+{
+    s_state->isBackPressed = false;
+}
+
+void ListenTo(QWindow& window)
+{
+    window.installEventFilter(&s_state->recorder);
+}
+
+void BeginFrame()
+{
+    State& state = *s_state;
+    state.isBackPressed = state.recorder.backPresses > 0;
+    state.recorder.backPresses -= state.isBackPressed ? 1 : 0;
+
+    std::erase_if(state.touches, [](const Touch& touch) { return !touch.IsDown(); });
+    for (Touch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.path.clear();
+    }
+    auto& samples = state.recorder.samples;
+    while (!samples.empty() && Take(samples.front()))
+        samples.pop_front();
+    for (Touch& touch : state.touches) {
+        if (touch.path.empty())
+            touch.path.push_back(touch.position);
+    }
+}
+
+} // namespace Engine::Input

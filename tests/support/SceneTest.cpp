@@ -1,0 +1,231 @@
+#include "tests/support/SceneTest.h"
+
+#include "platform/engine/scene/Transform.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <ranges>
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kWindowHeight = 1156;
+
+QString TextOf(const QQuickItem* item)
+{
+    return item->property("text").toString();
+}
+
+/// Whether the item's centre can be seen, leaving aside what lies on top of it.
+bool IsInView(const QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(item->boundingRect().center());
+    for (const QQuickItem* above = item; above; above = above->parentItem()) {
+        if (above->opacity() == 0 || above->scale() == 0)
+            return false;
+        if (above->clip() && !above->contains(above->mapFromScene(centre)))
+            return false;
+    }
+    return true;
+}
+
+/// The active items in the order they are drawn.
+void CollectActive(QQuickItem* item, std::vector<QQuickItem*>& items)
+{
+    if (!IsActive(item))
+        return;
+    items.push_back(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        CollectActive(child, items);
+}
+
+} // namespace
+
+Stage& SceneTest::OpenWindow()
+{
+    if (!m_stage) {
+        const QSize screen = Desktop().device.ScreenSize();
+        m_stage.emplace(screen);
+        m_stage->Window().resize(qRound(1.0 * kWindowHeight * screen.width() / screen.height()), kWindowHeight);
+        m_stage->Window().show();
+        m_stage->Window().requestActivate();
+    }
+    return *m_stage;
+}
+
+void SceneTest::CloseWindow()
+{
+    m_stage.reset();
+}
+
+QQuickItem* SceneTest::LoadScene(const QString& qml, const QStringList& modules)
+{
+    QString imports;
+    for (const QString& module : QStringList{"QtQuick", "QtQuick.Layouts", "Vorlex.Engine"} + modules)
+        imports += "import " + module + "; ";
+    QQmlComponent component(&OpenWindow().Qml());
+    component.setData((imports + qml).toUtf8(), QUrl("qrc:/TestScene.qml"));
+    QQuickItem* scene = Instantiate(&component, nullptr);
+    Step();
+    return scene;
+}
+
+std::vector<QQuickItem*> SceneTest::ItemsInView()
+{
+    std::vector<QQuickItem*> items;
+    LayOutNow(Scene::Root());
+    CollectActive(Scene::Root(), items);
+    std::erase_if(items, std::not_fn(IsInView));
+    return items;
+}
+
+QQuickItem* SceneTest::FindInView(const QString& nameOrText)
+{
+    const auto items = ItemsInView();
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const QQuickItem* item) {
+        return item->objectName() == nameOrText || TextOf(item) == nameOrText;
+    });
+    return found == items.rend() ? nullptr : *found;
+}
+
+bool SceneTest::EventuallySees(const QString& nameOrText, Seconds patience)
+{
+    return Eventually([&] { return Sees(nameOrText); }, patience);
+}
+
+QStringList SceneTest::TextsInView()
+{
+    QStringList texts;
+    for (const QQuickItem* item : ItemsInView()) {
+        if (const QString text = TextOf(item); !text.isEmpty() && (texts.isEmpty() || texts.last() != text))
+            texts.append(text);
+    }
+    return texts;
+}
+
+QQuickItem* SceneTest::FindItem(const QString& objectName)
+{
+    const auto items = GetComponentsInChildren<QQuickItem>(Scene::Root());
+    const auto found = std::ranges::find(items, objectName, &QQuickItem::objectName);
+    return Required(found == items.end() ? nullptr : *found, objectName);
+}
+
+void SceneTest::Tap(const QString& nameOrText)
+{
+    std::optional<QRectF> lastPlace;
+    const auto isAtRest = [&] {
+        const QQuickItem* item = FindInView(nameOrText);
+        const auto place = item ? std::optional(item->mapRectToScene(item->boundingRect())) : std::nullopt;
+        return std::exchange(lastPlace, place) == place && place;
+    };
+    if (!Eventually(isAtRest, 10s)) {
+        throw std::runtime_error(
+            QString("Cannot tap \"%1\". In view: %2").arg(nameOrText, TextsInView().join(" | ")).toStdString());
+    }
+    Tap(FindInView(nameOrText));
+}
+
+void SceneTest::Tap(QQuickItem* item)
+{
+    TouchDown(LocalToWorld(item, {}));
+    TouchUp();
+}
+
+void SceneTest::Send(QInputEvent& event)
+{
+    // Lists measure a flick's speed by the events' time stamps.
+    event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(Clock::Time() + 1s).count());
+    QCoreApplication::sendEvent(&m_stage->Window(), &event);
+}
+
+void SceneTest::SendMouse(QEvent::Type type, QPointF point)
+{
+    m_finger = point;
+    const QPointF position = WorldToWindow(point);
+    QMouseEvent event(type, position, position, m_stage->Window().mapToGlobal(position),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    Send(event);
+    Step();
+}
+
+void SceneTest::TouchDown(QPointF point)
+{
+    SendMouse(QEvent::MouseButtonPress, point);
+}
+
+void SceneTest::TouchMove(QPointF point)
+{
+    SendMouse(QEvent::MouseMove, point);
+}
+
+void SceneTest::TouchUp()
+{
+    SendMouse(QEvent::MouseButtonRelease, m_finger);
+}
+
+void SceneTest::Trace(std::span<const QPointF> points)
+{
+    TouchDown(points.front());
+    for (const QPointF& point : points.subspan(1))
+        TouchMove(point);
+    TouchUp();
+}
+
+void SceneTest::Drag(QPointF from, QPointF by, Seconds duration)
+{
+    const int moves = std::max(3, qRound(duration.count() * Clock::TargetFrameRate()));
+    std::vector<QPointF> points;
+    for (int move = 0; move <= moves; ++move)
+        points.push_back(from + by * move / moves);
+    Trace(points);
+}
+
+void SceneTest::TurnWheel(QPointF point, int notches)
+{
+    const QPointF position = WorldToWindow(point);
+    QWheelEvent event(position, m_stage->Window().mapToGlobal(position), {},
+                      {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    Send(event);
+    Step();
+}
+
+void SceneTest::SendKey(int key, const QString& text)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        Send(event);
+    }
+}
+
+void SceneTest::Type(const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
+    Step();
+}
+
+void SceneTest::PressKey(Qt::Key key)
+{
+    SendKey(key, {});
+    Step();
+}
+
+QImage SceneTest::Screenshot(const QString& name)
+{
+    QImage image = m_stage->Window().grabWindow();
+    if (const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS"); !directory.isEmpty()) {
+        QDir().mkpath(directory);
+        EXPECT_TRUE(image.save(directory + '/' + name + ".png"));
+    }
+    return image;
+}
+
+} // namespace Testing
