@@ -105,7 +105,8 @@ void EngineTest::WriteEnvironment() const
     const std::string type = m_environmentType.toStdString();
     nlohmann::json file{{"type", type}, {"androidMarket", "google"}};
     for (const auto& [key, value] : m_parameters.asKeyValueRange())
-        file["parameters"].push_back({{"environment", type}, {"key", key.toStdString()}, {"value", value.toStdString()}});
+        file["parameters"].push_back(
+            {{"environment", type}, {"key", key.toStdString()}, {"value", value.toStdString()}});
     Platform::PrivateFile::Write(TemporaryPath("environment.json"), QByteArray::fromStdString(file.dump()));
 }
 

@@ -16,17 +16,15 @@ public:
 
     [[nodiscard]] virtual bool isTwitterAvailable() const = 0;
     virtual void share(const QString& message, const OptionalText& imagePath, const OptionalText& url,
-                       const QString& objectName, const QString& callbackMethod)
-        = 0;
+                       const QString& objectName, const QString& callbackMethod) = 0;
 
     [[nodiscard]] virtual bool isSMSAvailable() const = 0;
     virtual void smsShare(const QString& message, const OptionalText& imagePath, const QString& objectName,
-                          const QString& callbackMethod)
-        = 0;
+                          const QString& callbackMethod) = 0;
 
     virtual void emailShare(const QString& recipient, const QString& subject, const QString& body,
-                            const OptionalText& imagePath, const QString& objectName, const QString& callbackMethod)
-        = 0;
+                            const OptionalText& imagePath, const QString& objectName,
+                            const QString& callbackMethod) = 0;
 };
 
 } // namespace Platform

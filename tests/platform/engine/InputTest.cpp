@@ -1,5 +1,5 @@
-#include "platform/engine/controls/Button.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/controls/Button.h"
 #include "platform/engine/scene/Canvas.h"
 #include "platform/engine/scene/Transform.h"
 #include "tests/support/SceneTest.h"

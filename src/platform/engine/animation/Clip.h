@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-/// One number of one item over time: `ClipTrack { target: card; property: "scale"; times: [0, 0.2]; values: [0.8, 1] }`.
-/// Besides the item's own properties there are "offsetX" and "offsetY", its distance from its laid-out place (y upward).
+/// One number of one item over time: `ClipTrack { target: card; property: "scale"; times: [0, 0.2]; values: [0.8, 1]
+/// }`. Besides the item's own properties there are "offsetX" and "offsetY", its distance from its laid-out place (y
+/// upward).
 class ClipTrack : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -34,7 +34,8 @@ public:
     /// Whether it is enabled and its item is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
 
-    /// Runs the routine up to its first wait. It ends when the item becomes inactive, and does not start on one that is.
+    /// Runs the routine up to its first wait. It ends when the item becomes inactive, and does not start on one that
+    /// is.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 

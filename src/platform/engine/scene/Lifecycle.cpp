@@ -127,7 +127,9 @@ std::vector<Behaviour*> Lifecycle::All()
 void Lifecycle::BeginFrame()
 {
     const List changed = std::exchange(s_state->changed, {});
-    const auto isNew = [](const auto& behaviour) { return behaviour && behaviour->m_lifeStage == Behaviour::LifeStage::Built; };
+    const auto isNew = [](const auto& behaviour) {
+        return behaviour && behaviour->m_lifeStage == Behaviour::LifeStage::Built;
+    };
     if (std::ranges::any_of(changed, isNew))
         Wake(Scene::Root());
     FollowActivity(changed);

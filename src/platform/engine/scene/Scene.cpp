@@ -52,8 +52,8 @@ QQuickItem* Instantiate(QQmlComponent* itemTemplate, QQuickItem* parent)
     if (!parent)
         parent = Scene::Root();
     QQmlContext* context = itemTemplate->creationContext();
-    auto* item = qobject_cast<QQuickItem*>(
-        itemTemplate->beginCreate(context ? context : itemTemplate->engine()->rootContext()));
+    auto* item =
+        qobject_cast<QQuickItem*>(itemTemplate->beginCreate(context ? context : itemTemplate->engine()->rootContext()));
     if (!item)
         throw std::runtime_error("A template could not be built: " + itemTemplate->errorString().toStdString());
 

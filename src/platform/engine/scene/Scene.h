@@ -56,7 +56,7 @@ template <class T>
 namespace Detail {
 /// The items from `root` down, each followed by the other objects declared in it.
 [[nodiscard]] std::vector<QObject*> ObjectsBelow(QQuickItem* root);
-}
+} // namespace Detail
 
 /// Every T, item or behaviour, on and below the item, inactive ones included, parents first.
 template <class T>

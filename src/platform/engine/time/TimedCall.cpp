@@ -35,8 +35,8 @@ void Run(TimedCall::Entry& entry)
 } // namespace
 
 TimedCall::TimedCall(Seconds delay, std::optional<Seconds> interval, Callback<> callback)
-    : m_entry(s_entries->emplace_back(
-        std::make_shared<Entry>(Entry{Clock::Time() + delay, interval, std::move(callback)})))
+    : m_entry(
+        s_entries->emplace_back(std::make_shared<Entry>(Entry{Clock::Time() + delay, interval, std::move(callback)})))
 {
 }
 
