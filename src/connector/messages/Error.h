@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+namespace TessaroConnector {
+
+/// The base of every failure that is handed to a receiver.
+struct Error {
+    explicit Error(QString message)
+        : Message(std::move(message))
+    {
+    }
+    virtual ~Error() = default;
+
+    const QString Message;
+};
+
+/// Null means success.
+using ErrorPtr = std::shared_ptr<const Error>;
+
+enum class ConnectorErrorReason {
+    ConnectionLost,
+    ConnectionNotFound,
+    SerializationError,
+    DeserializationError,
+    InvalidHTTPStatusCode,
+};
+
+/// A failure found by the connector itself.
+struct ConnectorError : Error {
+    ConnectorError(QString message, ConnectorErrorReason reason)
+        : Error(std::move(message))
+        , Reason(reason)
+    {
+    }
+
+    const ConnectorErrorReason Reason;
+};
+
+} // namespace TessaroConnector

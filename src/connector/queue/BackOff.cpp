@@ -1,0 +1,27 @@
+#include "connector/queue/BackOff.h"
+
+#include <algorithm>
+
+namespace TessaroConnector {
+namespace {
+
+constexpr std::chrono::seconds kFirstWait{5};
+constexpr std::chrono::seconds kLongestWait{120};
+
+} // namespace
+
+std::chrono::seconds BackOff::Begin()
+{
+    const auto wait = std::min(kFirstWait * (1 << m_queueWaitMultiplier), kLongestWait);
+    if (wait < kLongestWait)
+        ++m_queueWaitMultiplier;
+    m_queueWait = wait;
+    return wait;
+}
+
+void BackOff::Reset()
+{
+    m_queueWaitMultiplier = 0;
+}
+
+} // namespace TessaroConnector

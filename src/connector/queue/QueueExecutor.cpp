@@ -1,0 +1,221 @@
+#include "connector/queue/QueueExecutor.h"
+
+#include "connector/codec/Wire.h"
+#include "connector/messages/Utils.h"
+#include "connector/queue/PersistedRequests.h"
+#include "connector/queue/Shielded.h"
+#include "connector/settings/PresenceRequests.h"
+#include "connector/store/IPersistence.h"
+#include "connector/users/AccountRequests.h"
+#include "connector/wire/Encryption.h"
+#include "connector/wire/LogMasking.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Clock.h"
+
+namespace TessaroConnector {
+namespace {
+
+using Framewell::Debug;
+
+/// The application whose common operations the backend serves under a path of their own.
+constexpr int kTembitApplicationId = 1;
+
+template <class T>
+void Add(std::deque<T>& queue, T item, bool atFront)
+{
+    queue.insert(atFront ? queue.begin() : queue.end(), std::move(item));
+}
+
+} // namespace
+
+QueueExecutor::QueueExecutor(QString apiUrl, int applicationId, IPersistence* persistence, HttpExecutor& httpExecutor,
+                             QByteArray sharedKey)
+    : m_apiUrl(std::move(apiUrl))
+    , m_applicationId(applicationId)
+    , m_persistence(persistence)
+    , m_executor(httpExecutor)
+    , m_sharedKey(std::move(sharedKey))
+{
+    ListenToRequests<RequestLogin, RequestFacebookLogin, RequestRegister>(
+        {this, [this](std::type_index, const std::shared_ptr<Response>&) { ReleaseParkedRequests(); }});
+}
+
+QueueExecutor::QueueExecutor(QString apiUrl, QString applicationKey, IPersistence* persistence,
+                             HttpExecutor& httpExecutor, QByteArray sharedKey)
+    : QueueExecutor(std::move(apiUrl), 0, persistence, httpExecutor, std::move(sharedKey))
+{
+    m_applicationKey = std::move(applicationKey);
+}
+
+bool QueueExecutor::IsLoggedOut() const
+{
+    return UserId == 0 || !Session || Session->isEmpty();
+}
+
+int QueueExecutor::GetRequestsOut() const
+{
+    return static_cast<int>(m_jobs.size());
+}
+
+QString QueueExecutor::GetURL(QString uri) const
+{
+    const bool staysCommon = uri.endsWith("listExternalInvites") || uri.endsWith("registerCustomEvent");
+    if (m_applicationId == kTembitApplicationId && !staysCommon)
+        uri.replace("/common/", "/tembit/");
+    return m_apiUrl + uri;
+}
+
+void QueueExecutor::UpdateApplicationActivity(std::optional<ApplicationActivityStatus> status, bool sendRequestChange)
+{
+    m_activityStatus = status;
+    if (LoggedIn && sendRequestChange)
+        QueueRequest(RequestUpdateOnlinePresence());
+}
+
+void QueueExecutor::Accept(RequestEnvelope& request, AnswerHandler handler, bool addFirstInQueue, bool limitedRetries,
+                           int retryLimit)
+{
+    StampClientFields(request);
+    const auto raw = std::make_shared<RawRequest>(Tessaro::SerializeRequest(request));
+    raw->SetRetryPolicy(limitedRetries, retryLimit);
+    if (raw->Persisted())
+        PersistRequest(raw);
+
+    const PendingRequest pending{raw, [this, raw, handler = std::move(handler)](std::string_view body, const ErrorPtr& error) {
+                                     Deliver(*raw, handler, body, error);
+                                 }};
+    if (raw->RequiresLogin() && IsLoggedOut())
+        Add(m_loginQueue, pending, addFirstInQueue);
+    else
+        AddJob(pending, addFirstInQueue);
+}
+
+void QueueExecutor::StampClientFields(RequestEnvelope& request) const
+{
+    request.platform = Platform;
+    request.deviceModel = DeviceModel;
+    request.osVersion = OSVersion;
+    request.version = Version;
+    request.locale = Locale;
+    request.applicationId = m_applicationId;
+    request.applicationKey = m_applicationKey;
+    request.applicationActivityStatus = m_activityStatus;
+}
+
+void QueueExecutor::AddJob(const PendingRequest& pending, bool addFirstInQueue)
+{
+    pending.request->Queued = true;
+    Add(m_jobs, QueueJob([this, pending] { return StartJob(pending); }), addFirstInQueue);
+}
+
+void QueueExecutor::AddListener(std::type_index requestClass, const ResponseListener& listener)
+{
+    m_listeners[requestClass].push_back(listener);
+}
+
+void QueueExecutor::ReleaseParkedRequests()
+{
+    LoggedIn = true;
+    for (const WaitingForLoginRequest& parked : std::exchange(m_loginQueue, {}))
+        AddJob(parked, false);
+}
+
+void QueueExecutor::Update()
+{
+    if (Stop)
+        return;
+    if (m_backOff.IsWaiting())
+        m_backOff.CountDown(CLOCK_DELTA);
+    else if (!m_currentJob)
+        StartNextJob();
+    else if (m_currentJob->Done())
+        EndCurrentJob();
+}
+
+void QueueExecutor::StartNextJob()
+{
+    if (m_jobs.empty() || !DEVICE_REACHABLE)
+        return;
+    m_currentJob = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    if (!Shielded("A request could not be sent:", [this] { m_currentJob->InvokeStartMethod(); }))
+        m_currentJob.reset();
+}
+
+void QueueExecutor::EndCurrentJob()
+{
+    QueueJob job = *std::exchange(m_currentJob, std::nullopt);
+    Shielded("An answer could not be handled:", [&job] { job.InvokeEndMethod(); });
+}
+
+QueueJob::QueueJobStartMethodReturn QueueExecutor::StartJob(const PendingRequest& pending)
+{
+    try {
+        const auto sent = std::make_shared<ExecuteResponse>(Execute(*pending.request));
+        return {
+            .DoneMethod = [sent] { return sent->response->Done(); },
+            .EndMethod = [this, pending, sent] { EndJob(pending, *sent); },
+        };
+    } catch (...) {
+        // The job is dropped, so the next login may queue its stored copy again.
+        pending.request->Queued = false;
+        throw;
+    }
+}
+
+QueueExecutor::ExecuteResponse QueueExecutor::Execute(RawRequest& request)
+{
+    request.Set("userId", UserId);
+    request.Set("session", Session);
+    request.Set("localTimestamp", QString::number(Utils::GetLocalEpochTimestamp()));
+    Tessaro::SignRequest(request);
+
+    SerializedRequest serialized = Tessaro::SerializeRequest(request, m_sharedKey);
+    const QString url = GetURL(request.URI());
+    const HttpHeaders headers{
+        {"Content-Type", "application/json"},
+        {"User-Agent", UserAgent},
+        {Codec::kIvHeader, Encryption::ByteArrayToHexString(serialized.EncryptionSalt)},
+        {"X-Tessaro-GZIP-Compression", "True"},
+    };
+    if (Debug::IsEnabled())
+        Debug::Log("Request(" + url + "):" + MaskedForLog(serialized.Body));
+
+    auto response = m_executor.Request(url, serialized.EncryptedBody, headers);
+    return {std::move(serialized), std::move(response)};
+}
+
+void QueueExecutor::QueuePersistedRequests()
+{
+    if (!m_persistence)
+        return;
+    for (const auto stored = StoredRequests(); const RawRequestPtr& request : stored->Requests) {
+        if (!request->Queued)
+            AddJob({.request = request}, false);
+    }
+}
+
+std::shared_ptr<PersistedRequests> QueueExecutor::StoredRequests() const
+{
+    return m_persistence->Get(PersistedRequestKey, std::make_shared<PersistedRequests>());
+}
+
+void QueueExecutor::PersistRequest(const RawRequestPtr& request)
+{
+    if (!m_persistence)
+        return;
+    const auto stored = StoredRequests();
+    stored->Requests.push_back(request);
+    m_persistence->Put(PersistedRequestKey, stored);
+}
+
+void QueueExecutor::RemovePersistedRequest(const RawRequestPtr& request)
+{
+    if (!m_persistence)
+        return;
+    const auto stored = StoredRequests();
+    std::erase(stored->Requests, request);
+    m_persistence->Put(PersistedRequestKey, stored);
+}
+
+} // namespace TessaroConnector
