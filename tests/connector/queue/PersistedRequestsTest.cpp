@@ -1,0 +1,215 @@
+#include "connector/queue/PersistedRequests.h"
+#include "connector/settings/EventRequests.h"
+#include "connector/users/AccountRequests.h"
+#include "tests/connector/ConnectorTest.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <gmock/gmock.h>
+
+#include <set>
+#include <thread>
+
+namespace TessaroConnector {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::Reply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kUri[] = "game/common/registerCustomEvent";
+
+class Persisted : public ConnectorTest {
+protected:
+    Persisted() { server.On(kUri, Reply::Ok()); }
+
+    static RequestRegisterCustomEvent Event(const QString& name)
+    {
+        RequestRegisterCustomEvent request;
+        request.eventName = name;
+        return request;
+    }
+
+    /// The events sent since the last call.
+    QStringList Arrived()
+    {
+        QStringList names;
+        for (const auto& sent : server.SentTo(kUri))
+            names.append(sent.body.Get<QString>("eventName"));
+        server.ForgetSent();
+        return names;
+    }
+
+    QStringList ArrivedAfterRestart()
+    {
+        server.ForgetSent();
+        Restart();
+        SendLogin();
+        return Arrived();
+    }
+};
+
+TEST_F(Persisted, RequestsOfTheLastRunGoOutOnceInOrderBehindTheParkedOnesAndUnheard)
+{
+    queue->QueueRequest(Event("first"));
+    queue->QueueRequest(Event("second"));
+    Restart();
+
+    int heard = 0;
+    queue->ListenToRequests<RequestRegisterCustomEvent>(
+        {&owner, [&heard](std::type_index, const std::shared_ptr<Response>&) { ++heard; }});
+    queue->QueueRequest(Event("parked"));
+    SendLogin();
+    EXPECT_THAT(Arrived(), ElementsAre("parked", "first", "second"));
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(ArrivedAfterRestart(), IsEmpty());
+}
+
+TEST_F(Persisted, ALoginDoesNotQueueAgainWhatWaitsOrIsBeingRetried)
+{
+    LogIn();
+    server.Once(kUri, Reply::NetworkError());
+    queue->QueueRequest(Event("retried"));
+    queue->QueueRequest(Event("waiting"));
+    Pump(1s);
+    queue->QueuePersistedRequests();
+    Pump(20s);
+    EXPECT_THAT(Arrived(), ElementsAre("retried", "retried", "waiting"));
+}
+
+TEST_F(Persisted, TheCopyStaysUnlessTheServerHasSettledTheRequest)
+{
+    const std::pair<Reply, bool> cases[] = {
+        {Reply::Ok(), false},
+        {Reply::Ok("[]"), false},
+        {Reply::ServerError(ServerError::INVALID_RECEIPT), false},
+        {Reply::Raw(404), false},
+        {Reply::Raw(501), false},
+        {Reply::Raw(505), false},
+        {Reply::Raw(502), true},
+        {Reply::Raw(503), true},
+        {Reply::Raw(504), true},
+        {Reply::Raw(200, "<html>Welcome to our hotspot</html>"), true},
+        {Reply::ServerError(ServerError::FORCE_UPGRADE), true},
+        {Reply::NetworkError(), true},
+    };
+    LogIn();
+    for (const auto& [reply, kept] : cases) {
+        server.Once(kUri, reply);
+        queue->QueueRequest(Event("event"));
+        Pump(1s);
+        EXPECT_EQ(ArrivedAfterRestart().size(), kept ? 1 : 0) << reply.status.value_or(0) << ' ' << reply.body;
+    }
+}
+
+TEST_F(Persisted, GivingUpRemovesTheCopy)
+{
+    LogIn();
+    server.Once(kUri, Reply::NetworkError());
+    queue->QueueRequest(Event("event"), {}, true, 0);
+    Pump();
+    EXPECT_THAT(ArrivedAfterRestart(), IsEmpty());
+}
+
+TEST_F(Persisted, TheStoredTextFollowsTheRequestsAsTheyChange)
+{
+    const auto request = std::make_shared<RawRequest>(APIAttribute{"a/b", "d", true}, typeid(int), JsonObject());
+    const PersistedRequests list{{request, request}};
+    EXPECT_EQ(list.StoredText(), ToJson(list));
+    request->CountRetry();
+    EXPECT_EQ(list.StoredText(), ToJson(list));
+    request->Set("userId", 4);
+    EXPECT_EQ(request->StoredText(),
+              R"({"URI":"a/b","Persisted":true,"Description":"d","RequiresLogin":true,"LimitedRetries":false,)"
+              R"("RetryLimit":0,"Retries":1,"Json":"{\"userId\":4}"})");
+}
+
+// The test of a crash runs this program again as the victim, which reports each step on its standard output.
+
+constexpr char kVictimStore[] = "VORLEX_VICTIM_STORE";
+constexpr char kVictimName[] = "VORLEX_VICTIM_NAME";
+
+void Report(const char* step, const QString& name)
+{
+    std::printf("%s %s\n", step, qPrintable(name));
+    std::fflush(stdout);
+}
+
+class PersistedVictim : public Persisted { };
+
+TEST_F(PersistedVictim, QueuesAndSendsUntilItIsKilled)
+{
+    if (!qEnvironmentVariableIsSet(kVictimStore))
+        GTEST_SKIP() << "only runs as the victim of the test of a crash";
+
+    storePath = qEnvironmentVariable(kVictimStore);
+    Restart();
+    server.On(kUri, [](const Testing::SentRequest& sent) {
+        if (QRandomGenerator::global()->bounded(4) == 0)
+            return Reply::Raw(503);
+        Report("arrived", sent.body.Get<QString>("eventName"));
+        return Reply::Ok();
+    });
+    queue->QueueRequest(RequestLogin());
+
+    // A send takes two frames, so a backlog builds up. The bound ends a victim that has lost its killer.
+    for (int count = 0; count < 2000; ++count) {
+        const QString name = qEnvironmentVariable(kVictimName) + QString::number(count);
+        queue->QueueRequest(Event(name));
+        Report("queued", name);
+        Frame();
+    }
+}
+
+/// Starts a victim, kills it a moment after it has begun to queue, and returns what it reported.
+QByteArray KillVictim(const QString& storePath, const QString& name, std::chrono::microseconds lifetime)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kVictimStore, storePath);
+    environment.insert(kVictimName, name);
+    environment.insert("TMPDIR", QFileInfo(storePath).path()); // It gets no chance to tidy up.
+
+    QProcess victim;
+    victim.setProcessEnvironment(environment);
+    victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PersistedVictim.*"});
+    QByteArray report;
+    while (!report.contains("queued ") && victim.waitForReadyRead())
+        report += victim.readAll();
+
+    std::this_thread::sleep_for(lifetime);
+    victim.kill();
+    victim.waitForFinished();
+    return report + victim.readAll();
+}
+
+TEST_F(Persisted, EveryRequestThatWasQueuedArrivesThoughTheProcessIsKilledAtRandom)
+{
+    constexpr std::size_t kKills = 15;
+    std::set<QString> queued;
+    std::set<QString> arrived;
+    for (std::size_t run = 0; run < kKills; ++run) {
+        const std::chrono::microseconds lifetime(QRandomGenerator::global()->bounded(30000));
+        for (const QString& line : QString(KillVictim(storePath, QString("run%1-").arg(run), lifetime)).split('\n')) {
+            if (line.startsWith("queued "))
+                queued.insert(line.section(' ', 1));
+            else if (line.startsWith("arrived "))
+                arrived.insert(line.section(' ', 1));
+        }
+    }
+    ASSERT_GE(queued.size(), kKills);
+
+    Restart();
+    SendLogin();
+    while (queue->GetRequestsOut() > 0)
+        Pump();
+    for (const QString& name : Arrived())
+        arrived.insert(name);
+    EXPECT_THAT(arrived, testing::IsSupersetOf(queued));
+}
+
+} // namespace
+
+} // namespace TessaroConnector
