@@ -1,6 +1,6 @@
 #include "connector/messages/Utils.h"
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace TessaroConnector {
 
@@ -12,7 +12,7 @@ bool Utils::IsServerError(const ErrorPtr& error, const QString& message)
 
 qint64 Utils::GetEpochTimestamp()
 {
-    return CLOCK_NOW_MS;
+    return Engine::Clock::Now().toMSecsSinceEpoch();
 }
 
 qint64 Utils::GetLocalEpochTimestamp()

@@ -1,7 +1,7 @@
 #include "connector/push/ObservableHandler.h"
 
 #include "framework/core/Debug.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/time/Clock.h"
 
 namespace TessaroConnector {
 
@@ -24,7 +24,7 @@ void ObservableHandler::Notify(const ObservablePath& path)
     if (_stopped || _destroyed)
         return;
     _timeSinceLastNotify = {};
-    NotfiyListeners.EVENT_RAISE(path);
+    NotfiyListeners.Raise(path);
 }
 
 void ObservableHandler::Notify()
@@ -36,7 +36,7 @@ void ObservableHandler::Update()
 {
     if (!_minimumNotifyintervalInSec)
         return;
-    _timeSinceLastNotify += CLOCK_DELTA;
+    _timeSinceLastNotify += Engine::Clock::DeltaTime();
     if (_timeSinceLastNotify > *_minimumNotifyintervalInSec && !_paused)
         Notify();
 }

@@ -22,7 +22,7 @@ public:
         , m_generator(std::move(generator))
         , m_receiver(std::move(receiver))
     {
-        NotfiyListeners.EVENT_ADD({this, [this](const ObservablePath& path) { SendRequest(path); }});
+        NotfiyListeners.Subscribe({this, [this](const ObservablePath& path) { SendRequest(path); }});
     }
 
 protected:

@@ -9,8 +9,8 @@
 #include "connector/users/AccountRequests.h"
 #include "connector/wire/Encryption.h"
 #include "connector/wire/LogMasking.h"
-#include "platform/device/Device.h"
-#include "platform/engine/Clock.h"
+#include "platform/native/Device.h"
+#include "platform/engine/time/Clock.h"
 
 namespace TessaroConnector {
 namespace {
@@ -19,6 +19,11 @@ using Framewell::Debug;
 
 /// The application whose common operations the backend serves under a path of their own.
 constexpr int kTembitApplicationId = 1;
+
+bool IsNetworkReachable()
+{
+    return Platform::Device::Get().NetworkReachability() != Platform::Reachability::NotReachable;
+}
 
 template <class T>
 void Add(std::deque<T>& queue, T item, bool atFront)
@@ -125,7 +130,7 @@ void QueueExecutor::Update()
     if (Stop)
         return;
     if (m_backOff.IsWaiting())
-        m_backOff.CountDown(CLOCK_DELTA);
+        m_backOff.CountDown(Engine::Clock::DeltaTime());
     else if (!m_currentJob)
         StartNextJob();
     else if (m_currentJob->Done())
@@ -134,7 +139,7 @@ void QueueExecutor::Update()
 
 void QueueExecutor::StartNextJob()
 {
-    if (m_jobs.empty() || !DEVICE_REACHABLE)
+    if (m_jobs.empty() || !IsNetworkReachable())
         return;
     m_currentJob = std::move(m_jobs.front());
     m_jobs.pop_front();
@@ -178,7 +183,7 @@ QueueExecutor::ExecuteResponse QueueExecutor::Execute(RawRequest& request)
         {Codec::kIvHeader, Encryption::ByteArrayToHexString(serialized.EncryptionSalt)},
         {"X-Tessaro-GZIP-Compression", "True"},
     };
-    if (Debug::IsEnabled())
+    if (Debug::IsDevelopment())
         Debug::Log("Request(" + url + "):" + MaskedForLog(serialized.Body));
 
     auto response = m_executor.Request(url, serialized.EncryptedBody, headers);

@@ -30,7 +30,7 @@ ErrorPtr UnreadableAnswer(const QString& url, const std::exception& cause)
 
 void LogAnswer(const QString& url, std::string_view body, int status)
 {
-    if (!Debug::IsEnabled())
+    if (!Debug::IsDevelopment())
         return;
     const QString line = "Received Response(" + url + "): " + MaskedForLog(body);
     if (status == kStatusOk)
@@ -111,7 +111,7 @@ void QueueExecutor::OnAnswer(const PendingRequest& pending, const ExecuteRespons
     }
     Stop = true;
     Finish(pending, StoredCopy::Keep, {}, error);
-    ForceUpgradeReceivedEvent.EVENT_RAISE();
+    ForceUpgradeReceivedEvent.Raise();
 }
 
 void QueueExecutor::Finish(const PendingRequest& pending, StoredCopy copy, std::string_view body, const ErrorPtr& error)

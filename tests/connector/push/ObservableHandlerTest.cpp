@@ -29,7 +29,7 @@ protected:
 
     void Watch(ObservableHandler& handler, const QString& label = {})
     {
-        handler.NotfiyListeners.EVENT_ADD(
+        handler.NotfiyListeners.Subscribe(
             {&owner, [this, label](const ObservablePath& path) { heard.append(label + path.ToString()); }});
     }
 
@@ -90,7 +90,7 @@ TEST_F(Observables, AListenerThatThrowsOrDeletesAnotherDoesNotDisturbTheRest)
     ObservableHandler first(pushes, ChatThreadObservablePath());
     auto second = std::make_unique<ObservableHandler>(pushes, ChatThreadObservablePath());
     ObservableHandler third(pushes, ChatThreadObservablePath());
-    first.NotfiyListeners.EVENT_ADD({&owner, [&second](const ObservablePath&) {
+    first.NotfiyListeners.Subscribe({&owner, [&second](const ObservablePath&) {
                                    second.reset();
                                    throw std::runtime_error("broken");
                                }});

@@ -5,6 +5,7 @@
 #include "connector/users/AccountRequests.h"
 #include "connector/wire/Bytes.h"
 #include "connector/wire/Keys.h"
+#include "framework/core/Debug.h"
 #include "tests/connector/ConnectorTest.h"
 
 #include <gmock/gmock.h>
@@ -84,11 +85,11 @@ TEST_F(Queue, OneRequestIsInFlightAtATimeAndNoneWithoutANetwork)
     LogIn();
     queue->QueueRequest(RequestGetBalance());
     queue->QueueRequestFirst(RequestCommerceDetails(), {});
-    SetReachable(false);
+    Desktop().device.reachability = Platform::Reachability::NotReachable;
     Pump();
     EXPECT_EQ(queue->GetRequestsOut(), 2);
 
-    SetReachable(true);
+    Desktop().device.reachability = Platform::Reachability::CarrierDataNetwork;
     server.HoldAnswers();
     Pump();
     EXPECT_THAT(server.SentUris(), ElementsAre("commerce/readDetails"));
@@ -213,7 +214,7 @@ TEST_F(Queue, AForcedUpgradeStopsTheQueue)
 {
     LogIn();
     server.On(kBalance, Reply::ServerError(ServerError::FORCE_UPGRADE));
-    queue->ForceUpgradeReceivedEvent.EVENT_ADD({&owner, [this] { notes.emplace_back("upgrade"); }});
+    queue->ForceUpgradeReceivedEvent.Subscribe({&owner, [this] { notes.emplace_back("upgrade"); }});
     queue->QueueRequest(RequestGetBalance(), outcome.Receiver());
     queue->QueueRequest(RequestCommerceDetails());
     Pump();
@@ -235,7 +236,7 @@ TEST_F(Queue, TheActivityIsReportedOnlyAfterALogin)
 TEST_F(Queue, TheLogShowsNoCredential)
 {
     LogIn();
-    const auto log = CaptureLog();
+    Framewell::Debug::ReadParametersWith([](const QString&) { return "on"; });
     RequestUpdateUser request;
     request.user = std::make_shared<SessionUser>();
     request.user->username = "Åsa";
@@ -246,10 +247,12 @@ TEST_F(Queue, TheLogShowsNoCredential)
     queue->QueueRequest(request);
     Pump();
 
-    EXPECT_THAT(*log, Contains(AllOf(HasSubstr("Request(http://backend.test/user/updateUser):{"), HasSubstr("Åsa"))));
-    EXPECT_THAT(*log, Contains(AllOf(HasSubstr("Received Response("), HasSubstr("Åsa"))));
-    EXPECT_THAT(*log, Each(Not(HasSubstr("secret"))));
-    EXPECT_THAT(*log, Each(Not(HasSubstr(server.Sent()[0].body.Get<std::string>("ticket")))));
+    std::vector<std::string> log;
+    std::ranges::transform(logLines, std::back_inserter(log), &QString::toStdString);
+    EXPECT_THAT(log, Contains(AllOf(HasSubstr("Request(http://backend.test/user/updateUser):{"), HasSubstr("Åsa"))));
+    EXPECT_THAT(log, Contains(AllOf(HasSubstr("Received Response("), HasSubstr("Åsa"))));
+    EXPECT_THAT(log, Each(Not(HasSubstr("secret"))));
+    EXPECT_THAT(log, Each(Not(HasSubstr(server.Sent()[0].body.Get<std::string>("ticket")))));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/FakeHttpExecutor.h"
+#include "tests/support/connector/FakeHttpExecutor.h"
 
 #include "connector/codec/TextEncodings.h"
 #include "connector/codec/Wire.h"
