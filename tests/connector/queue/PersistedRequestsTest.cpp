@@ -127,7 +127,7 @@ TEST_F(Persisted, TheStoredTextFollowsTheRequestsAsTheyChange)
               R"("RetryLimit":0,"Retries":1,"Json":"{\"userId\":4}"})");
 }
 
-// The test of a crash runs this program again as the victim, which reports each step on its standard output.
+// The test of a crash runs itself again, in another process, as the victim, which prints each step it takes.
 
 constexpr char kVictimStore[] = "VORLEX_VICTIM_STORE";
 constexpr char kVictimName[] = "VORLEX_VICTIM_NAME";
@@ -138,13 +138,13 @@ void Report(const char* step, const QString& name)
     std::fflush(stdout);
 }
 
-class PersistedVictim : public Persisted { };
+class Crash : public Persisted {
+protected:
+    void QueueAndSendUntilKilled();
+};
 
-TEST_F(PersistedVictim, QueuesAndSendsUntilItIsKilled)
+void Crash::QueueAndSendUntilKilled()
 {
-    if (!qEnvironmentVariableIsSet(kVictimStore))
-        GTEST_SKIP() << "only runs as the victim of the test of a crash";
-
     storePath = qEnvironmentVariable(kVictimStore);
     Restart();
     server.On(kUri, [](const Testing::SentRequest& sent) {
@@ -174,7 +174,7 @@ QByteArray KillVictim(const QString& storePath, const QString& name, std::chrono
 
     QProcess victim;
     victim.setProcessEnvironment(environment);
-    victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PersistedVictim.*"});
+    victim.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Crash.*"});
     QByteArray report;
     while (!report.contains("queued ") && victim.waitForReadyRead())
         report += victim.readAll();
@@ -185,8 +185,11 @@ QByteArray KillVictim(const QString& storePath, const QString& name, std::chrono
     return report + victim.readAll();
 }
 
-TEST_F(Persisted, EveryRequestThatWasQueuedArrivesThoughTheProcessIsKilledAtRandom)
+TEST_F(Crash, EveryRequestThatWasQueuedArrivesThoughTheProcessIsKilledAtRandom)
 {
+    if (qEnvironmentVariableIsSet(kVictimStore))
+        return QueueAndSendUntilKilled();
+
     constexpr std::size_t kKills = 15;
     std::set<QString> queued;
     std::set<QString> arrived;
