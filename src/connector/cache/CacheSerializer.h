@@ -14,7 +14,8 @@ public:
     [[nodiscard]] virtual JsonObject Serialize(const CachedResponse& answer, TessaroCache& cache) = 0;
 
     /// A `JsonError` from here makes the entry count as unreadable.
-    [[nodiscard]] virtual std::shared_ptr<CachedResponse> DeSerialize(const JsonObject& stored, TessaroCache& cache) = 0;
+    [[nodiscard]] virtual std::shared_ptr<CachedResponse> DeSerialize(const JsonObject& stored,
+                                                                      TessaroCache& cache) = 0;
 };
 
 } // namespace TessaroConnector

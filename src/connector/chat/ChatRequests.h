@@ -37,7 +37,8 @@ struct RequestStartNewChatThread : CacheableRequest<CacheableChatThread> {
     bool TryFindExistingChatThread = false;
     bool SendAsSystemMessage = false;
 
-    TESSARO_REQUEST(RequestStartNewChatThread, Renamed("message", Message), Renamed("recipientUserIds", RecipientList), Renamed("tryFindExistingThread", TryFindExistingChatThread), Renamed("system", SendAsSystemMessage))
+    TESSARO_REQUEST(RequestStartNewChatThread, Renamed("message", Message), Renamed("recipientUserIds", RecipientList),
+                    Renamed("tryFindExistingThread", TryFindExistingChatThread), Renamed("system", SendAsSystemMessage))
 };
 
 struct RequestSendMessageToThread : CacheableRequest<CacheableChatThread> {
@@ -49,7 +50,8 @@ struct RequestSendMessageToThread : CacheableRequest<CacheableChatThread> {
     OptionalText Message;
     bool SendAsSystemMessage = false;
 
-    TESSARO_REQUEST(RequestSendMessageToThread, Renamed("chatThreadId", ChatThreadId), Renamed("message", Message), Renamed("system", SendAsSystemMessage))
+    TESSARO_REQUEST(RequestSendMessageToThread, Renamed("chatThreadId", ChatThreadId), Renamed("message", Message),
+                    Renamed("system", SendAsSystemMessage))
 };
 
 } // namespace ChatRequests

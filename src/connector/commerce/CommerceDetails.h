@@ -33,7 +33,8 @@ struct CommerceDetails : CachedResponse {
     /// The latest end among the offers that have one.
     [[nodiscard]] std::optional<QDateTime> GetFurthestOfferEndDate() const;
 
-    TESSARO_RECORD(CommerceDetails, CachedResponse, SingleOrArray(products), SingleOrArray(awards), SingleOrArray(offers))
+    TESSARO_RECORD(CommerceDetails, CachedResponse, SingleOrArray(products), SingleOrArray(awards),
+                   SingleOrArray(offers))
 };
 
 } // namespace TessaroConnector

@@ -22,7 +22,7 @@ struct CommerceProduct : Response {
     OptionalText name; ///< Also the product's id in the store.
     OptionalText foreignId;
     std::optional<CommercePrice> walletAmount; ///< What buying the product adds to a wallet.
-    OptionalText config; ///< A number whose meaning depends on the product.
+    OptionalText config;                       ///< A number whose meaning depends on the product.
 
     [[nodiscard]] bool HasAmount() const { return walletAmount.has_value(); }
 

@@ -13,7 +13,7 @@ struct CommerceProductOffer {
     OptionalText campaignKey; ///< May end in a colon and a version.
     List<QString> productNames;
     int availableItems = 0;
-    qint64 offerEnds = 0; ///< Milliseconds since 1970, or `kUnlimited`.
+    qint64 offerEnds = 0;  ///< Milliseconds since 1970, or `kUnlimited`.
     int limitedSupply = 0; ///< A number of items, or `kUnlimited`.
 
     [[nodiscard]] bool HasEndDate() const { return offerEnds != kUnlimited; }

@@ -38,13 +38,14 @@ struct PurchaseRequest : Request<T> {
     OptionalText receipt;
     OptionalText receiptTransactionId;
     OptionalText purchaseCurrency; ///< The store's ISO currency code.
-    int purchasePrice = 0; ///< The store's price in hundredths.
+    int purchasePrice = 0;         ///< The store's price in hundredths.
     int level = 0;
     OptionalText purchaseIntent;
     OptionalText campaignKey;
     int numberOfProducts = 0;
 
-    TESSARO_RECORD(PurchaseRequest, RequestEnvelope, product, currency, receipt, receiptTransactionId, purchaseCurrency, purchasePrice, level, purchaseIntent, campaignKey, numberOfProducts)
+    TESSARO_RECORD(PurchaseRequest, RequestEnvelope, product, currency, receipt, receiptTransactionId, purchaseCurrency,
+                   purchasePrice, level, purchaseIntent, campaignKey, numberOfProducts)
 };
 
 struct RequestPurchase : PurchaseRequest<User> {

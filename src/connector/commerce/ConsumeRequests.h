@@ -8,7 +8,8 @@ namespace TessaroConnector {
 struct RequestConsumeProduct : Request<WalletAndInventoryUpdateResponse> {
     static constexpr APIAttribute kApi{
         .uri = "commerce/consumeProduct",
-        .description = "Consumed a product that the user owns. If the product have a sell price it can be requested to be consumed for currency",
+        .description = "Consumed a product that the user owns. If the product have a sell price it can be requested to "
+                       "be consumed for currency",
     };
     OptionalText productName;
     int numberOfProducts = 0;
@@ -20,7 +21,9 @@ struct RequestConsumeProduct : Request<WalletAndInventoryUpdateResponse> {
 struct RequestConsumeProductBatch : Request<CommerceConsumeProductBatchResponse> {
     static constexpr APIAttribute kApi{
         .uri = "commerce/consumeProductBatch",
-        .description = "Sends multiple consumeProduct request at once. THIS REQUEST DOES NOT GUARANTEE THAT THE REQUEST IS TRANSACTIONAL.IF ONE REQUEST FAILS (THIS REQUEST WILL RETURN ERROR) THEN SOME REQUEST MIGHT HAVE BEEN EXECUTED WHILE SOME HAVE NOT.",
+        .description = "Sends multiple consumeProduct request at once. THIS REQUEST DOES NOT GUARANTEE THAT THE "
+                       "REQUEST IS TRANSACTIONAL.IF ONE REQUEST FAILS (THIS REQUEST WILL RETURN ERROR) THEN SOME "
+                       "REQUEST MIGHT HAVE BEEN EXECUTED WHILE SOME HAVE NOT.",
     };
     List<RequestConsumeProduct> commerceRequests;
 

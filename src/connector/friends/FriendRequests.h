@@ -14,7 +14,8 @@ struct CacheableFriendshipList : CachedResponse {
 
     [[nodiscard]] QString CacheIdentifier() const override { return "friendshipList"; }
 
-    TESSARO_RECORD(CacheableFriendshipList, CachedResponse, SingleOrArray(users), SingleOrArray(pendingFriendshipRequestsReceived), SingleOrArray(pendingFriendshipRequestsSent))
+    TESSARO_RECORD(CacheableFriendshipList, CachedResponse, SingleOrArray(users),
+                   SingleOrArray(pendingFriendshipRequestsReceived), SingleOrArray(pendingFriendshipRequestsSent))
 };
 
 /// The backend's generic friendship service. The game has friend requests of its own.

@@ -33,8 +33,7 @@ public:
 
     /// Starts a POST and returns at once.
     [[nodiscard]] virtual std::unique_ptr<HttpResponse> Request(const QString& url, const QByteArray& body,
-                                                                const HttpHeaders& headers)
-        = 0;
+                                                                const HttpHeaders& headers) = 0;
 };
 
 } // namespace TessaroConnector

@@ -35,7 +35,10 @@ private:
 };
 
 template <class T>
-concept HasFields = requires(T& record, FieldList& fields) { record.ListFields(fields); };
+concept HasFields = requires(T& record, FieldList& fields)
+{
+    record.ListFields(fields);
+};
 
 /// The base of the records that have subclasses: answers, requests and pushed messages.
 class Record {

@@ -48,11 +48,8 @@ public:
     }
 
     template <class T>
-        requires std::is_enum_v<T>
-    void Read(T& value) const
-    {
-        value = static_cast<T>(As<std::underlying_type_t<T>>());
-    }
+    requires std::is_enum_v<T>
+    void Read(T& value) const { value = static_cast<T>(As<std::underlying_type_t<T>>()); }
 
     template <class T>
     void Read(std::optional<T>& value) const

@@ -41,11 +41,8 @@ public:
     }
 
     template <class T>
-        requires std::is_enum_v<T>
-    void Write(T value)
-    {
-        Write(static_cast<std::underlying_type_t<T>>(value));
-    }
+    requires std::is_enum_v<T>
+    void Write(T value) { Write(static_cast<std::underlying_type_t<T>>(value)); }
 
     template <class T>
     void Write(const std::optional<T>& value)

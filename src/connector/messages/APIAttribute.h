@@ -8,7 +8,7 @@ namespace TessaroConnector {
 struct APIAttribute {
     std::string_view uri; ///< Below the API root, without a leading slash.
     std::string_view description;
-    bool persisted = false; ///< Kept on disk, and sent again after a restart, until it is answered.
+    bool persisted = false;    ///< Kept on disk, and sent again after a restart, until it is answered.
     bool requiresLogin = true; ///< Waits while no session is known.
 
     template <class RequestClass>

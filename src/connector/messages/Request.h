@@ -53,6 +53,9 @@ struct CacheableRequest : Request<T> {
 };
 
 template <class R>
-concept QueueableRequest = std::derived_from<R, RequestEnvelope> && DeclaredRecord<R> && requires { R::kApi; };
+concept QueueableRequest = std::derived_from<R, RequestEnvelope> && DeclaredRecord<R> && requires
+{
+    R::kApi;
+};
 
 } // namespace TessaroConnector

@@ -18,7 +18,8 @@ RequestEnvelope& RequestEnvelope::TrackVars(const TessaroConnector::TrackVars& s
     return *this;
 }
 
-RequestEnvelope& RequestEnvelope::AddTrackVarsFromDictionary(const std::vector<std::pair<QString, QVariant>>& dictionary)
+RequestEnvelope&
+RequestEnvelope::AddTrackVarsFromDictionary(const std::vector<std::pair<QString, QVariant>>& dictionary)
 {
     for (const auto& [key, value] : dictionary) {
         if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)

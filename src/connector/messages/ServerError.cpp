@@ -3,7 +3,8 @@
 namespace TessaroConnector {
 
 ServerError::ServerError(const ServerErrorResponse& response)
-    : Error(QString("Server returned an error \"%1\" with description \"%2\"").arg(response.message, response.description))
+    : Error(
+        QString("Server returned an error \"%1\" with description \"%2\"").arg(response.message, response.description))
     , ServerMessage(response.message)
     , ServerDescription(response.description)
 {

@@ -34,7 +34,10 @@ public:
         return *this;
     }
 
-    [[nodiscard]] std::shared_ptr<Answer> GetCachedEntry() const { return m_cacheRecivier ? m_cacheRecivier() : nullptr; }
+    [[nodiscard]] std::shared_ptr<Answer> GetCachedEntry() const
+    {
+        return m_cacheRecivier ? m_cacheRecivier() : nullptr;
+    }
 
 protected:
     [[nodiscard]] RequestClass GenerateRequest(const RequestGenerator& generator, const ObservablePath& path) override

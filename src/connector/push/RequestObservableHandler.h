@@ -48,7 +48,8 @@ private:
             if (m_receiver)
                 ReceiveResponse(m_receiver, path, response);
         };
-        m_queue.QueueRequest(GenerateRequest(m_generator, path), {this, onAnswer}, /*limitedRetries=*/true, kRetryLimit);
+        m_queue.QueueRequest(GenerateRequest(m_generator, path), {this, onAnswer}, /*limitedRetries=*/true,
+                             kRetryLimit);
     }
 
     QueueExecutor& m_queue;

@@ -9,8 +9,8 @@
 #include "connector/users/AccountRequests.h"
 #include "connector/wire/Encryption.h"
 #include "connector/wire/LogMasking.h"
-#include "platform/native/Device.h"
 #include "platform/engine/time/Clock.h"
+#include "platform/native/Device.h"
 
 namespace TessaroConnector {
 namespace {
@@ -86,9 +86,10 @@ void QueueExecutor::Accept(RequestEnvelope& request, AnswerHandler handler, bool
     if (raw->Persisted())
         PersistRequest(raw);
 
-    const PendingRequest pending{raw, [this, raw, handler = std::move(handler)](std::string_view body, const ErrorPtr& error) {
-                                     Deliver(*raw, handler, body, error);
-                                 }};
+    const PendingRequest pending{
+        raw, [this, raw, handler = std::move(handler)](std::string_view body, const ErrorPtr& error) {
+            Deliver(*raw, handler, body, error);
+        }};
     if (raw->RequiresLogin() && IsLoggedOut())
         Add(m_loginQueue, pending, addFirstInQueue);
     else

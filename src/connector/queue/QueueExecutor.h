@@ -54,7 +54,8 @@ public:
     void QueueRequest(R request, RequestReceiver<typename R::Answer> receiver, bool addFirstInQueue,
                       bool limitedRetries, int retryLimit)
     {
-        Accept(request, HandlerFor<typename R::Answer>(std::move(receiver)), addFirstInQueue, limitedRetries, retryLimit);
+        Accept(request, HandlerFor<typename R::Answer>(std::move(receiver)), addFirstInQueue, limitedRetries,
+               retryLimit);
     }
 
     template <QueueableRequest R>

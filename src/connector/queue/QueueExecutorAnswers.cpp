@@ -1,7 +1,7 @@
 // The half of the queue that deals with the end of a send.
 
-#include "connector/queue/QueueExecutor.h"
 #include "connector/messages/Utils.h"
+#include "connector/queue/QueueExecutor.h"
 #include "connector/queue/Shielded.h"
 #include "connector/wire/LogMasking.h"
 
@@ -58,7 +58,8 @@ void QueueExecutor::OnNetworkError(const PendingRequest& pending, const QString&
     const QString url = GetURL(request.URI());
 
     if (request.LimitedRetries() && request.Retries() >= request.RetryLimit()) {
-        const QString message = QString("max (%1) retries reached for %2, aborting!!").arg(request.RetryLimit()).arg(url);
+        const QString message =
+            QString("max (%1) retries reached for %2, aborting!!").arg(request.RetryLimit()).arg(url);
         Debug::Log(message);
         m_backOff.Reset();
         Finish(pending, StoredCopy::Remove, {},

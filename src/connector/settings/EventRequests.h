@@ -10,7 +10,7 @@ struct RequestRegisterEvents : Request<Response> {
         .description = "Register gui events. [GuiStartup, GuiShown, GuiInteraction, GuiLeft, GuiError]",
         .persisted = true,
     };
-    OptionalText header; ///< The names of the columns, separated by commas.
+    OptionalText header;  ///< The names of the columns, separated by commas.
     List<QString> events; ///< One line of those columns for each event.
 
     TESSARO_REQUEST(RequestRegisterEvents, header, events)

@@ -26,7 +26,7 @@ struct Settings : Response {
     qint64 timestamp = 0;
     double mainRefreshTime = 0; ///< In seconds; 0 leaves it to the screen.
     double chatRefreshTime = 0; ///< In seconds; 0 leaves it to the screen.
-    OptionalText adConfig; ///< A JSON document.
+    OptionalText adConfig;      ///< A JSON document.
     List<BannerCampaign> bannerCampaigns;
 
     TESSARO_RECORD(Settings, Response, SingleOrArray(properties), timestamp, mainRefreshTime, chatRefreshTime, adConfig,

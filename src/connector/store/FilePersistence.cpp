@@ -19,8 +19,8 @@ QString FileNameOf(const QString& name)
 {
     QString fileName;
     for (const QChar character : name) {
-        const bool unsafe = character < u' ' || QStringView(u"/\\%").contains(character)
-            || (character == u'.' && fileName.isEmpty());
+        const bool unsafe =
+            character < u' ' || QStringView(u"/\\%").contains(character) || (character == u'.' && fileName.isEmpty());
         fileName += unsafe ? QString::asprintf("%%%02X", character.unicode()) : QString(character);
     }
     return fileName;

@@ -10,7 +10,7 @@ struct User : CachedResponse {
     qint64 userId = 0;
     OptionalText username; ///< As it was entered; screens show `usernameStripped`.
     OptionalText userNameForTag;
-    OptionalText userNameDigitTag; ///< Tells users of the same name apart.
+    OptionalText userNameDigitTag;      ///< Tells users of the same name apart.
     OptionalText publicClientReadState; ///< A JSON document that this user's client publishes.
     int avatarId = 0;
     OptionalText facebookId;

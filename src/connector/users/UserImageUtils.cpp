@@ -66,7 +66,8 @@ UserImageGetResult UserImageUtils::ParseDoneProfileImageGet(const WebRequest& re
     if (!request.Done())
         throw std::invalid_argument("the supplied www is not done " + request.Url().toStdString());
     if (request.Error())
-        return {.Status = ResultStatus::ERROR, .ErrorMessage = "request object had an error: " + request.ErrorMessage()};
+        return {.Status = ResultStatus::ERROR,
+                .ErrorMessage = "request object had an error: " + request.ErrorMessage()};
 
     const OptionalText entityTag = request.GetHeader("ETag");
     const QString statusMessage = QString("status code %1 returned").arg(request.Status());

@@ -23,9 +23,8 @@ namespace UserImageUtils {
 using WebRequest = WebRequestHttpExecutor::WebRequestHttpResponse;
 
 /// Starts posting a JPEG picture as the upload's form.
-[[nodiscard]] std::unique_ptr<WebRequest> CreateProfileImageUploadWWW(QNetworkAccessManager& network,
-                                                                      const UserImageUpload& upload,
-                                                                      const QByteArray& image);
+[[nodiscard]] std::unique_ptr<WebRequest>
+CreateProfileImageUploadWWW(QNetworkAccessManager& network, const UserImageUpload& upload, const QByteArray& image);
 
 /// Starts a download, which the server may skip when the picture still has the entity tag `cacheKey`.
 [[nodiscard]] std::unique_ptr<WebRequest> CreateProfileImageGet(QNetworkAccessManager& network, const QString& url,

@@ -10,7 +10,9 @@ namespace {
 bool IsSecret(const std::string& memberName)
 {
     const QString name = QString::fromStdString(memberName).toLower().remove('_');
-    return name == "session" || name == "ticket" || name.contains("password") || name.contains("accesstoken");
+    // A device's id is enough to fetch the account that was used on it.
+    return name == "session" || name == "ticket" || name == "deviceid" || name.contains("password")
+        || name.contains("accesstoken");
 }
 
 void Mask(Json& json)

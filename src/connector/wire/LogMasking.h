@@ -6,7 +6,7 @@
 
 namespace TessaroConnector {
 
-/// A request's or an answer's JSON as it may be logged: sessions, tickets, passwords and access tokens hidden at every
+/// A request's or an answer's JSON as it may be logged: credentials hidden at every
 /// depth, escape sequences resolved. Of a text that is not JSON only the size is told.
 [[nodiscard]] QString MaskedForLog(std::string_view json);
 

@@ -65,8 +65,8 @@ SerializedRequest Tessaro::SerializeRequest(const RawRequest& request, const QBy
         .EncryptionKey = key,
         .EncryptionSalt = Encryption::SecuredRandom(Codec::kAesBlockSize),
     };
-    serialized.EncryptedBody
-        = QByteArray::fromStdString(Codec::EncodeBody(serialized.Body, ViewOf(key), ViewOf(serialized.EncryptionSalt)));
+    serialized.EncryptedBody =
+        QByteArray::fromStdString(Codec::EncodeBody(serialized.Body, ViewOf(key), ViewOf(serialized.EncryptionSalt)));
     return serialized;
 }
 

@@ -59,7 +59,8 @@ TEST_F(Cache, TheStatusDecidesWhatIsStoredAndWhatComesBack)
     EXPECT_EQ(CacheAnswer<CommerceWallet>(R"({"status":"ERROR","currency":1})")->status, "ERROR");
     EXPECT_EQ(CacheAnswer<CommerceWallet>(kUnchanged), nullptr);
 
-    for (const char* json : {R"({"status":"OK","currency":1})", R"({"currency":1})", R"({"status":null,"currency":1})"}) {
+    for (const char* json :
+         {R"({"status":"OK","currency":1})", R"({"currency":1})", R"({"status":null,"currency":1})"}) {
         const auto fresh = CacheAnswer<CommerceWallet>(json);
         EXPECT_TRUE(fresh->status.has_value());
         EXPECT_EQ(CacheAnswer<CommerceWallet>(kUnchanged), fresh) << json;

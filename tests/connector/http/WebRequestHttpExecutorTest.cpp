@@ -20,7 +20,8 @@ TEST(WebRequestHttpExecutor, PostsTheBodyWithTheHeadersInOrder)
 {
     LoopbackServer server(LoopbackServer::Answer(200, QByteArray("a\0b", 3), "ETag: tag\r\n"));
     WebRequestHttpExecutor executor;
-    const auto response = executor.Request(server.Url(), "body", {{"Content-Type", "x/y"}, {"z-first", "1"}, {"A-Last", "2"}});
+    const auto response =
+        executor.Request(server.Url(), "body", {{"Content-Type", "x/y"}, {"z-first", "1"}, {"A-Last", "2"}});
     EXPECT_FALSE(response->Done());
 
     ASSERT_TRUE(Await(*response));
@@ -74,8 +75,8 @@ TEST(WebRequestHttpExecutor, AServerWithAnUntrustedCertificateIsRefused)
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
 
     WebRequestHttpExecutor executor;
-    const auto response = executor.Request(QString("https://127.0.0.1:%1/").arg(server.serverPort()), "body",
-                                           {{"Content-Type", "x/y"}});
+    const auto response =
+        executor.Request(QString("https://127.0.0.1:%1/").arg(server.serverPort()), "body", {{"Content-Type", "x/y"}});
     ASSERT_TRUE(Await(*response));
     EXPECT_THAT(response->ErrorMessage().toStdString(), HasSubstr("self-signed"));
 }

@@ -1,5 +1,5 @@
-#include "connector/json/JsonObject.h"
 #include "connector/json/Record.h"
+#include "connector/json/JsonObject.h"
 #include "connector/json/TypeTransitionConverter.h"
 
 #include <gmock/gmock.h>
@@ -60,10 +60,10 @@ TEST(Record, WritesEveryMemberWithNullForWhatIsAbsent)
 
 TEST(Record, WhatIsReadIsWrittenBackUnchanged)
 {
-    const std::string json
-        = R"({"id":-9007199254740993,"age":18446744073709551615,"size":1,"rate":0.1,"colour":1,"motto":"",)"
-          R"("pet":{"name":"Åsa \"x\"","legs":[1,2]},"herd":[],"guests":[{"name":null,"legs":null}],)"
-          R"("stock":{"hay":3},"big":false})";
+    const std::string json =
+        R"({"id":-9007199254740993,"age":18446744073709551615,"size":1,"rate":0.1,"colour":1,"motto":"",)"
+        R"("pet":{"name":"Åsa \"x\"","legs":[1,2]},"herd":[],"guests":[{"name":null,"legs":null}],)"
+        R"("stock":{"hay":3},"big":false})";
     EXPECT_EQ(ToJson(FromJson<Farm>(json)), json);
 }
 
@@ -100,10 +100,10 @@ TEST(Record, AListWithItsOwnReaderAlwaysTakesALoneElementButReadsItByThePlainRul
 
 TEST(Record, JsonThatDoesNotFitIsRefused)
 {
-    for (const char* json : {"", "{", "[]", "3", R"({"size":"7"})", R"({"size":null})", R"({"size":1.5})",
-                             R"({"size":2147483648})", R"({"id":9223372036854775808})", R"({"id":1e300})",
-                             R"({"age":-1})", R"({"rate":1e300})", R"({"motto":3})", R"({"pet":[]})", R"({"herd":[3]})",
-                             R"({"stock":[]})", "{\"motto\":\"\xff\"}"})
+    for (const char* json :
+         {"", "{", "[]", "3", R"({"size":"7"})", R"({"size":null})", R"({"size":1.5})", R"({"size":2147483648})",
+          R"({"id":9223372036854775808})", R"({"id":1e300})", R"({"age":-1})", R"({"rate":1e300})", R"({"motto":3})",
+          R"({"pet":[]})", R"({"herd":[3]})", R"({"stock":[]})", "{\"motto\":\"\xff\"}"})
         EXPECT_THROW((void)ReadAsAnswer(json), JsonError) << json;
 }
 

@@ -12,10 +12,10 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
-constexpr char kEmptyEnvelope[]
-    = R"({"userId":0,"applicationId":0,"applicationKey":null,"timestamp":null,"localTimestamp":null,"version":null,)"
-      R"("session":null,"ticket":null,"platform":null,"locale":null,"deviceModel":null,"osVersion":null,)"
-      R"("applicationActivityStatus":null,"tracks":null,)";
+constexpr char kEmptyEnvelope[] =
+    R"({"userId":0,"applicationId":0,"applicationKey":null,"timestamp":null,"localTimestamp":null,"version":null,)"
+    R"("session":null,"ticket":null,"platform":null,"locale":null,"deviceModel":null,"osVersion":null,)"
+    R"("applicationActivityStatus":null,"tracks":null,)";
 
 /// The JSON of a request from where its envelope ends.
 std::string OwnMembers(const RequestEnvelope& request)
@@ -31,8 +31,8 @@ TEST(Request, ALaterTrackingVariableReplacesAnEarlierOneButAGlobalOneDoesNot)
     request.TrackVar("k", "1").TrackVars(TrackVars::Create().Add("flag", true).Add("x", 0.5)).TrackVar("k", "2");
     request.AddGlobalTrackVar({"k", "global"}).AddTrackVarsFromDictionary({{"none", {}}, {"off", false}, {"n", 12}});
     EXPECT_THAT(request.tracks,
-                ElementsAre(KeyValue{"flag", "True"}, KeyValue{"x", "0.5"}, KeyValue{"k", "2"}, KeyValue{"off", "False"},
-                            KeyValue{"n", "12"}));
+                ElementsAre(KeyValue{"flag", "True"}, KeyValue{"x", "0.5"}, KeyValue{"k", "2"},
+                            KeyValue{"off", "False"}, KeyValue{"n", "12"}));
     EXPECT_THROW(TrackVars::Create().Add("k", 1).Add("k", 2), std::invalid_argument);
 }
 

@@ -10,15 +10,16 @@ namespace {
 
 using namespace std::chrono_literals;
 using ChatRequests::RequestGetChatThread;
-using Testing::Reply;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::Reply;
 
 constexpr char kUri[] = "chatthread/getChatThread";
 
 class Observables : public ConnectorTest {
 protected:
-    void Push(const QString& path, const QString& type = "NOTIFY_OBSERVABLE", const QString& kind = "tessaro.client.push")
+    void Push(const QString& path, const QString& type = "NOTIFY_OBSERVABLE",
+              const QString& kind = "tessaro.client.push")
     {
         FirebaseClientPushReceiver(pushes).OnFirebaseMessage({
             {"tessaro.type", kind},
@@ -91,9 +92,9 @@ TEST_F(Observables, AListenerThatThrowsOrDeletesAnotherDoesNotDisturbTheRest)
     auto second = std::make_unique<ObservableHandler>(pushes, ChatThreadObservablePath());
     ObservableHandler third(pushes, ChatThreadObservablePath());
     first.NotfiyListeners.Subscribe({&owner, [&second](const ObservablePath&) {
-                                   second.reset();
-                                   throw std::runtime_error("broken");
-                               }});
+                                         second.reset();
+                                         throw std::runtime_error("broken");
+                                     }});
     Watch(*second, "second: ");
     Watch(third, "third: ");
     Push("chats");
@@ -123,7 +124,8 @@ TEST_F(Observables, PausingHoldsTheTimerWhileStoppingAndDestroyingHoldPushesToo)
 TEST_F(Observables, ARequestObserverRetriesOnceAndPassesOnTheFailure)
 {
     LogIn();
-    RequestObservableHandler<RequestGetChatThread> handler(*queue, pushes, ChatThreadObservablePath(), Generate, Receiver());
+    RequestObservableHandler<RequestGetChatThread> handler(*queue, pushes, ChatThreadObservablePath(), Generate,
+                                                           Receiver());
     server.On(kUri, Reply::NetworkError());
     Push("chats/chatThread/42");
     Pump(30s);

@@ -16,9 +16,9 @@ namespace TessaroConnector {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::Reply;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::Reply;
 
 constexpr char kUri[] = "game/common/registerCustomEvent";
 

@@ -14,13 +14,13 @@ namespace TessaroConnector {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::Reply;
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using Testing::Reply;
 
 constexpr char kBalance[] = "commerce/getBalance";
 
@@ -150,7 +150,8 @@ TEST_F(Queue, ALimitedRequestGivesUpAfterItsRetries)
 
     EXPECT_EQ(server.Sent().size(), 3U);
     EXPECT_EQ(outcome.Reason(), ConnectorErrorReason::ConnectionLost);
-    EXPECT_EQ(outcome.error->Message, "max (2) retries reached for http://backend.test/commerce/getBalance, aborting!!");
+    EXPECT_EQ(outcome.error->Message,
+              "max (2) retries reached for http://backend.test/commerce/getBalance, aborting!!");
 }
 
 TEST_F(Queue, FailuresReachTheReceiverButNoListener)
@@ -199,7 +200,8 @@ TEST_F(Queue, ListenersRunInOrderAfterTheReceiverWhateverThrows)
     LogIn();
     server.Otherwise(Reply::Ok());
     queue->ListenToRequests<RequestGetBalance>(Noting("first"));
-    queue->ListenToRequests<RequestGetBalance>({&owner, [](std::type_index, const std::shared_ptr<Response>&) { throw 1; }});
+    queue->ListenToRequests<RequestGetBalance>(
+        {&owner, [](std::type_index, const std::shared_ptr<Response>&) { throw 1; }});
     queue->ListenToRequests<RequestCommerceDetails, RequestGetBalance>(Noting("both"));
     queue->QueueRequest(RequestGetBalance(), {&owner, [this](const std::shared_ptr<CommerceWallet>&, const ErrorPtr&) {
                                                   notes.emplace_back("receiver");
@@ -242,6 +244,7 @@ TEST_F(Queue, TheLogShowsNoCredential)
     request.user->username = "Åsa";
     request.user->password = "secret-hash";
     request.user->facebookAccessToken = "secret-token";
+    request.user->deviceId = "secret-device";
     request.user->session = kSession;
     server.On("user/updateUser", Reply::Ok(*request.user));
     queue->QueueRequest(request);

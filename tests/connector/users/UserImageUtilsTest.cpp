@@ -32,7 +32,8 @@ TEST(UserImageUtils, TheStatusOfADownloadDecidesItsResult)
     const auto found = Download(LoopbackServer::Answer(200, png.data(), "ETag: new\r\n"));
     EXPECT_TRUE(found.Status == Status::FOUND && found.CacheKey == "new" && found.ProfileImage == picture);
     const auto unchanged = Download(LoopbackServer::Answer(304, {}, "ETag: new\r\n"));
-    EXPECT_TRUE(unchanged.Status == Status::NOT_MODIFIED && unchanged.CacheKey == "new" && unchanged.ProfileImage.isNull());
+    EXPECT_TRUE(unchanged.Status == Status::NOT_MODIFIED && unchanged.CacheKey == "new"
+                && unchanged.ProfileImage.isNull());
     EXPECT_EQ(Download(LoopbackServer::Answer(404)).Status, Status::NOT_FOUND);
     EXPECT_EQ(Download(LoopbackServer::Answer(500)).ErrorMessage, "status code 500 returned");
     EXPECT_TRUE(Download("").ErrorMessage.value().startsWith("request object had an error: "));
