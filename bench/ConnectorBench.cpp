@@ -1,7 +1,6 @@
 #include "connector/codec/Crypto.h"
 #include "connector/codec/TextEncodings.h"
 #include "connector/codec/Wire.h"
-#include "connector/http/WebRequestHttpExecutor.h"
 #include "connector/queue/PersistedRequests.h"
 #include "connector/queue/QueueExecutor.h"
 #include "connector/store/FilePersistence.h"
@@ -97,6 +96,13 @@ struct ScratchRun {
     Engine::Resources resources{directory.path()};
 };
 
+struct NoNetwork : HttpExecutor {
+    std::unique_ptr<HttpResponse> Request(const QString&, const QByteArray&, const HttpHeaders&) override
+    {
+        throw std::logic_error("the benchmarks send nothing");
+    }
+};
+
 /// What the libraries alone take to print, pack, encrypt, decrypt, unpack and parse a game: the yardstick of the next.
 void GameOverTheWireBare(benchmark::State& state)
 {
@@ -131,7 +137,7 @@ void QueuePersistedRequest(benchmark::State& state)
 {
     const ScratchRun run;
     FilePersistence store(run.directory.filePath("store"), Keys::SharedKey());
-    WebRequestHttpExecutor executor;
+    NoNetwork executor;
     QueueExecutor queue("http://localhost/", 1, &store, executor, Keys::SharedKey());
 
     const RequestSample round = MakeRequest(1, 0);
