@@ -36,19 +36,20 @@ function(vorlex_plain_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# vorlex_library(<name> [QML_MODULE <uri>] [EXCLUDE <directory>...] [LINKS <target>...])
-# A library that uses Qt. With QML_MODULE, its QML files and its QML_ELEMENT classes form that module.
+# vorlex_library(<name> [QML_MODULE <uri> [QML_BASES <uri>...]] [EXCLUDE <directory>...] [LINKS <target>...])
+# A library that uses Qt. With QML_MODULE, its QML files and its QML_ELEMENT classes form that module. QML_BASES
+# are the modules that its classes derive from, which qmllint has to be told.
 function(vorlex_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "EXCLUDE;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "QML_BASES;EXCLUDE;LINKS")
     vorlex_plain_library(${name} EXCLUDE ${arg_EXCLUDE} LINKS vorlex_qt ${arg_LINKS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     target_precompile_headers(${name} REUSE_FROM vorlex_precompiled)
     if(arg_QML_MODULE)
-        _vorlex_add_qml_module(${name} ${arg_QML_MODULE} "${arg_EXCLUDE}")
+        _vorlex_add_qml_module(${name} ${arg_QML_MODULE} "${arg_QML_BASES}" "${arg_EXCLUDE}")
     endif()
 endfunction()
 
-function(_vorlex_add_qml_module name uri excluded)
+function(_vorlex_add_qml_module name uri bases excluded)
     _vorlex_collect(qml_files ENDINGS qml EXCLUDE ${excluded})
     foreach(file IN LISTS qml_files)
         file(STRINGS ${file} pragma REGEX "^pragma Singleton" LIMIT_COUNT 1)
@@ -60,7 +61,7 @@ function(_vorlex_add_qml_module name uri excluded)
     string(REPLACE "." "/" module_path ${uri})
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path} IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
-        DEPENDENCIES QtQuick QML_FILES ${qml_files})
+        DEPENDENCIES QtQuick ${bases} QML_FILES ${qml_files})
 
     # The generated type registration includes each header by its base name.
     _vorlex_collect(headers ENDINGS h EXCLUDE ${excluded})
@@ -85,4 +86,12 @@ function(vorlex_tests name)
     target_precompile_headers(${name} REUSE_FROM vorlex_test_precompiled)
     add_dependencies(${name} vorlex_resources)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vorlex_feature(<name> QML_MODULE <uri> [QML_BASES <uri>...] [EXCLUDE <directory>...] [LINKS <target>...])
+# The library of a feature folder.
+function(vorlex_feature name)
+    vorlex_library(${name} ${ARGN} QML_BASES Vorlex.Engine Vorlex.Core Vorlex.Ui)
+    target_link_libraries(${name} PUBLIC vorlex_ui)
+    target_link_libraries(vorlex_features INTERFACE ${name})
 endfunction()

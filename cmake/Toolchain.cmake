@@ -21,10 +21,8 @@ if(VORLEX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# Quick, and indifferent to the order of static libraries, which the feature libraries rely on.
+add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
 if(CCACHE)

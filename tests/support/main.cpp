@@ -1,6 +1,7 @@
 #include "platform/engine/scene/Stage.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("TZ", "UTC");
+    const QTemporaryDir runtimeDirectory;
+    qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     Engine::Stage::PrepareProcess();
 
     testing::InitGoogleMock(&argc, argv);

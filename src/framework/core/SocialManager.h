@@ -7,7 +7,7 @@
 namespace Framewell {
 
 /// Opens the device's share dialogs and hands their answer to the latest caller.
-class SocialManager : public BehaviourBase, public Singleton<SocialManager> {
+class SocialManager : public Framewell::BehaviourBase, public Singleton<SocialManager> {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -41,7 +41,7 @@ private:
 };
 
 /// The game's share bridge, placed in the scene.
-class VorlexSocial : public SocialManager {
+class VorlexSocial : public Framewell::SocialManager {
     Q_OBJECT
     QML_ELEMENT
 

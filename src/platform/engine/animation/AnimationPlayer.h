@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Plays the clips declared in it, one at a time. It stops when its item becomes inactive.
-class AnimationPlayer : public Behaviour {
+class AnimationPlayer : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<Engine::Clip> clips READ Clips)

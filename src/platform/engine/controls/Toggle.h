@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A button that is on or off, without a look of its own.
-class Toggle : public Button {
+class Toggle : public Engine::Button {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToggleBase)
     Q_PROPERTY(bool isOn READ IsOn WRITE SetOn NOTIFY isOnChanged)

@@ -1,0 +1,174 @@
+#include "framework/localization/LocalizationManager.h"
+
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Debug.h"
+#include "framework/core/QORUtils.h"
+#include "game/rules/Board.h"
+#include "platform/engine/PerRun.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/controls/Label.h"
+#include "platform/engine/scene/Scene.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace Framewell {
+
+using namespace Engine;
+using TessaroConnector::FilePersistantManager;
+using Language = LocalizationManager::Language;
+
+namespace {
+
+using Table = QHash<QString, QString>;
+
+struct State {
+    Language languageInApp = Language::English;
+    Table dictionary;
+};
+PerRun<State> s_state;
+
+const QMap<QLocale::Language, Language> kDeviceLanguages{
+    {QLocale::Catalan, Language::Spanish},
+    {QLocale::Spanish, Language::Spanish},
+    {QLocale::Danish, Language::Danish},
+    {QLocale::Dutch, Language::Dutch},
+    {QLocale::French, Language::French},
+    {QLocale::German, Language::German},
+    {QLocale::Greek, Language::Greek},
+    {QLocale::Italian, Language::Italian},
+    {QLocale::NorwegianBokmal, Language::Norwegian},
+    {QLocale::NorwegianNynorsk, Language::Norwegian},
+    {QLocale::Portuguese, Language::BrazilianPortuguese},
+    {QLocale::Russian, Language::Russian},
+    {QLocale::Swedish, Language::Swedish},
+    {QLocale::Turkish, Language::Turkish},
+};
+
+const QMap<QString, Language> kLocales{
+    {"sv_SE", Language::Swedish},
+    {"nb_NO", Language::Norwegian},
+    {"nn_NO", Language::Norwegian},
+    {"da_DK", Language::Danish},
+    {"nl_NL", Language::Dutch},
+    {"fr_FR", Language::French},
+    {"de_DE", Language::German},
+    {"el_GR", Language::Greek},
+    {"it_IT", Language::Italian},
+    {"pt_PT", Language::BrazilianPortuguese},
+    {"pt_BR", Language::BrazilianPortuguese},
+    {"ru_RU", Language::Russian},
+    {"tr_TR", Language::Turkish},
+    {"es_ES", Language::Spanish},
+};
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<Table> ParseTable(const QByteArray& xml)
+{
+    Table table;
+    QXmlStreamReader reader(xml);
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        const QString key = attributes.value("name").toString();
+        if (attributes.hasAttribute("name") && !table.contains(key))
+            table.insert(key, text.replace(LocalizationManager::LINE_BREAK, "\n").replace("\\n", "\n"));
+    }
+    if (reader.hasError()) {
+        Debug::LogError("The localization table is not well-formed: " + reader.errorString());
+        return std::nullopt;
+    }
+    return table;
+}
+
+} // namespace
+
+QString LocalizationManager::Localize(const QString& input)
+{
+    return s_state->dictionary.value(input, input);
+}
+
+QString LocalizationManager::LanguageName(int languageIndex)
+{
+    return Localize(FromView(Vorlex::BoardConstants::GetLanguageKeyForIndex(languageIndex)));
+}
+
+QString LocalizationManager::ToUpper(const QString& text)
+{
+    return QLocale(kDeviceLanguages.key(LanguageInApp(), QLocale::English)).toUpper(text);
+}
+
+void LocalizationManager::LocalizeLabels()
+{
+    LocalizeLabelsInView(Scene::Root());
+}
+
+void LocalizationManager::LocalizeLabelsInView(QQuickItem* obj)
+{
+    for (Label* label : GetComponentsInChildren<Label>(obj))
+        label->SetText(Localize(label->Text()));
+}
+
+void LocalizationManager::SetUpLocalizer()
+{
+    ChangeLanguage(QLocale(QORUtils::GetPhoneLocale()).language());
+    if (!FilePersistantManager::IsLanguageKeyPresent())
+        SetLanguage(int(LanguageInApp()));
+    SwitchLanguage();
+}
+
+Language LocalizationManager::LanguageInApp()
+{
+    return s_state->languageInApp;
+}
+
+void LocalizationManager::ChangeLanguage(QLocale::Language systemLanguage)
+{
+    s_state->languageInApp = kDeviceLanguages.value(systemLanguage, Language::English);
+}
+
+void LocalizationManager::ChangeLanguage(const std::optional<QString>& locale)
+{
+    s_state->languageInApp = kLocales.value(locale.value_or(""), Language::English);
+}
+
+void LocalizationManager::SetLanguage(int languageIndex)
+{
+    FilePersistantManager::SetLanguage(languageIndex);
+    Vorlex::Board::language = Vorlex::BoardConstants::LanguageForIndex(languageIndex);
+}
+
+void LocalizationManager::SwitchLanguage()
+{
+    if (SetUpDictionary())
+        LocalizeLabels();
+}
+
+bool LocalizationManager::SetUpDictionary()
+{
+    const auto xml = Resources::Get().Load("Localization/" + FromView(Vorlex::BoardConstants::NameOf(LanguageInApp())));
+    const auto table = xml ? ParseTable(*xml) : Table();
+    if (table)
+        s_state->dictionary = *table;
+    return table.has_value();
+}
+
+QString Format(const QString& format, const QStringList& arguments)
+{
+    static const QRegularExpression placeholder(R"(\{(\d)\})");
+    QString text;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(format)) {
+        text += format.mid(copied, match.capturedStart() - copied);
+        text += arguments.value(match.captured(1).toInt(), match.captured());
+        copied = match.capturedEnd();
+    }
+    return text + format.mid(copied);
+}
+
+} // namespace Framewell

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/rules/BoardConstants.h"
+#include "platform/engine/scene/Behaviour.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace Framewell {
+
+/// The texts of the interface, in the device's language. Placed once in the scene, it loads the table and translates
+/// every label before any screen wakes.
+class LocalizationManager : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Language = Vorlex::BoardConstants::Language;
+
+    static constexpr auto LINE_BREAK = "{BR}";
+
+    /// The table's text for the key, or the key itself.
+    [[nodiscard]] static QString Localize(const QString& input);
+
+    /// The translated name of a board language.
+    [[nodiscard]] static QString LanguageName(int languageIndex);
+
+    /// Capitals by the rules of the interface's language.
+    [[nodiscard]] static QString ToUpper(const QString& text);
+
+    /// Replaces the text of every label in the scene by its translation.
+    static void LocalizeLabels();
+
+    /// The same for the labels on and below an item.
+    static void LocalizeLabelsInView(QQuickItem* obj);
+
+    /// Picks the interface's language, makes it the board language on the first launch, and translates the scene.
+    static void SetUpLocalizer();
+
+    [[nodiscard]] static Language LanguageInApp();
+    static void ChangeLanguage(QLocale::Language systemLanguage);
+    static void ChangeLanguage(const std::optional<QString>& locale);
+
+    /// Stores the board language and makes it current.
+    static void SetLanguage(int languageIndex);
+
+    /// Loads the table of the interface's language and translates the scene.
+    static void SwitchLanguage();
+
+    /// False, with the table left as it was, when the file is not well-formed.
+    static bool SetUpDictionary();
+
+protected:
+    Turn GetTurn() const override { return Turn::Early; }
+    void Awake() override { SetUpLocalizer(); }
+};
+
+/// Puts the arguments in place of {0}, {1}, ... in one pass, so that braces in an argument stay as they are.
+[[nodiscard]] QString Format(const QString& format, const QStringList& arguments);
+
+/// The translation of a key, with its placeholders filled: `Localize("Round X", round + 1)`.
+template <class... Arguments>
+[[nodiscard]] QString Localize(const QString& key, const Arguments&... arguments)
+{
+    if constexpr (sizeof...(arguments) == 0)
+        return LocalizationManager::Localize(key);
+    else
+        return Format(LocalizationManager::Localize(key), {QString("%1").arg(arguments)...});
+}
+
+} // namespace Framewell

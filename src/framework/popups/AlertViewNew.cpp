@@ -1,0 +1,63 @@
+#include "framework/popups/AlertViewNew.h"
+
+#include "framework/transitions/SceneObjectExtensions.h"
+
+namespace Framewell {
+
+void AlertViewNew::Init(const AlertViewData& data)
+{
+    OnWillShow.Subscribe(data.OnWillShow);
+    OnShown.Subscribe(data.OnShown);
+    OnWillHide.Subscribe(data.OnWillHide);
+    OnHidden.Subscribe(data.OnHidden);
+}
+
+void AlertViewNew::Show()
+{
+    OnWillShow.Raise();
+    SceneObjectExtensions::CustomActivate(Item(), true, {}, {this, [this] { OnShown.Raise(this); }});
+}
+
+void AlertViewNew::Dismiss()
+{
+    if (!isDismissable || m_isHiding)
+        return;
+    m_isHiding = true;
+    OnWillHide.Raise(this);
+    SceneObjectExtensions::CustomActivate(Item(), false, {}, {this, &AlertViewNew::FinishHide});
+}
+
+void AlertViewNew::FinishHide()
+{
+    OnHidden.Raise();
+    Engine::Destroy(Item());
+}
+
+void ChoiceAlertViewNew::Init(const AlertViewData& data)
+{
+    AlertViewNew::Init(data);
+    if (const auto* choice = dynamic_cast<const ChoiceAlertData*>(&data)) {
+        OnConfirm.Subscribe(choice->OnConfirm);
+        OnCancel.Subscribe(choice->OnCancel);
+    }
+}
+
+void ChoiceAlertViewNew::Confirm()
+{
+    if (IsHiding())
+        return;
+    OnConfirm.Raise();
+    if (dismissOnConfirm)
+        Dismiss();
+}
+
+void ChoiceAlertViewNew::Cancel()
+{
+    if (IsHiding())
+        return;
+    OnCancel.Raise();
+    if (dismissOnCancel)
+        Dismiss();
+}
+
+} // namespace Framewell

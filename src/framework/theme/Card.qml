@@ -1,0 +1,7 @@
+import QtQuick
+import Vorlex.Ui
+
+Rectangle {
+    color: Theme.card
+    radius: Theme.radius
+}

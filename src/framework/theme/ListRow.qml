@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlex.Engine
+import Vorlex.Ui
+
+// A card that can be tapped: a picture, one or two lines of text, and something at the end.
+Tappable {
+    id: root
+
+    property alias leading: start.data
+    property alias trailing: end.data
+    property alias title: firstLine.text
+    property alias subtitle: secondLine.text
+    property alias chevron: arrow.visible
+    property color color: Theme.card
+    readonly property LabelBase titleLabel: firstLine
+    readonly property LabelBase subtitleLabel: secondLine
+
+    implicitHeight: Theme.rowHeight
+
+    Card { anchors.fill: parent; color: root.pressed ? Theme.cardPressed : root.color }
+    RowLayout {
+        anchors { fill: parent; leftMargin: 18; rightMargin: 14 }
+        spacing: 0
+
+        RowLayout { id: start; Layout.fillWidth: false }
+        ColumnLayout {
+            Layout.leftMargin: start.implicitWidth > 0 ? 18 : 6
+            Layout.rightMargin: Theme.gap
+            spacing: 2
+
+            Label { id: firstLine; Layout.fillWidth: true; font: Theme.strong }
+            Label { id: secondLine; Layout.fillWidth: true; visible: text !== ""; font: Theme.detail; color: Theme.quiet }
+        }
+        RowLayout { id: end; Layout.fillWidth: false; Layout.rightMargin: 6; spacing: Theme.gap }
+        Icon { id: arrow; name: "chevron_right"; size: 34 }
+    }
+}

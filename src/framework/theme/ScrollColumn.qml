@@ -1,0 +1,23 @@
+import QtQuick
+import Vorlex.Ui
+
+// A short column of rows that scrolls, inside the screen's margins. Rows take `width: parent.width`.
+Flickable {
+    id: root
+
+    default property alias rows: column.data
+    property alias spacing: column.spacing
+    readonly property Item content: column
+
+    contentHeight: column.implicitHeight + 2 * Theme.margin
+    flickableDirection: Flickable.VerticalFlick
+    clip: true
+
+    flickableData: Column {
+        id: column
+        x: Theme.margin
+        y: Theme.margin
+        width: root.width - 2 * Theme.margin
+        spacing: Theme.gap
+    }
+}
