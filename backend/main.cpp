@@ -51,6 +51,7 @@ void ServeUntilTerminated(const Options& options)
     config.dataDirectory = options.dataDirectory;
     Backend::Service service(config, [&] { return Backend::SystemTime() + options.clockOffset; });
     const Backend::HttpServer server(service, config.port);
+    std::cout << "vorlex-backend: listening on port " << config.port << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);

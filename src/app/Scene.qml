@@ -1,0 +1,67 @@
+import QtQuick
+import Vorlex.Engine
+import Vorlex.Core
+import Vorlex.Ui
+
+// The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
+Ground {
+    id: scene
+
+    anchors.fill: parent
+
+    LocalizationManager {}
+    // TODO: the root is the splash screen.
+    VorlexNavigationManager { rootViewController: languagePicker.viewController }
+    AlertViewManagerNew { alertViewParentTransform: popups }
+    InstantiatedViews {
+        mainCanvasTransform: screens
+        modalCanvasTransform: modalScreens
+    }
+
+    Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "VorlexSocial"; VorlexSocial {} }
+
+    Item {
+        id: screens
+        anchors { top: parent.top; topMargin: Theme.headerHeight; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(scene.width, Theme.maxScreenWidth)
+        clip: true
+
+        // Start-up and account
+        LanguagePickerScreen { id: languagePicker }
+
+        // Home
+
+        // Game summary and chat
+
+        // The round
+
+        // After the round
+
+        // Shop
+
+        // Profiles
+
+        // Friends
+
+        // Teams
+
+        // Tournaments
+    }
+
+    TouchLayer {
+        id: modalScreens
+        anchors.fill: parent
+        catchesTouches: false
+
+        RaycasterTogglerModal {}
+    }
+
+    TouchLayer {
+        id: popups
+        anchors.fill: parent
+        catchesTouches: false
+
+        RaycasterTogglerAlerts {}
+    }
+}
