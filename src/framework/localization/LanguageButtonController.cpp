@@ -13,7 +13,8 @@ void LanguageButtonController::OpenPicker()
 
 void LanguageButtonController::UpdateLanguage(bool callbackEnabled)
 {
-    m_languageIndex = int(Vorlex::BoardConstants::LanguageForIndex(TessaroConnector::FilePersistantManager::GetCurrentLanguage()));
+    m_languageIndex =
+        int(Vorlex::BoardConstants::LanguageForIndex(TessaroConnector::FilePersistantManager::GetCurrentLanguage()));
     emit languageIndexChanged();
     if (m_languageText)
         m_languageText->SetText(LocalizationManager::LanguageName(m_languageIndex));

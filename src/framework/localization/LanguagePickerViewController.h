@@ -8,7 +8,8 @@
 namespace Framewell {
 
 /// The screen on which the player picks the language of their boards.
-class LanguagePickerViewController : public Framewell::ScreenController, public Engine::Role<LanguagePickerViewController> {
+class LanguagePickerViewController : public Framewell::ScreenController,
+                                     public Engine::Role<LanguagePickerViewController> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Label* selectLanguage MEMBER m_selectLanguage)

@@ -162,7 +162,8 @@ void NavigationManager::SetViewControllerAsRoot(ViewController* viewController)
     } else if (needsPush) {
         Push(viewController);
     }
-    m_viewControllerStack.erase(m_viewControllerStack.begin(), std::ranges::find(m_viewControllerStack, m_rootViewController));
+    m_viewControllerStack.erase(m_viewControllerStack.begin(),
+                                std::ranges::find(m_viewControllerStack, m_rootViewController));
 }
 
 Routine NavigationManager::SetRootAfterTransition(QPointer<ViewController> viewController)

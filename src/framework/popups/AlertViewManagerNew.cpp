@@ -26,7 +26,8 @@ void AlertViewManagerNew::DismissCurrentAlert()
 
 AlertViewNew* AlertViewManagerNew::Create(QQmlComponent* alertTemplate, const AlertViewData& data) const
 {
-    QQuickItem* item = SpawningHelper::InstantiateUnderWithIdentityTransforms(alertTemplate, m_alertViewParentTransform);
+    QQuickItem* item =
+        SpawningHelper::InstantiateUnderWithIdentityTransforms(alertTemplate, m_alertViewParentTransform);
     SetActive(item, false);
     auto* alert = GetComponent<AlertViewNew>(item);
     alert->Init(data);

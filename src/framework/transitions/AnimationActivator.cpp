@@ -88,7 +88,8 @@ Routine AnimationActivator::EnterState(bool isShown, Clip* clip, Seconds delay, 
 
 qreal AnimationActivator::PickSpeed() const
 {
-    return m_randomAnimSpeed ? std::lerp(m_minAnimSpeed, m_maxAnimSpeed, QRandomGenerator::global()->generateDouble()) : 1;
+    return m_randomAnimSpeed ? std::lerp(m_minAnimSpeed, m_maxAnimSpeed, QRandomGenerator::global()->generateDouble())
+                             : 1;
 }
 
 void AnimationActivator::SwitchInteractions(bool isInteractive)

@@ -133,8 +133,9 @@ TEST_F(Screens, PopToRootHidesTheRestAtOnce)
 
     Navigation().PopToRoot();
 
-    EXPECT_THAT(Events(),
-                ElementsAre("B will hide", "Root will hide", "Root hidden", "A will hide", "A hidden", "Root will show"));
+    EXPECT_THAT(
+        Events(),
+        ElementsAre("B will hide", "Root will hide", "Root hidden", "A will hide", "A hidden", "Root will show"));
     EXPECT_EQ(Stack(), "/Root");
 }
 

@@ -19,8 +19,8 @@ qreal Top(const QQuickItem* flickable)
 
 qreal Range(const QQuickItem* flickable)
 {
-    const qreal length
-        = Number(flickable, "topMargin") + Number(flickable, "contentHeight") + Number(flickable, "bottomMargin");
+    const qreal length =
+        Number(flickable, "topMargin") + Number(flickable, "contentHeight") + Number(flickable, "bottomMargin");
     return std::max(0.0, length - flickable->height());
 }
 
