@@ -2,7 +2,9 @@
 
 #include "backend/Routes.h"
 #include "backend/core/ApiError.h"
+#include "backend/leagues/Season.h"
 #include "backend/samples/SampleOpponents.h"
+#include "backend/samples/SampleTeams.h"
 #include "backend/wire/Envelope.h"
 
 #include "connector/codec/Crypto.h"
@@ -35,13 +37,21 @@ Service::Service(Config config, Clock clock)
     AddSettingsRoutes(m_router, m_world);
     AddGameRoutes(m_router);
     AddGameListRoutes(m_router);
+    AddTeamRoutes(m_router);
+    AddTeamGameRoutes(m_router);
+    AddTournamentRoutes(m_router);
     AddStatisticsRoutes(m_router);
     AddAchievementRoutes(m_router);
     AddShopRoutes(m_router);
     AddPushRoutes(m_router);
     SampleOpponents::DefineTasks(m_agenda);
+    SampleTeams::DefineTasks(m_agenda);
+    Season::DefineTasks(m_agenda);
 
-    Transact([](World& world) { world.samples.Enrol(world); });
+    Transact([](World& world) {
+        world.samples.Enrol(world);
+        SampleTeams::Enrol(world);
+    });
 }
 
 HttpAnswer Service::Post(const std::string& path, std::string_view ivHex, std::string_view body)

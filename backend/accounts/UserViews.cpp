@@ -3,6 +3,8 @@
 #include "backend/core/Secrets.h"
 #include "backend/core/World.h"
 #include "backend/progress/Statistics.h"
+#include "backend/teams/Teams.h"
+#include "backend/tournaments/Tournaments.h"
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +55,10 @@ Json PublicView(World& world, const User& user, std::optional<int> language)
         {"userProgress", ProgressView(user)},
     };
     SetUnlessEmpty(view, "facebookId", user.socialId);
+    if (const auto team = Teams::FindOf(world, user.id)) {
+        view["teamDetails"] = {
+            {"teamId", team->id}, {"name", team->name}, {"icon", team->icon}, {"division", team->division}};
+    }
     return view;
 }
 
@@ -64,6 +70,8 @@ Json PlayerView(World& world, const User& user, std::string_view session)
     view["payer"] = user.payer;
     view["inventory"] = InventoryView(user);
     view["blockedUsers"] = user.blocked;
+    if (const auto tournament = Tournaments::IdOf(world, user.id))
+        view["tournamentId"] = *tournament;
     SetUnlessEmpty(view, "email", user.email);
     SetUnlessEmpty(view, "session", session);
     return view;

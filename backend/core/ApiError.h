@@ -20,6 +20,7 @@ public:
     static constexpr auto kEntityNotFound = "entity not found";
     static constexpr auto kUserHasNoEmail = "user_has_no_email";
     static constexpr auto kSendingEmailFailed = "cannot_send_mail";
+    static constexpr auto kInvalidTeamName = "invalid teamname";
     // Those that it treats as any other failure.
     static constexpr auto kBadRequest = "bad request";
     static constexpr auto kInvalidTicket = "invalid ticket";
@@ -37,5 +38,12 @@ public:
 private:
     std::string m_description;
 };
+
+/// Refuses the request as a bad one unless the condition holds.
+inline void Require(bool condition, const char* complaint)
+{
+    if (!condition)
+        throw ApiError(ApiError::kBadRequest, complaint);
+}
 
 } // namespace Backend

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/core/Time.h"
 #include "backend/core/Types.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -17,14 +19,19 @@ struct Turn {
 };
 
 struct ChatMessage {
+    static constexpr std::size_t kMaxSize = 4096;
+
     std::int64_t timeSent = 0;
     UserId sender = 0;
     bool read = false;
     std::string message;
 };
 
-/// The numbers are those of the wire.
+// The numbers of these two are those of the wire.
 enum class GameState { Request, Running, Finished };
+enum class GameType { Ordinary = 0, TeamInvitation = 3 };
+
+enum class Outcome { Lost, Draw, Won };
 
 /// A game between two players, without its boards. Seat 0 is the player who asked for it.
 struct Game {
@@ -33,6 +40,7 @@ struct Game {
     static constexpr UserId kNobody = -1;
 
     GameId id = 0;
+    GameType type = GameType::Ordinary;
     int language = 0;
     GameState state = GameState::Request;
     bool randomOpponent = false;
@@ -45,6 +53,16 @@ struct Game {
 
     [[nodiscard]] int SeatOf(UserId player) const { return players[0] == player ? 0 : 1; }
     [[nodiscard]] UserId OpponentOf(UserId player) const { return players[1 - SeatOf(player)]; }
+    [[nodiscard]] bool IsTeamInvitation() const { return type == GameType::TeamInvitation; }
+
+    [[nodiscard]] Outcome OutcomeFor(int seat) const
+    {
+        const int lead = scores[seat] - scores[1 - seat];
+        return lead > 0 ? Outcome::Won : lead < 0 ? Outcome::Lost : Outcome::Draw;
+    }
+
+    /// Raises `lastUpdated`, even when the clock has not moved.
+    void Touch(Time now) { lastUpdated = std::max(ToMillis(now), lastUpdated + 1); }
 };
 
 } // namespace Backend

@@ -12,7 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameBoard, board, bonus, words)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ChatMessage, timeSent, sender, read, message)
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Turn, done, score, moves, moveTimes)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Game, id, language, state, randomOpponent, players, scores, round,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Game, id, type, language, state, randomOpponent, players, scores, round,
                                                 turns, chat, lastUpdated)
 
 } // namespace Backend

@@ -3,6 +3,7 @@
 #include "backend/accounts/Users.h"
 #include "backend/games/GameViews.h"
 #include "backend/games/Games.h"
+#include "backend/tournaments/Tournaments.h"
 #include "backend/wire/Caching.h"
 #include "backend/wire/Router.h"
 
@@ -46,10 +47,10 @@ Json RefreshLists(World& world, const Request& request)
     std::vector<Game> sent;
     std::vector<Game> received;
     for (Game& game : Games::OfPlayer(world, player, GameState::Request)) {
-        if (game.players[0] == player)
-            sent.push_back(std::move(game));
-        else if (!Users::AreEstranged(world, player, game.players[0]))
+        if (game.players[0] != player && !Users::AreEstranged(world, player, game.players[0]))
             received.push_back(std::move(game));
+        else if (game.players[0] == player && !game.IsTeamInvitation())
+            sent.push_back(std::move(game));
     }
 
     const HeldGames held = ReadHeldGames(request.body);
@@ -60,7 +61,9 @@ Json RefreshLists(World& world, const Request& request)
         ListView(world, Games::OfPlayer(world, player, GameState::Running), held),
         ListView(world, Games::OfPlayer(world, player, GameState::Finished, kFinishedGamesShown), held),
     });
-    // TODO: add the player's "tournament" once there are tournaments.
+    if (const auto tournament = Tournaments::FindOf(world, player);
+        tournament && request.body.Flag("includeTournaments"))
+        answer["tournament"] = Tournaments::View(world, *tournament);
     return answer;
 }
 

@@ -14,7 +14,6 @@ namespace Backend {
 namespace {
 
 constexpr GameId kTutorialGame = 0;
-constexpr std::size_t kMaxChatMessageSize = 4096;
 
 Game NamedGame(World& world, const Request& request)
 {
@@ -70,7 +69,7 @@ Json DeclineGame(World& world, const Request& request)
 Json SendChatMessage(World& world, const Request& request)
 {
     Game game = NamedGame(world, request);
-    Referee::Say(world, game, request.userId, request.body.Object("game").Text("chatMessage", kMaxChatMessageSize));
+    Referee::Say(world, game, request.userId, request.body.Object("game").Text("chatMessage", ChatMessage::kMaxSize));
     return GameView(world, game);
 }
 

@@ -57,7 +57,7 @@ Json GameViewWithoutBoards(World& world, const Game& game)
         {"applicationId", kApplicationId},
         {"language", game.language},
         {"dictionaryVersion", DictionaryVersion(game.language)},
-        {"type", 0},
+        {"type", game.type},
         {"state", game.state},
         {"round", game.round},
         {"lastUpdated", game.lastUpdated},

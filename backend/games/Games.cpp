@@ -13,14 +13,14 @@ void Insert(World& world, Game& game)
     Save(world, game);
 
     std::vector<GameBoard> boards;
-    for (int round = 0; round < Game::kRounds; ++round)
+    for (int round = 0; round < Game::kRounds && !game.IsTeamInvitation(); ++round)
         boards.push_back(world.boards.Deal(game.language, round, world.random));
     world.db.Run("INSERT INTO boards VALUES (?, ?)", {game.id, Json(boards).dump()});
 }
 
 void Save(World& world, Game& game)
 {
-    game.lastUpdated = std::max(ToMillis(world.now), game.lastUpdated + 1);
+    game.Touch(world.now);
     world.db.Run(
         "UPDATE games SET player1 = ?, player2 = ?, state = ?, language = ?, updated = ?, doc = ? WHERE id = ?",
         {game.players[0], game.players[1], static_cast<int>(game.state), game.language, game.lastUpdated,

@@ -8,7 +8,7 @@
 /// The stored games and their boards.
 namespace Backend::Games {
 
-/// Gives the game its id, and deals its three boards.
+/// Gives the game its id, and deals its three boards unless it only stands for a team invitation.
 void Insert(World& world, Game& game);
 /// Raises the game's `lastUpdated`, even when the clock has not moved.
 void Save(World& world, Game& game);

@@ -12,11 +12,12 @@ constexpr std::size_t kMaxMovesSize = 16 * 1024;
 
 } // namespace
 
-PlayedRound PlayedRound::FromRequest(const Fields& body, int seat)
+PlayedRound PlayedRound::FromRequest(const Fields& body, int seat, Duration length)
 {
     const Fields round = body.Object("round");
     const bool first = seat == 0;
     return {
+        .length = length,
         .score = round.Count(first ? "player1Score" : "player2Score", kMaxScore),
         .moves = Moves::Decode(round.Text(first ? "player1Moves" : "player2Moves", kMaxMovesSize),
                                round.Text(first ? "player1MoveTimes" : "player2MoveTimes", kMaxMovesSize)),

@@ -10,7 +10,9 @@ class Fields;
 /// What one player has made of one round.
 struct PlayedRound {
     static constexpr std::chrono::seconds kLength{120};
+    static constexpr std::chrono::seconds kShortLength{60}; ///< In tournaments and team games.
 
+    Duration length = kLength;
     int score = 0;
     std::vector<Move> moves;
     std::string longestWord;
@@ -21,7 +23,7 @@ struct PlayedRound {
     int ink = 0;
 
     /// Reads a request that carries a played round. That echoes both players' turns; only that of `seat` is taken.
-    [[nodiscard]] static PlayedRound FromRequest(const Fields& body, int seat);
+    [[nodiscard]] static PlayedRound FromRequest(const Fields& body, int seat, Duration length = kLength);
 
     [[nodiscard]] Turn AsTurn() const;
 };

@@ -14,12 +14,6 @@ namespace {
 /// The app tells a resignation by the totals 0 and this.
 constexpr int kWalkoverScore = 300;
 
-void Require(bool condition, const char* complaint)
-{
-    if (!condition)
-        throw ApiError(ApiError::kBadRequest, complaint);
-}
-
 void RequireOnSpeakingTerms(World& world, UserId one, UserId other)
 {
     if (Users::AreEstranged(world, one, other))
@@ -42,7 +36,7 @@ void SaveAndAnnounce(World& world, Game& game, UserId actor)
 Game Ask(World& world, UserId player, UserId invited, int language)
 {
     for (Game& pending : Games::WaitingFor(world, invited, language)) {
-        if (pending.players[0] == player)
+        if (pending.players[0] == player && !pending.IsTeamInvitation())
             return std::move(pending);
     }
     Game game{.language = language, .randomOpponent = invited == Game::kNobody, .players = {player, invited}};
@@ -90,6 +84,7 @@ Game SeekOpponent(World& world, UserId player, int language)
 void Accept(World& world, Game& game, UserId player)
 {
     Require(game.players[0] != player, "the invitation is the player's own");
+    Require(!game.IsTeamInvitation(), "the invitation is into a team");
     if (game.state != GameState::Request)
         return;
     game.players[1] = player;

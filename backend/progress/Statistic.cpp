@@ -14,14 +14,14 @@ constexpr double kEloScale = 400;
 constexpr std::size_t kHistoryDays = 60;
 
 constexpr int kRatedRounds = 10;
-constexpr double kWordsAtFullSpeed = 60;
+constexpr std::chrono::duration<double> kTimePerWordAtFullSpeed{2};
 constexpr std::chrono::seconds kSlot{5};
 constexpr std::size_t kCreativeLength = 5;
 constexpr double kFullyCreativeShare = 0.5;
 
 double Speed(const PlayedRound& played)
 {
-    return static_cast<double>(played.moves.size()) / kWordsAtFullSpeed;
+    return played.moves.size() * kTimePerWordAtFullSpeed / played.length;
 }
 
 /// Wrong words are not sent; the time that they cost shows as slots in which no word was found.
@@ -30,7 +30,7 @@ double Accuracy(const PlayedRound& played)
     std::set<std::int64_t> slots;
     for (const Move& move : played.moves)
         slots.insert(move.time / kSlot);
-    return static_cast<double>(slots.size()) / static_cast<double>(PlayedRound::kLength / kSlot);
+    return static_cast<double>(slots.size()) / static_cast<double>(played.length / kSlot);
 }
 
 double Creativity(const PlayedRound& played)

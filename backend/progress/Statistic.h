@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/core/Time.h"
-#include "backend/core/Types.h"
+#include "backend/games/Game.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,6 @@
 namespace Backend {
 
 struct PlayedRound;
-
-enum class Outcome { Lost, Draw, Won };
 
 struct RankingEntry {
     int ranking = 0;

@@ -14,12 +14,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistic, userId, language, ran
 
 namespace {
 
-Outcome OutcomeFor(const Game& game, int seat)
-{
-    const int lead = game.scores[seat] - game.scores[1 - seat];
-    return lead > 0 ? Outcome::Won : lead < 0 ? Outcome::Lost : Outcome::Draw;
-}
-
 /// The sum of the rounds, which a resignation does not touch.
 int PointsScored(const Game& game, int seat)
 {
@@ -111,7 +105,7 @@ void Statistics::RecordGame(World& world, const Game& game)
     const std::array before{Of(world, game.players[0], game.language), Of(world, game.players[1], game.language)};
     for (const int seat : {0, 1}) {
         const Statistic& opponent = before[1 - seat];
-        const Outcome outcome = OutcomeFor(game, seat);
+        const Outcome outcome = game.OutcomeFor(seat);
         Statistic statistic = before[seat];
         statistic.AddGame(outcome, opponent.ranking, world.now);
         statistic.bestScoreInMatch = std::max(statistic.bestScoreInMatch, PointsScored(game, seat));

@@ -43,7 +43,7 @@ PlayedRound PlaySampleRound(std::span<const Vorlex::SolvedWord> words, double sk
     const Seconds usualPause = kBeginnersPause * std::pow(kMastersPause / kBeginnersPause, skill);
     std::uniform_real_distribution luck(0.2, 1.8);
 
-    PlayedRound played;
+    PlayedRound played{.length = length};
     Duration time{0};
     while (played.moves.size() < words.size()) {
         const auto seen = std::discrete_distribution<std::size_t>(odds.begin(), odds.end())(random);
