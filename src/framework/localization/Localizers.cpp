@@ -3,6 +3,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/table/Table.h"
 
 namespace Framewell {
 
@@ -16,6 +17,12 @@ void LocalizeString::Start()
 void ViewLocalizer::Awake()
 {
     LocalizationManager::LocalizeLabelsInView(Item());
+}
+
+void CellLocalizer::Awake()
+{
+    Engine::GetComponent<Engine::Table>(Item())->OnCellBuilt.Subscribe(
+        this, [](Engine::TableCell& cell) { LocalizationManager::LocalizeLabelsInView(cell.Item()); });
 }
 
 } // namespace Framewell

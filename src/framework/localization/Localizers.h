@@ -30,6 +30,16 @@ protected:
     void Awake() override;
 };
 
+/// Translates the labels of each cell that its table builds.
+class CellLocalizer : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    Turn GetTurn() const override { return Turn::Early; }
+    void Awake() override;
+};
+
 /// Which tables to hand to translators. Only the authoring of the tables reads it.
 struct LocalisationExportSettings {
     struct ExportSetting {

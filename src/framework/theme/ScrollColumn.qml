@@ -1,4 +1,5 @@
 import QtQuick
+import Vorlex.Engine
 import Vorlex.Ui
 
 // A short column of rows that scrolls, inside the screen's margins. Rows take `width: parent.width`.
@@ -12,12 +13,18 @@ Flickable {
     contentHeight: column.implicitHeight + 2 * Theme.margin
     flickableDirection: Flickable.VerticalFlick
     clip: true
+    boundsBehavior: Flickable.DragOverBounds
+    flickDeceleration: Theme.flickDeceleration
+    maximumFlickVelocity: Theme.maximumFlickVelocity
 
-    flickableData: Column {
-        id: column
-        x: Theme.margin
-        y: Theme.margin
-        width: root.width - 2 * Theme.margin
-        spacing: Theme.gap
-    }
+    flickableData: [
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: root.width - 2 * Theme.margin
+            spacing: Theme.gap
+        },
+        WheelScroller {}
+    ]
 }

@@ -45,6 +45,10 @@ QtObject {
     readonly property int icon: 40
     readonly property int largeIcon: 96
 
+    // Scrolling, in units and seconds
+    readonly property int flickDeceleration: 3000
+    readonly property int maximumFlickVelocity: 7000
+
     // Type, largest first
     readonly property font display: Qt.font({ family: "Manrope", pixelSize: 76, weight: Font.ExtraBold })
     readonly property font figure: Qt.font({ family: "Manrope", pixelSize: 52, weight: Font.ExtraBold })
