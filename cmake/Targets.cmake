@@ -14,12 +14,10 @@ function(_vorlex_collect result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# Runs moc on the target. The headers are named because a new one would otherwise go unseen until an old one changes.
 function(_vorlex_use_moc name)
-    get_target_property(headers ${name} SOURCES)
-    list(FILTER headers INCLUDE REGEX "[.]h$")
-    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS "${headers}")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # The moc step depends only on the files that it has seen, so it would miss a header that has just been added.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
 endfunction()
 
 # vorlex_plain_library(<name> [EXCLUDE <directory>...] [LINKS <target>...])
