@@ -110,8 +110,11 @@ void LocalizationManager::LocalizeLabels()
 
 void LocalizationManager::LocalizeLabelsInView(QQuickItem* obj)
 {
-    for (Label* label : GetComponentsInChildren<Label>(obj))
-        label->SetText(Localize(label->Text()));
+    for (Label* label : GetComponentsInChildren<Label>(obj)) {
+        // Setting the same text again would strip a rich text of its markup.
+        if (const QString translation = Localize(label->Text()); translation != label->Text())
+            label->SetText(translation);
+    }
 }
 
 void LocalizationManager::SetUpLocalizer()

@@ -16,14 +16,15 @@ LabelBase {
     property bool shrinks: false
 
     color: Theme.text
-    implicitWidth: Math.ceil(glyphs.implicitWidth)
-    implicitHeight: text === "" && wraps ? 0 : glyphs.implicitHeight
-    baselineOffset: glyphs.baselineOffset
+    implicitWidth: Math.ceil((richItem ?? glyphs).implicitWidth)
+    implicitHeight: richItem ? richItem.implicitHeight : text === "" && wraps ? 0 : glyphs.implicitHeight
+    baselineOffset: (richItem ?? glyphs).baselineOffset
+    richLook: "qrc:/qml/Vorlex/Ui/emoji/RichGlyphs.qml"
 
     Text {
         id: glyphs
         anchors.fill: parent
-        text: root.text
+        text: root.richItem ? "" : root.text
         textFormat: Text.PlainText
         color: root.color
         font: Theme.body
