@@ -8,6 +8,7 @@ Flickable {
 
     default property alias rows: column.data
     property alias spacing: column.spacing
+    property alias topPadding: column.topPadding
     readonly property Item content: column
 
     contentHeight: column.implicitHeight + 2 * Theme.margin
