@@ -20,6 +20,16 @@ QString TextOf(const QQuickItem* item)
     return item->property("text").toString();
 }
 
+/// The clock starts anew with every run, but Qt's mouse outlives them all and must not see its time go back.
+Seconds EventTime()
+{
+    static Seconds earlierRuns = 1s;
+    static Seconds last{};
+    if (earlierRuns + Clock::Time() < last)
+        earlierRuns = last + 1s;
+    return last = earlierRuns + Clock::Time();
+}
+
 /// Whether the item's centre can be seen, leaving aside what lies on top of it.
 bool IsInView(const QQuickItem* item)
 {
@@ -140,7 +150,7 @@ void SceneTest::Tap(QQuickItem* item)
 void SceneTest::Send(QInputEvent& event)
 {
     // Lists measure a flick's speed by the events' time stamps.
-    event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(Clock::Time() + 1s).count());
+    event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(EventTime()).count());
     QCoreApplication::sendEvent(&m_stage->Window(), &event);
 }
 

@@ -114,9 +114,8 @@ QList<QQuickItem*> ScrollViewSnapper::Children() const
     const QQuickItem* content = Axis().Surface()->childItems().value(0);
     QList<QQuickItem*> children = content ? content->childItems() : QList<QQuickItem*>();
     // While the whole view is inactive, so are all its children.
-    children.removeIf([&](const QQuickItem* child) {
-        return child->isVisible() != content->isVisible() || child->size().isNull();
-    });
+    children.removeIf(
+        [&](const QQuickItem* child) { return child->isVisible() != content->isVisible() || child->size().isNull(); });
     return children;
 }
 

@@ -61,8 +61,13 @@ TEST_F(Gestures, ACardSpringsBackOrFliesOff)
     QQuickItem* card = LoadScene("SwipeCard { anchors.centerIn: parent; width: 400; height: 500 }", {"Vorlex.Ui"});
     GetComponent<SwipableCardController>(card)->onDiscarded = {card, [this] { events.append("discarded"); }};
 
-    Drag({100, 200}, {119, -400});
-    EXPECT_NEAR(LocalRotation(card), -33, 4);
+    // Each step of 100 tilts by 24 degrees, until 30 are passed.
+    TouchDown({100, 200});
+    for (const qreal y : {100, 0, -100})
+        TouchMove({219, y});
+    EXPECT_NEAR(LocalRotation(card), -48, 0.01);
+    EXPECT_EQ(LocalPosition(card), QPointF(119, -300));
+    TouchUp();
     Wait(0.1s);
     Drag(WorldPosition(card), {-30, 0}, 0.1s);
     Wait(0.6s);

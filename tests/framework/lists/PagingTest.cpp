@@ -105,7 +105,9 @@ TEST_F(Paging, ThePointerDrivenPagerTurnsOnTapSwipeAndDrag)
             flickableDirection: %1 ? Flickable.VerticalFlick : Flickable.HorizontalFlick
             PagingScrollView { id: pager }
             PointHandler { onActiveChanged: active ? pager.PointerDown(point.scenePosition) : pager.PointerUp(point.scenePosition) }
-        })").arg(isVertical), {"Vorlex.Ui"});
+        })")
+                                          .arg(isVertical),
+                                      {"Vorlex.Ui"});
         Find<PagingScrollView>("view")->PageChanged.Subscribe(NotePage());
         const QPointF onward = isVertical ? QPointF(0, 1) : QPointF(-1, 0);
 
@@ -128,7 +130,8 @@ TEST_F(Paging, PagesFitTheViewAndStartOverWhenShownAgain)
         PagingResolutionScaler { content: [row] }
         ResetScrollOnStart {}
         Item { objectName: "dots"; FixedPageIndicator { indicatorTemplate: Rectangle {} } }
-    })", {"Vorlex.Ui"});
+    })",
+                                 {"Vorlex.Ui"});
     LayOutNow(view);
     EXPECT_EQ(Position("contentWidth"), 600);
     EXPECT_EQ(Find("dots")->childItems().size(), 5);
