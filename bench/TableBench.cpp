@@ -68,6 +68,9 @@ void FlickTable(benchmark::State& state)
     table->ReloadData();
     table->ScrollToRow(table->NumberOfRows() - 50);
 
+    int rowsShown = 0;
+    table->OnRowVisibilityChanged.Subscribe(&rows, [&](int, bool isVisible) { rowsShown += isVisible; });
+
     qreal speed = kFlickSpeed;
     for (auto _ : state) {
         if (!table->View()->property("flicking").toBool())
@@ -77,6 +80,7 @@ void FlickTable(benchmark::State& state)
         RunFrame(kFrame);
         benchmark::DoNotOptimize(stage.Window().grabWindow());
     }
+    state.counters["rows_shown"] = rowsShown;
     state.counters["cells_built"] = table->NumberOfCellsBuilt();
 }
 BENCHMARK(FlickTable)->Arg(50)->Arg(10'000)->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -124,6 +124,28 @@ TEST_F(Tables, ReloadKeepsThePlaceAndTheCells)
     EXPECT_EQ(TopOf(0), 20);
 }
 
+TEST_F(Tables, RowsLoadedBeforeTheTableIsLaidOutShowFromTheTop)
+{
+    for (const int count : {3, 100}) {
+        table = GetComponent<Table>(LoadScene("Table { visible: false }", {"Vorlex.Ui"}));
+        source.count = count;
+        table->SetDataSource(&source);
+        table->ReloadData();
+
+        table->setSize({640, 800});
+        SetActive(table, true);
+        LayOutNow(table);
+        Wait(0.5s);
+        EXPECT_EQ(TopOf(0), 24) << count;
+        EXPECT_EQ(table->CellForRow(2)->Item()->width(), 592);
+        EXPECT_EQ(table->CellForRow(0)->Item()->width(), 592);
+
+        table->ScrollToEnd();
+        EXPECT_EQ(table->ScrollY(), table->ScrollableHeight());
+        Destroy(table);
+    }
+}
+
 TEST_F(Tables, ARowThatGrowsPushesThoseBelow)
 {
     source.heights[1] = 200;

@@ -17,8 +17,8 @@ class Table : public QQuickItem {
     QML_NAMED_ELEMENT(TableBase)
     Q_PROPERTY(QQuickItem* view READ View WRITE SetView)
     Q_PROPERTY(QAbstractItemModel* rows READ Rows CONSTANT)
-    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY measuresChanged)
-    Q_PROPERTY(qreal verticalMargin MEMBER m_verticalMargin NOTIFY measuresChanged)
+    Q_PROPERTY(qreal spacing MEMBER m_spacing NOTIFY spacingChanged)
+    Q_PROPERTY(qreal verticalMargin MEMBER m_verticalMargin NOTIFY verticalMarginChanged)
 
 public:
     ~Table() override;
@@ -88,7 +88,8 @@ public:
     Q_INVOKABLE void ReportScroll();
 
 signals:
-    void measuresChanged();
+    void spacingChanged();
+    void verticalMarginChanged();
 
 private:
     struct Pool {
