@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/scene/Behaviour.h"
+
+namespace Framewell {
+
+/// Rolls the number on the label that it is declared in, one step a frame.
+class AnimateLabel : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Replaces a roll that is under way. Leaves an inactive label as it is.
+    void Animate(qint64 endAmount, int startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
+
+private:
+    Engine::Routine Roll(qint64 increaseStep, Engine::Seconds delay);
+    void Show(qint64 amount);
+
+    qint64 m_currentAmount = 0;
+    qint64 m_endAmount = 0;
+};
+
+} // namespace Framewell
