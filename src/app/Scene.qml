@@ -19,6 +19,7 @@ Ground {
     }
 
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
 
     Item {

@@ -3,25 +3,30 @@ import Vorlex.Engine
 import Vorlex.Ui
 
 // A line to type in. Tab moves on to the next field.
-FieldBase {
+NativeInputField {
     id: root
 
     property alias placeholder: hint.text
     property alias icon: symbol.name
-    property alias maximumLength: input.maximumLength
     property bool password: false
     readonly property Rectangle frame: box
 
     editor: input
     implicitHeight: 88
+    contentType: password ? NativeInputField.Password : NativeInputField.Standard
 
+    NativeInputFieldValidationFeedback { validationGraphic: box; validColor: Theme.bar; invalidColor: Theme.badEdge }
     Card {
         id: box
         anchors.fill: parent
         color: Theme.bar
         border { width: 3; color: input.activeFocus ? Theme.second : Theme.card }
     }
-    Tappable { anchors.fill: parent; onClicked: root.Focus() }
+    Tappable {
+        anchors.fill: parent
+        z: root.editsInPlace ? 0 : 1
+        onPressedChanged: if (pressed) root.OnPointerDown()
+    }
     Icon {
         id: symbol
         anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
@@ -36,11 +41,16 @@ FieldBase {
         selectionColor: Theme.second
         font: Theme.body
         verticalAlignment: TextInput.AlignVCenter
-        echoMode: root.password ? TextInput.Password : TextInput.Normal
+        echoMode: root.contentType === NativeInputField.Password ? TextInput.Password : TextInput.Normal
+        maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
+        validator: root.filter
+        readOnly: !root.editsInPlace
+        selectByMouse: true
         activeFocusOnTab: true
         clip: true
-        onTextEdited: root.text = text
-        onAccepted: root.Submit()
+        onTextEdited: root.TextUpdated(text)
+        onAccepted: root.Send()
+        onActiveFocusChanged: root.OnFocusChanged()
         onVisibleChanged: focus = false
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
@@ -32,6 +33,7 @@ struct DesktopPlatform {
     DesktopStorage storage{directory};
     DesktopPhoneState phone{};
     DesktopSharing sharing{};
+    DesktopKeyboard keyboard{};
     DesktopLauncher launcher{};
 };
 
