@@ -4,31 +4,9 @@
 #include "connector/store/FilePersistence.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/connector/FakeHttpExecutor.h"
+#include "tests/support/connector/Outcome.h"
 
 namespace TessaroConnector {
-
-/// What the receiver of a request was last called with.
-template <class T>
-struct Outcome : QObject {
-    [[nodiscard]] RequestReceiver<T> Receiver()
-    {
-        return {this, [this](std::shared_ptr<T> newAnswer, ErrorPtr newError) {
-                    ++calls;
-                    answer = std::move(newAnswer);
-                    error = std::move(newError);
-                }};
-    }
-
-    [[nodiscard]] std::optional<ConnectorErrorReason> Reason() const
-    {
-        const auto* connectorError = dynamic_cast<const ConnectorError*>(error.get());
-        return connectorError ? std::optional(connectorError->Reason) : std::nullopt;
-    }
-
-    int calls = 0;
-    std::shared_ptr<T> answer;
-    ErrorPtr error;
-};
 
 /// A queue over a real file store and a scripted server, with the login handling that its host gives it.
 class ConnectorTest : public Testing::EngineTest {

@@ -126,6 +126,14 @@ void QueueExecutor::ReleaseParkedRequests()
         AddJob(parked, false);
 }
 
+void QueueExecutor::DropRequests()
+{
+    m_jobs.clear();
+    m_loginQueue.clear();
+    m_currentJob.reset();
+    m_backOff = {};
+}
+
 void QueueExecutor::Update()
 {
     if (Stop)

@@ -81,6 +81,9 @@ public:
     /// Queues the stored requests that are not queued already. Their answers reach no receiver and no listener.
     void QueuePersistedRequests();
 
+    /// Forgets every request, waiting, parked or in flight, without a word to its receiver. Stored copies stay.
+    void DropRequests();
+
     /// The step of one frame.
     void Update();
 
@@ -90,6 +93,12 @@ public:
 
     /// The jobs that wait to start: neither the one in flight nor the parked requests count.
     [[nodiscard]] int GetRequestsOut() const;
+
+    /// No job waits and none is in flight. Parked requests do not count.
+    [[nodiscard]] bool IsIdle() const { return m_jobs.empty() && !m_currentJob; }
+
+    /// A request has been sent, and neither its answer nor its failure has arrived.
+    [[nodiscard]] bool IsTransferring() { return m_currentJob && !m_currentJob->Done(); }
 
     [[nodiscard]] QString GetURL(QString uri) const;
     [[nodiscard]] const QString& ApiUrl() const { return m_apiUrl; }

@@ -32,4 +32,10 @@ QByteArray Keys::PasswordPrefix()
     return Parameter("passwordPrefix");
 }
 
+QByteArray Keys::SocialPasswordSalt()
+{
+    const QByteArray salt = QByteArray::fromHex(Parameter("socialPasswordSalt"));
+    return salt.isEmpty() ? StoreIV() : salt;
+}
+
 } // namespace TessaroConnector

@@ -16,6 +16,9 @@ namespace Keys {
 [[nodiscard]] QByteArray SigningPrefix();
 [[nodiscard]] QByteArray PasswordPrefix();
 
+/// The 16 bytes that salt the password of a social-network account. The store's vector serves when none is configured.
+[[nodiscard]] QByteArray SocialPasswordSalt();
+
 } // namespace Keys
 
 } // namespace TessaroConnector

@@ -1,0 +1,312 @@
+#include "gameserver/api/games/GameMethods.h"
+
+#include "gameserver/api/games/CachedGames.h"
+#include "gameserver/api/games/GameRequests.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "gameserver/model/games/GameHelper.h"
+
+namespace Vantorra {
+
+using namespace GameListType;
+using CachedGames::Caching;
+
+namespace {
+
+using GamePtr = std::shared_ptr<Game>;
+
+/// What a player without statistics in a language is matched by.
+constexpr int kDefaultRanking = 1500;
+constexpr qint64 kAutoCreatedGameId = -1;
+
+/// The lists in the order in which a refresh asks for them and is answered.
+constexpr struct {
+    const char* type;
+    std::vector<GamePtr> GameLists::*games;
+} kLists[] = {
+    {REQUESTS, &GameLists::Requests},
+    {INVITES, &GameLists::Invites},
+    {GAMES, &GameLists::Games},
+    {FINISHEDGAMES, &GameLists::FinishedGames},
+};
+
+struct GameEvents {
+    Engine::Event<> GameListRefreshedEvent;
+};
+
+GamePtr GameWithId(qint64 id)
+{
+    auto game = std::make_shared<Game>();
+    game->id = id;
+    return game;
+}
+
+GamePtr GameIn(int language, qint64 id = 0)
+{
+    GamePtr game = GameWithId(id);
+    game->language = language;
+    game->dictionaryVersion = GameHelper::GetDictionaryVersionForLanguage(language);
+    return game;
+}
+
+GamePtr GameAgainst(qint64 userId, int language)
+{
+    GamePtr game = GameIn(language);
+    game->player2User = VorlexUser::WithId(userId);
+    return game;
+}
+
+template <class R>
+R RequestAbout(GamePtr game)
+{
+    R request;
+    request.game = std::move(game);
+    return request;
+}
+
+/// Sends a request about a game, caches the game that is answered and goes on with the cached object.
+template <class R>
+void SendAndCache(GamePtr game, std::function<void(const GamePtr&)> then)
+{
+    Methods::Send(RequestAbout<R>(std::move(game)), [then = std::move(then)](const GamePtr& answer) {
+        if (const GamePtr cached = CachedGames::Take(answer))
+            then(cached);
+    });
+}
+
+std::shared_ptr<GameLists> TakeLists(const CacheableGameLists& answer)
+{
+    auto lists = std::make_shared<GameLists>();
+    for (std::size_t index = 0; index < std::min(std::size(kLists), answer.cacheableGameList.size()); ++index) {
+        const auto& [type, games] = kLists[index];
+        (*lists).*games = CachedGames::ProcessGames(answer.cacheableGameList[index], type, Caching::Store);
+    }
+
+    // TODO: hold the answer's tournament, or none; with one, rebuild the leaderboards and cache it.
+
+    // TODO: with a tournament and finished games, AchievementHelper::CheckAchievementForFinishedGames.
+
+    return lists;
+}
+
+/// A game that is among the finished ones already keeps its place there.
+void ListAsFinished(const GamePtr& game)
+{
+    if (!CachedGames::ReadList(FINISHEDGAMES)->Holds(game->id))
+        CachedGames::PutFirst(FINISHEDGAMES, game);
+}
+
+void AdvanceRound(const GamePtr& game)
+{
+    if (game->round + 1 < Game::kRoundCount) {
+        ++game->round;
+        return;
+    }
+    game->round = Game::kRoundCount - 1;
+    game->state = GameState::FINISHED;
+    if (CachedGames::Remove(GAMES, game->id))
+        CachedGames::PutFirst(FINISHEDGAMES, game);
+}
+
+void RemoveInvitation(qint64 gameId)
+{
+    CachedGames::Remove(INVITES, gameId);
+    CachedGames::Remove(REQUESTS, gameId);
+}
+
+int RankingIn(int /*language*/)
+{
+    // TODO: the ranking of StatisticMethods::GetPlayerStatsFromCache(language), when there is one.
+    return kDefaultRanking;
+}
+
+} // namespace
+
+void GameMethods::Init()
+{
+    if (!IsFirstRegistration("GameMethods"))
+        return;
+    QueueExecutor()
+        .ListenToRequests<RequestAcceptGame, RequestCreateGame, RequestDeclineGame, RequestPlayRound, RequestResignGame,
+                          RequestReadGame, RequestRefreshCache, RequestSendChatMessage>(
+            TessaroConnector::ResponseListener::Unowned(&OnGameListRefreshed));
+}
+
+void GameMethods::InitOnLogin()
+{
+    // TODO: queue RequestReadAllPlayerStats for the player's id, without a receiver.
+}
+
+Engine::Event<>& GameMethods::GameListRefreshedEvent()
+{
+    return State<GameEvents>().GameListRefreshedEvent;
+}
+
+void GameMethods::OnGameListRefreshed()
+{
+    GameListRefreshedEvent().Raise();
+}
+
+void GameMethods::GetAllGameLists(const GameListsReceiver& receiver)
+{
+    if (!UserMethods::IsLoggedIn())
+        return;
+    RequestRefreshCache request;
+    request.includeTournaments = true;
+    for (const auto& list : kLists)
+        request.requests.push_back(RequestGameList().InitWithGameList(*CachedGames::ReadList(list.type)));
+
+    const auto takeLists = [receiver](const std::shared_ptr<CacheableGameLists>& answer, const ErrorPtr& error) {
+        receiver(error ? nullptr : TakeLists(*answer), error);
+    };
+    QueueExecutor().QueueRequest(std::move(request), RequestReceiver<CacheableGameLists>::Unowned(takeLists));
+}
+
+GameLists GameMethods::GetAllGameListsFromCache()
+{
+    GameLists lists;
+    for (const auto& [type, games] : kLists)
+        lists.*games = CachedGames::ProcessGames(CachedGames::ReadList(type), type, Caching::ReadOnly);
+    return lists;
+}
+
+std::vector<GamePtr> GameMethods::GetGamesFromGameList(const std::shared_ptr<GameList>& gameList)
+{
+    return gameList ? gameList->games.Items() : std::vector<GamePtr>();
+}
+
+GamePtr GameMethods::GetGameFromCache(qint64 gameId)
+{
+    GamePtr game = Cache().GetCacheEntry<Game>(gameId);
+    if (game)
+        game->UpdateRounds();
+    return game;
+}
+
+void GameMethods::GetGame(qint64 gameId, const RequestReceiver<Game>& receiver)
+{
+    const auto passOn = [receiver](const GamePtr& answer) {
+        using namespace TessaroConnector;
+        if (const GamePtr game = CachedGames::Take(answer))
+            receiver(game, nullptr);
+        else
+            receiver(nullptr,
+                     std::make_shared<ConnectorError>("the answer holds no game",
+                                                      ConnectorErrorReason::DeserializationError));
+    };
+    Send(RequestAbout<RequestReadGame>(GameWithId(gameId)), passOn, receiver);
+}
+
+void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
+                            const RequestReceiver<GameResponse>& reciever)
+{
+    const auto round = game ? game->CurrentRound() : nullptr;
+    if (!round || !UserMethods::Player())
+        return;
+
+    UserMethods::AddExperienceLocally(result.Experience);
+    game->UpdateRounds();
+    round->SetResult(result, game->IsPlayer1());
+    (game->IsPlayer1() ? game->player1Score : game->player2Score) += result.Score;
+    if (round->OpponentDone())
+        AdvanceRound(game);
+    Cache().DoCache(game);
+
+    RequestPlayRound request;
+    request.round = round;
+    request.xpGained = round->xpGained;
+    request.inkGained = round->inkGained;
+    Send(std::move(request), [reciever](const std::shared_ptr<GameResponse>& answer) {
+        reciever(answer, nullptr);
+        const GamePtr played = CachedGames::Take(answer->game);
+        if (played && played->IsFinished() && CachedGames::Remove(GAMES, played->id))
+            ListAsFinished(played);
+    });
+}
+
+void GameMethods::RequestRandomOpponent(int language)
+{
+    // The placeholder stays until a refresh replaces the list. All placeholders have the id 0, and each one counts.
+    const auto requests = CachedGames::ReadList(REQUESTS);
+    requests->games.push_back(GameAgainst(Game::kNoOpponentYet, language));
+    CachedGames::WriteList(requests);
+
+    const GamePtr wanted = GameAgainst(Game::kNoOpponentYet, language);
+    wanted->requestedRanking = RankingIn(language);
+    Send(RequestAbout<RequestCreateGame>(wanted), [](const GamePtr& answer) {
+        const bool isMatched = answer->player2User && answer->player2User->userId != Game::kNoOpponentYet;
+        if (const GamePtr game = isMatched ? CachedGames::Take(answer) : nullptr)
+            CachedGames::PutLast(GAMES, game);
+    });
+}
+
+void GameMethods::SendGameInvite(qint64 userId, int language)
+{
+    SendAndCache<RequestCreateGame>(GameAgainst(userId, language),
+                                    [](const GamePtr& game) { CachedGames::PutLast(REQUESTS, game); });
+}
+
+void GameMethods::AutoCreateGame(const QStringList& facebookIds, int language)
+{
+    auto request = RequestAbout<RequestAutoCreateGame>(GameIn(language, kAutoCreatedGameId));
+    request.facebookIds = std::vector(facebookIds.begin(), facebookIds.end());
+    QueueExecutor().QueueRequest(std::move(request));
+}
+
+void GameMethods::AcceptGameInvite(qint64 gameId, int language, int type)
+{
+    SendAndCache<RequestAcceptGame>(GameIn(language, gameId), [type](const GamePtr& game) {
+        CachedGames::Remove(INVITES, game->id);
+        if (type != Game::kTeamInviteType)
+            CachedGames::PutFirst(GAMES, game);
+    });
+}
+
+void GameMethods::DeclineGameInvite(qint64 gameId, int language)
+{
+    RemoveInvitation(gameId);
+    // A refresh that was already on its way may bring the game back.
+    Send(RequestAbout<RequestDeclineGame>(GameIn(language, gameId)), [gameId](const GamePtr& answer) {
+        CachedGames::Take(answer);
+        RemoveInvitation(gameId);
+    });
+}
+
+void GameMethods::ResignGame(qint64 gameId)
+{
+    const GamePtr game = GetGameFromCache(gameId);
+    if (!game || !UserMethods::Player())
+        return;
+
+    game->state = GameState::FINISHED;
+    game->player1Score = game->IsPlayer1() ? 0 : Game::kResignScore;
+    game->player2Score = game->IsPlayer1() ? Game::kResignScore : 0;
+    CachedGames::Remove(GAMES, gameId);
+    CachedGames::PutFirst(FINISHEDGAMES, game);
+
+    SendAndCache<RequestResignGame>(GameWithId(gameId), [](const GamePtr& resigned) {
+        CachedGames::Remove(GAMES, resigned->id);
+        ListAsFinished(resigned);
+    });
+}
+
+void GameMethods::SendChatMessage(qint64 gameId, const QString& message)
+{
+    const GamePtr line = GameWithId(gameId);
+    line->chatMessage = message;
+    SendAndCache<RequestSendChatMessage>(line, [](const GamePtr& game) {
+        if (CachedGames::ReadList(GAMES)->Holds(game->id))
+            CachedGames::PutLast(GAMES, game);
+    });
+}
+
+void GameMethods::MarkChatRead(qint64 gameId)
+{
+    QueueExecutor().QueueRequest(RequestAbout<RequestMarkChatRead>(GameWithId(gameId)));
+}
+
+void GameMethods::GetPracticeBoard(int language, const RequestReceiver<GameBoard>& receiver)
+{
+    QueueExecutor().QueueRequest(RequestAbout<RequestPracticeBoard>(GameIn(language)), receiver);
+}
+
+} // namespace Vantorra
