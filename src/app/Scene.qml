@@ -2,6 +2,7 @@ import QtQuick
 import Vorlex.Engine
 import Vorlex.Core
 import Vorlex.Ui
+import Vorlex.Home
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -11,7 +12,7 @@ Ground {
 
     LocalizationManager {}
     // TODO: the root is the splash screen.
-    VorlexNavigationManager { rootViewController: languagePicker.viewController }
+    VorlexNavigationManager { id: navigation; rootViewController: languagePicker.viewController }
     AlertViewManagerNew { alertViewParentTransform: popups }
     InstantiatedViews {
         mainCanvasTransform: screens
@@ -48,6 +49,12 @@ Ground {
         // Teams
 
         // Tournaments
+    }
+
+    HeaderBar {
+        id: header
+        width: scene.width
+        onBackClicked: navigation.OnBackPressed()
     }
 
     TouchLayer {

@@ -52,6 +52,7 @@ QtObject {
     // Type, largest first
     readonly property font display: Qt.font({ family: "Manrope", pixelSize: 76, weight: Font.ExtraBold })
     readonly property font figure: Qt.font({ family: "Manrope", pixelSize: 52, weight: Font.ExtraBold })
+    readonly property font wordmark: Qt.font({ family: "Manrope", pixelSize: 40, weight: Font.ExtraBold, letterSpacing: 5 })
     readonly property font heading: Qt.font({ family: "Manrope", pixelSize: 36, weight: Font.ExtraBold })
     readonly property font title: Qt.font({ family: "Manrope", pixelSize: 32, weight: Font.Bold })
     readonly property font button: Qt.font({ family: "Manrope", pixelSize: 30, weight: Font.ExtraBold })
