@@ -9,8 +9,7 @@ using Framewell::NavigationManager;
 
 Journey::Journey()
 {
-    resources.Redirect("Environment", QString::fromStdString(backend.EnvironmentFile().string()));
-    Journey::AfterFrame();
+    BackendLink::Connect(resources, backend);
 }
 
 Journey::~Journey()
@@ -54,11 +53,6 @@ testing::AssertionResult Journey::Reaches(const QString& screenName, Seconds pat
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "On top is " << TopScreen().toStdString()
                                        << ", showing: " << TextsInView().join(" | ").toStdString();
-}
-
-void Journey::AfterFrame()
-{
-    backend.SetTime(Backend::Time(std::chrono::milliseconds(Clock::Now().toMSecsSinceEpoch())));
 }
 
 } // namespace Testing

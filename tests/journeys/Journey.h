@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "tests/support/SceneTest.h"
-#include "tests/support/backend/TestBackend.h"
+#include "tests/support/gameserver/BackendLink.h"
 
 namespace Testing {
 
@@ -26,7 +26,8 @@ protected:
     /// Waits until that screen is on top and its transition is over.
     [[nodiscard]] testing::AssertionResult Reaches(const QString& screenName, Engine::Seconds patience = 30s);
 
-    void AfterFrame() override;
+    void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
+    void AfterFrame() override { BackendLink::CatchUp(backend); }
 
     Backend::TestBackend backend;
 

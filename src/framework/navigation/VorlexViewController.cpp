@@ -4,6 +4,7 @@
 #include "framework/navigation/NavigationManager.h"
 #include "framework/popups/AlertViewManagerNew.h"
 #include "framework/transitions/CustomActivator.h"
+#include "gameserver/api/analytics/TessaroEvents.h"
 #include "platform/engine/scene/Transform.h"
 
 #include <utility>
@@ -11,10 +12,12 @@
 namespace Framewell {
 
 using namespace Engine;
+using Vantorra::TessaroEvents;
 
 void VorlexViewController::Awake()
 {
-    // TODO: with m_trackOnShow, log the GuiShown event through TessaroEvents on every OnShown.
+    if (m_trackOnShow)
+        OnShown.Subscribe(this, [this] { TessaroEvents::LogEvent(Vantorra::Event::GuiShown, Item()->objectName()); });
 }
 
 void VorlexViewController::Push(bool animated)
