@@ -8,6 +8,7 @@ import avatars
 import brand
 import cards
 import divisions
+import features
 import flags
 import icons
 import shirts
@@ -38,6 +39,8 @@ def square_pictures():
         yield f"Divisions/trophy_{division}", divisions.trophy(division)
     for name, picture in icons.PICTURES.items():
         yield f"Icons/{name}", picture
+    for name, picture in features.PICTURES.items():
+        yield f"Features/{name}", picture
     yield "Brand/logo_mark", brand.logo_mark()
     yield "Brand/logo_rays", brand.logo_rays()
     yield "Brand/app_icon", brand.app_icon()

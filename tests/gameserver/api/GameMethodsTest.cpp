@@ -76,7 +76,8 @@ TEST_F(Games, LastRoundFinishesTheGameAtOnceAndAFailureUndoesNothing)
     const auto game = GameMethods::GetGameFromCache(2);
     Outcome<GameResponse> outcome;
 
-    GameMethods::PlayRound(game, {.Score = 70, .Experience = 30, .Moves = {{{0, 1, 5}, 1200}, {{10, 11, 15, 14}, 3400}}},
+    GameMethods::PlayRound(game,
+                           {.Score = 70, .Experience = 30, .Moves = {{{0, 1, 5}, 1200}, {{10, 11, 15, 14}, 3400}}},
                            outcome.Receiver());
     EXPECT_TRUE(game->DidPlayerWin());
     EXPECT_EQ(game->round, 2);

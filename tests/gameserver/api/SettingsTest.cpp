@@ -48,7 +48,8 @@ TEST_F(ServerSettings, EveryFeatureHasADescriptionWithAPicture)
 {
     for (int number = int(GameFeature::StatsPack1); number <= int(GameFeature::AddChips); ++number) {
         const FeatureInfo info = Levels::GetFeatureInfoForFeature(GameFeature(number));
-        EXPECT_TRUE(info.title && info.icon && resources.Locate(*info.icon)) << ToString(GameFeature(number)).toStdString();
+        EXPECT_TRUE(info.title && info.icon && resources.Locate(*info.icon))
+            << ToString(GameFeature(number)).toStdString();
     }
 }
 

@@ -5,15 +5,15 @@
 
 namespace Vantorra {
 
-/// How the shop and the level screens present a feature. Pictures are resource paths; texts are localization keys.
+/// How the shop and the level screens present a feature. The icon is a resource path; texts are localization keys.
 struct FeatureInfo {
     GameFeature feature = GameFeature::Unknown;
     OptionalText icon;
     OptionalText title;
     OptionalText subtitle;
     OptionalText description;
-    OptionalText background;
-    OptionalText colorText; ///< The subtitle's colour, as "#RRGGBB".
+    OptionalText background; ///< The row's colour, as "#RRGGBB".
+    OptionalText colorText;  ///< The subtitle's colour, likewise.
     bool shopFeature = false;
 
     void OnRead() { feature = GameFeatureNamed(featureName).value_or(GameFeature::Unknown); }
