@@ -14,3 +14,5 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Its flags only define macros that are set anyway, but would make the precompiled header unusable.
+set_property(TARGET PkgConfig::SDL2_mixer PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -2,6 +2,7 @@ import QtQuick
 import Vorlex.Engine
 import Vorlex.Core
 import Vorlex.Ui
+import Vorlex.Game
 import Vorlex.Home
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
@@ -18,6 +19,9 @@ Ground {
         mainCanvasTransform: screens
         modalCanvasTransform: modalScreens
     }
+
+    SoundPlayer {}
+    GameResultData {}
 
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
@@ -37,6 +41,7 @@ Ground {
         // Game summary and chat
 
         // The round
+        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
 
         // After the round
 
@@ -55,6 +60,7 @@ Ground {
         id: header
         width: scene.width
         onBackClicked: navigation.OnBackPressed()
+        onPracticeDoneClicked: round.controller.OnDoneButton()
     }
 
     TouchLayer {

@@ -29,6 +29,22 @@ protected:
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
     void AfterFrame() override { BackendLink::CatchUp(backend); }
 
+    // On the board of a round or of the tutorial, by real input events.
+
+    /// The centres of tiles, in the world.
+    [[nodiscard]] std::vector<QPointF> TilePoints(const std::vector<int>& tileIds);
+    void TraceTiles(const std::vector<int>& tileIds);
+
+    /// Traces that many of the board's words that are not found yet, the best first; fewer when there are no more.
+    void TraceWords(int count);
+
+    /// Runs the clock down, in long frames, until the round has ended.
+    void WaitForTimeOut();
+
+    /// Waits for the round that has been opened, traces words, lets the time run out and waits for the screen that
+    /// follows. Gives the score.
+    int PlayRound(int words = 5);
+
     Backend::TestBackend backend;
 
 private:

@@ -30,6 +30,7 @@ QtObject {
     readonly property color bad: "#DC4760"
     readonly property color badEdge: "#A22F43"
     readonly property color violet: "#8E5BD0"
+    readonly property color spark: "#FFF0A8"
     readonly property color ink: "#7CC8F5"
 
     // Measures

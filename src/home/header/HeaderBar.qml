@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Engine
 import Vorlex.Ui
+import Vorlex.Game
 import Vorlex.Home
 
 // The bar above the screens. What its buttons do is bound in the scene, or by a screen through GetButton.
@@ -9,6 +10,7 @@ Rectangle {
 
     readonly property HeaderController controller: header
     readonly property LabelBase timeLabel: time.label
+    readonly property LabelBase inkLabel: ink.label
 
     // A screen with a clock and no way back is a round, whose title is its score.
     readonly property bool showsScore: time.visible && !back.visible
@@ -78,8 +80,16 @@ Rectangle {
         HeaderTextButton { id: save; objectName: "HeaderSave"; text: "Save" }
         HeaderTextButton { id: next; objectName: "HeaderNext"; text: "Next"; onClicked: root.nextClicked() }
         HeaderTextButton { id: done; objectName: "HeaderDone"; text: "Done"; onClicked: root.doneClicked() }
-        HeaderFigure { id: ink; objectName: "HeaderInk"; icon: "opacity"; iconColor: Theme.ink }
-        HeaderTextButton { id: practiceDone; objectName: "HeaderPracticeDone"; text: "Done"; onClicked: root.practiceDoneClicked() }
+        // Practice earns no ink.
+        HeaderFigure { id: ink; objectName: "HeaderInk"; icon: "opacity"; iconColor: Theme.ink; opacity: practiceDone.visible ? 0 : 1 }
+        HeaderTextButton {
+            id: practiceDone
+            objectName: "HeaderPracticeDone"
+            text: "Done"
+            onClicked: root.practiceDoneClicked()
+
+            PracticeDoneController {}
+        }
     }
 
     ProgressBar {

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
 
 namespace Platform {
@@ -35,6 +36,7 @@ struct DesktopPlatform {
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};
     DesktopLauncher launcher{};
+    DesktopSoundPool sounds{};
 };
 
 } // namespace Platform

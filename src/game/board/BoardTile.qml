@@ -1,0 +1,81 @@
+import QtQuick
+import Vorlex.Engine
+import Vorlex.Ui
+import Vorlex.Game
+
+// One letter tile. Its board gives the distance from one tile's centre to the next.
+Item {
+    id: root
+
+    // Drawn in one piece: the software renderer shows seams in a rounded rectangle that is scaled.
+    component Face: Slab {
+        id: face
+        anchors.fill: parent
+        layer { enabled: true; smooth: true; textureSize { width: 2 * face.width; height: 2 * face.height } }
+    }
+
+    property int pitch
+    readonly property bool hasBonus: tile.bonus !== TileController.None
+    readonly property color bonusColor: ["transparent", Theme.good, Theme.second, Theme.violet, Theme.bad][tile.bonus]
+
+    x: tile.column * pitch
+    y: tile.row * pitch
+    z: tile.isTutorialTile ? 1 : 0
+    width: pitch - 24
+    height: width
+
+    TileController {
+        id: tile
+        letterLabel: letter
+        scoreLabel: points
+        badgeLabel: badge.label
+        body: body
+        selectedImage: overlay
+        connectionLine: line
+        touchController: touchArea
+        textColorSelected: Theme.textOnLight
+        blackColor: Theme.textOnLight
+    }
+
+    Item {
+        anchors.centerIn: parent
+        width: root.pitch
+        height: root.pitch
+
+        TileTouchAreaController { id: touchArea; circleRadius: 0.4 * root.pitch }
+    }
+
+    // Both its ends lie beneath tiles, whether it runs straight or diagonally.
+    Item {
+        id: line
+
+        Rectangle { y: -height / 2; width: 1.25 * root.pitch; height: 20; color: Theme.highlight; antialiasing: true }
+    }
+
+    Item {
+        id: body
+        y: -2
+        width: root.width
+        height: root.height + Theme.edge
+
+        Face {
+            visible: overlay.opacity < 1
+            color: Theme.tile
+            edgeColor: Theme.tileEdge
+
+            Rectangle {
+                anchors.fill: parent
+                visible: root.hasBonus
+                radius: Theme.radius
+                color: "transparent"
+                border { width: 6; color: root.bonusColor }
+            }
+            Picture { anchors.fill: parent; visible: tile.isTutorialTile; source: visible ? "Art/Tiles/tile_green" : "" }
+        }
+        Face { id: overlay; opacity: 0; color: Theme.action; edgeColor: Theme.actionEdge }
+
+        Label { id: letter; width: root.width; height: root.height; font: Theme.display; color: Theme.textOnLight; centered: true }
+        Label { id: points; x: root.width - width - 14; y: 8; font: Theme.detailStrong; color: Theme.textOnLight }
+        Badge { id: badge; x: -6; y: -6; width: 52; visible: root.hasBonus; color: root.bonusColor; textColor: Theme.text }
+    }
+}

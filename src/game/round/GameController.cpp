@@ -1,0 +1,153 @@
+#include "game/round/GameController.h"
+
+#include "connector/environment/Environment.h"
+#include "game/record/GameResultData.h"
+#include "game/round/RoundBoards.h"
+#include "game/sound/SoundPlayer.h"
+#include "gameserver/model/games/Game.h"
+#include "platform/native/Device.h"
+#include "platform/native/Preferences.h"
+#include "teams/games/TeamHelpBooster.h"
+
+namespace Vorlex {
+
+using namespace Engine;
+using Platform::Preferences;
+
+namespace {
+constexpr Seconds kDelayTimerStart{1};
+}
+
+void GameController::Open(std::shared_ptr<Vantorra::Game> game, GameMode mode)
+{
+    // The push would be refused, and a second tap must not swap the round that is sliding in.
+    if (Framewell::NavigationManager::Instance()->IsRunningAction())
+        return;
+
+    GameController& self = Get();
+    const bool isSeeded = mode == GameMode::PracticeMode || mode == GameMode::TournamentMode;
+    auto newBoard = isSeeded ? RoundBoards::FromSeed() : RoundBoards::FromServer(*game, game->CurrentRound().get());
+    if (!newBoard) {
+        self.m_boosters.clear();
+        self.View()->ShowConnectionErrorPopup();
+        return;
+    }
+    self.board = std::move(newBoard);
+    self.m_game = std::move(game);
+    SetCurrentGameMode(mode);
+    self.PushScreen();
+}
+
+void GameController::AddBooster(std::shared_ptr<IBooster> booster)
+{
+    Get().m_boosters.push_back(std::move(booster));
+}
+
+QString GameController::RoundCountKey()
+{
+    return "userRoundsForThisVersion:" + QString::number(Platform::Device::Get().AppVersionCode());
+}
+
+void GameController::OnWillShow()
+{
+    m_boardScale->SetUp();
+    timeController->OnPausedOnResume.Subscribe(this, &GameController::Pause);
+    // TODO: deactivate the results screen.
+    ResetGame();
+    SoundPlayer::Get().PlayStartSound();
+    SetStartTime();
+    CreateBoard();
+    ShowTeamSection();
+    // TODO: show m_christmasLayer when AvatarFlagResources::IsOverriddenUser(opponent).
+}
+
+void GameController::ResetGame()
+{
+    GameResultData& record = *GameResultData::Instance();
+    record.ResetGameResultData();
+    record.game = m_game;
+    record.board = board;
+    record.currentGameRound = m_game->CurrentRound();
+
+    timeController->StopSound();
+    ResetMove();
+    wordController->ResetWordLabel();
+    m_feats = {};
+    m_timesUp = false;
+    m_inkGainedController->SetInkGained(0);
+    SetActive(m_boardContainer, true);
+    SetActive(m_pauseView, false);
+}
+
+void GameController::SetStartTime()
+{
+    const std::chrono::seconds developmentTime(Preferences::Get().GetInt("developmentGameTime"));
+    const bool isOverridden = TessaroConnector::Environment::IsDevelopment() && developmentTime.count() != 0;
+    m_time = isOverridden ? developmentTime : RoundLength();
+    for (const auto& booster : m_boosters)
+        booster->UpdateWithGameController(*this);
+
+    m_ticksPassed = 0;
+    timeController->SetTimerStartValue(m_time);
+    timeController->TimeIsOut.Subscribe(this, &GameController::TimeIsOut);
+    timeController->OnTick.Subscribe(this, &GameController::OnTick);
+}
+
+void GameController::CreateBoard()
+{
+    for (const auto& booster : m_boosters)
+        booster->UpdateWithBoard(*board);
+    boardController->ShowBoard(*board);
+}
+
+void GameController::ShowTeamSection()
+{
+    SetActive(m_teamSection->Item(), isTeamPlayMode());
+    if (!isTeamPlayMode())
+        return;
+    m_teamSection->SetupWithGame(*m_game);
+    if (const auto teamHelp = FindTeamHelp())
+        m_teamSection->SetupBoosterWithTeamMember(teamHelp->selectedTeamMember);
+}
+
+std::shared_ptr<TeamHelpBooster> GameController::FindTeamHelp() const
+{
+    for (const auto& booster : m_boosters) {
+        if (auto teamHelp = std::dynamic_pointer_cast<TeamHelpBooster>(booster))
+            return teamHelp;
+    }
+    return nullptr;
+}
+
+void GameController::OnShown()
+{
+    Invoke(&GameController::StartTimer, kDelayTimerStart);
+    if (!isPracticeMode())
+        Preferences::Get().SetInt(RoundCountKey(), Preferences::Get().GetInt(RoundCountKey()) + 1);
+}
+
+void GameController::StartTimer()
+{
+    timeController->StartCountDownTimer(m_time);
+    timeController->PlaySound();
+}
+
+void GameController::OnWillHide()
+{
+    // A round that another screen cuts short must not tick on behind it.
+    CancelInvoke(&GameController::StartTimer);
+    timeController->isTimeRunning = false;
+    timeController->StopSound();
+    timeController->TimeIsOut.Unsubscribe(this);
+    timeController->OnTick.Unsubscribe(this);
+    timeController->OnPausedOnResume.Unsubscribe(this);
+    m_boosters.clear();
+    // TODO: GameOverController::OnWillHide().
+}
+
+void GameController::OnHidden()
+{
+    // TODO: GameOverController::ResetView().
+}
+
+} // namespace Vorlex
