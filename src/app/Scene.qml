@@ -37,6 +37,7 @@ Ground {
         LanguagePickerScreen { id: languagePicker }
 
         // Home
+        MainScreen { id: home }
 
         // Game summary and chat
 
