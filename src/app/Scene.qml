@@ -3,6 +3,7 @@ import Vorlex.Engine
 import Vorlex.Core
 import Vorlex.Ui
 import Vorlex.Game
+import Vorlex.Account
 import Vorlex.Home
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
@@ -18,11 +19,18 @@ Ground {
     InstantiatedViews {
         mainCanvasTransform: screens
         modalCanvasTransform: modalScreens
+
+        NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
     }
 
     SoundPlayer {}
     GameResultData {}
 
+    Item {
+        objectName: "WorldScripts"
+        AvatarFlagResources { teamplayGradientTopColors: Theme.divisions; teamplayGradientBotColors: Theme.divisionsDeep }
+    }
+    Item { objectName: "Facebook"; FacebookIntegration {} }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }

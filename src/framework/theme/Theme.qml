@@ -32,6 +32,8 @@ QtObject {
     readonly property color violet: "#8E5BD0"
     readonly property color spark: "#FFF0A8"
     readonly property color ink: "#7CC8F5"
+    readonly property var divisions: ["#4DBB86", "#D2864A", "#C3CFDA", "#F8C630"]
+    readonly property var divisionsDeep: ["#27805A", "#94562A", "#7F92A3", "#C48A0C"]
 
     // Measures
     readonly property int margin: 24
