@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/desktop/DesktopAccelerometer.h"
 #include "platform/desktop/DesktopCredentialStore.h"
+#include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopLocalNotifications.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -35,6 +38,9 @@ struct DesktopPlatform {
     DesktopPhoneState phone{};
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};
+    DesktopDisplay display{device.profile};
+    DesktopAccelerometer accelerometer{};
+    DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
 };
