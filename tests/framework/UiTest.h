@@ -4,6 +4,8 @@
 #include "framework/navigation/VorlexViewController.h"
 #include "tests/support/SceneTest.h"
 
+#include <QFile>
+
 #include <utility>
 
 namespace Testing {
@@ -12,7 +14,7 @@ namespace Testing {
 class UiTest : public SceneTest {
 protected:
     /// `screens` is QML; the screen with the id `root` is shown first.
-    void LoadScreens(const QString& screens, const QString& modalScreens = {})
+    void LoadScreens(const QString& screens, const QString& modalScreens = {}, const QString& offerCells = {})
     {
         LoadScene(QString(R"(Ground {
             anchors.fill: parent
@@ -22,10 +24,12 @@ protected:
             Item { id: screens; anchors.fill: parent; %1 }
             TouchLayer { id: modals; objectName: "modals"; anchors.fill: parent; catchesTouches: false
                 RaycasterTogglerModal {} %2 }
+            Item { id: offers; anchors.fill: parent
+                ModalNavigationController { modalCanvas: offers; modalViewCells: Component { OfferPopup {} } %3 } }
             TouchLayer { id: popups; objectName: "popups"; anchors.fill: parent; catchesTouches: false
                 RaycasterTogglerAlerts {} }
         })")
-                      .arg(screens, modalScreens),
+                      .arg(screens, modalScreens, offerCells),
                   {"Vorlex.Core", "Vorlex.Ui"});
         for (auto* screen : Engine::GetComponentsInChildren<Framewell::ViewController>(Engine::Scene::Root()))
             NoteEventsOf(screen);
@@ -47,6 +51,15 @@ protected:
     [[nodiscard]] Engine::Callback<> Note(const QString& text)
     {
         return {Engine::Scene::Root(), [this, text] { events.append(text); }};
+    }
+
+    /// Gives the app a resource that it does not ship with.
+    void AddResource(const QString& path, const QByteArray& content)
+    {
+        QFile file(TemporaryPath(path.section('/', -1) + ".resource"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        resources.Redirect(path, file.fileName());
     }
 
     QStringList events;

@@ -1,6 +1,7 @@
 #include "framework/navigation/VorlexNavigationManager.h"
 
 #include "framework/navigation/VorlexViewController.h"
+#include "framework/offers/ModalNavigationController.h"
 
 namespace Framewell {
 
@@ -26,8 +27,12 @@ void VorlexNavigationManager::InvokePushOnViewController(ViewController* pushedV
 
 void VorlexNavigationManager::HandleBackKey()
 {
-    // TODO: between the popup and the screen, close the top offer popup.
-    if (!DismissPopup())
+    if (DismissPopup())
+        return;
+    ModalNavigationController* offers = ModalNavigationController::Find();
+    if (offers && offers->IsShowingPopup())
+        offers->Pop();
+    else
         SendBackToTop();
 }
 

@@ -1,0 +1,25 @@
+#include "framework/offers/OpenLinkScript.h"
+
+#include "framework/offers/ModalNavigationController.h"
+#include "platform/native/Launcher.h"
+
+namespace Framewell {
+namespace {
+
+constexpr Engine::Seconds kCloseDelay{1};
+
+Engine::Routine CloseOfferLater()
+{
+    co_await kCloseDelay;
+    ModalNavigationController::Get().Pop();
+}
+
+} // namespace
+
+void OpenLinkScript::OpenLink()
+{
+    Platform::Launcher::Get().OpenUrl(m_link);
+    StartRoutine(CloseOfferLater());
+}
+
+} // namespace Framewell
