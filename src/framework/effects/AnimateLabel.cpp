@@ -26,6 +26,13 @@ void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, 
     StartRoutine(Roll(startAmount < endAmount ? step : -step, delay));
 }
 
+void AnimateLabel::OnDisable()
+{
+    StopAllRoutines();
+    if (m_currentAmount != m_endAmount)
+        Show(m_endAmount);
+}
+
 Routine AnimateLabel::Roll(qint64 increaseStep, Seconds delay)
 {
     if (delay > Seconds::zero())

@@ -13,6 +13,10 @@ public:
     /// Replaces a roll that is under way. Leaves an inactive label as it is.
     void Animate(qint64 endAmount, int startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
 
+protected:
+    /// A roll that is cut short must not leave a wrong number behind.
+    void OnDisable() override;
+
 private:
     Engine::Routine Roll(qint64 increaseStep, Engine::Seconds delay);
     void Show(qint64 amount);

@@ -79,6 +79,8 @@ std::optional<Table> ParseTable(const QByteArray& xml)
         if (attributes.hasAttribute("name") && !table.contains(key))
             table.insert(key, text.replace(LocalizationManager::LINE_BREAK, "\n").replace("\\n", "\n"));
     }
+    while (!reader.atEnd())
+        reader.readNext();
     if (reader.hasError()) {
         Debug::LogError("The localization table is not well-formed: " + reader.errorString());
         return std::nullopt;

@@ -35,7 +35,7 @@ TEST_F(Effects, ANumberRollsOneStepAFrameAndTheLatestRollWins)
         shown.append(label->Text());
     EXPECT_THAT(shown, ElementsAre("1", "2", "3", "3"));
 
-    roller->Animate(5, 5, 1s);
+    roller->Animate(5, 500, 1s);
     SetActive(label, false);
     roller->Animate(9, 0, 1s);
     EXPECT_EQ(label->Text(), "5");
