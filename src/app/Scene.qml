@@ -12,6 +12,9 @@ Ground {
 
     anchors.fill: parent
 
+    TabletScaler {}
+    CameraController {}
+    BackgroundController {}
     LocalizationManager {}
     // TODO: the root is the splash screen.
     VorlexNavigationManager { id: navigation; rootViewController: languagePicker.viewController }
@@ -78,6 +81,17 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerModal {}
+    }
+
+    Item {
+        id: offers
+        anchors.fill: parent
+
+        // Its NamedTemplates are the kinds of cell that resources/Configs/CellConfigs name.
+        ModalNavigationController {
+            modalCanvas: offers
+            modalViewCells: Component { OfferPopup {} }
+        }
     }
 
     TouchLayer {
