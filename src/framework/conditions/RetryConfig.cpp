@@ -34,7 +34,8 @@ bool RetryConfig::IsTimeToRetry() const
 bool RetryConfig::IsTimeToRetryLimited() const
 {
     const int index = GetIntervalIndex();
-    return index == kNoAttemptYet || (index >= 0 && index < std::ssize(m_intervals) && HasExceededTimeAtInterval(index));
+    return index == kNoAttemptYet
+        || (index >= 0 && index < std::ssize(m_intervals) && HasExceededTimeAtInterval(index));
 }
 
 bool RetryConfig::IsTimeToRetryRecurring() const

@@ -14,5 +14,12 @@ Item {
     implicitHeight: size
 
     SpinningLoaderController { id: loader; spinningTransform: arc }
-    SpinnerArc { id: arc; anchors.centerIn: parent; width: root.size; height: root.size; color: Theme.quiet }
+    SpinnerArc {
+        id: arc
+        anchors.centerIn: parent
+        width: root.size
+        height: root.size
+        color: Theme.quiet
+        antialiasing: true
+    }
 }

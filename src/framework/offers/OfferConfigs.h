@@ -16,10 +16,10 @@ struct CellListConfig {
 
 /// One cell of an offer popup, from "Configs/CellConfigs/<name>.json".
 struct CellConfig {
-    QString name; ///< That of its file; for a product's cell, the product's.
+    QString name;         ///< That of its file; for a product's cell, the product's.
     QString description1; ///< A localization key, as is the second.
     QString description2;
-    QString icon; ///< A resource path.
+    QString icon;         ///< A resource path.
     QString cellTemplate; ///< One of the templates declared in the ModalNavigationController.
 };
 

@@ -19,10 +19,13 @@ using Data = ApplicationStatistics::ApplicationStatisticsData;
 
 constexpr auto kNever = "0001-01-01T00:00:00";
 
-constexpr std::array kCounts{std::pair{"LaunchCount", &Data::LaunchCount}, std::pair{"ResumeCount", &Data::ResumeCount}};
+constexpr std::array kCounts{std::pair{"LaunchCount", &Data::LaunchCount},
+                             std::pair{"ResumeCount", &Data::ResumeCount}};
 constexpr std::array kDates{
-    std::pair{"FirstLaunchDate", &Data::FirstLaunchDate},       std::pair{"PreviousLaunchDate", &Data::PreviousLaunchDate},
-    std::pair{"PreviousResumeDate", &Data::PreviousResumeDate}, std::pair{"ThisLaunchDate", &Data::ThisLaunchDate},
+    std::pair{"FirstLaunchDate", &Data::FirstLaunchDate},
+    std::pair{"PreviousLaunchDate", &Data::PreviousLaunchDate},
+    std::pair{"PreviousResumeDate", &Data::PreviousResumeDate},
+    std::pair{"ThisLaunchDate", &Data::ThisLaunchDate},
     std::pair{"ThisResumeDate", &Data::ThisResumeDate},
 };
 

@@ -7,7 +7,9 @@
 namespace Framewell {
 
 /// Counts and dates the app's launches and resumes, in the preferences.
-class ApplicationStatistics : public Engine::Behaviour, public Singleton<ApplicationStatistics>, public ILoadableSystem {
+class ApplicationStatistics : public Engine::Behaviour,
+                              public Singleton<ApplicationStatistics>,
+                              public ILoadableSystem {
     Q_OBJECT
     QML_ELEMENT
 

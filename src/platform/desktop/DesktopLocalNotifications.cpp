@@ -9,7 +9,8 @@ using namespace Engine;
 void DesktopLocalNotifications::scheduleNotification(int delaySeconds, const QString& title, const QString& body)
 {
     const auto show = [=] { SimulatedSheet::Show({.title = title, .body = body, .cancel = "Close"}, nullptr); };
-    scheduled.push_back({delaySeconds, title, body, TimedCall::After(Seconds(delaySeconds), Callback<>::Unowned(show))});
+    scheduled.push_back(
+        {delaySeconds, title, body, TimedCall::After(Seconds(delaySeconds), Callback<>::Unowned(show))});
 }
 
 void DesktopLocalNotifications::cancelAllNotifications()

@@ -2,11 +2,11 @@
 
 #include "platform/desktop/DesktopAccelerometer.h"
 #include "platform/desktop/DesktopCredentialStore.h"
-#include "platform/desktop/DesktopDisplay.h"
-#include "platform/desktop/DesktopLocalNotifications.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/DesktopLocalNotifications.h"
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopSharing.h"

@@ -59,7 +59,8 @@ TEST_F(Conditions, ASwitchNeedsAllItsConditionsOrElseOneOfItsGroups)
         {R"("Conditions": [NO], "ConditionGroup": [{"Conditions": [YES]}])", false},
     };
     for (const auto& [members, isMet] : cases) {
-        EXPECT_EQ(Switch(R"("Enabled": true, )" + members).IsEnabledAndHasMetConditions(), isMet) << qPrintable(members);
+        EXPECT_EQ(Switch(R"("Enabled": true, )" + members).IsEnabledAndHasMetConditions(), isMet)
+            << qPrintable(members);
         EXPECT_FALSE(Switch(members).IsEnabledAndHasMetConditions());
     }
     EXPECT_TRUE(Switch(R"("Enabled": true)").IsEnabledAndHasMetConditions());
@@ -82,8 +83,9 @@ TEST_F(Conditions, ANotificationFiresAfterMidnightOrAfterClosing)
 TEST_F(Conditions, RetriesWaitTheirIntervalsUntilTheyAreUsedUp)
 {
     const auto minutesOfAttempts = [this](const std::string& type) {
-        const auto rule = FromJson<RetryConfig>(R"({"Intervals": [{"Minutes": 2}, {"Minutes": 5}], "MaxRetries": 2, "Key": ")"
-                                                + type + R"(", "Type": ")" + type + "\"}");
+        const auto rule =
+            FromJson<RetryConfig>(R"({"Intervals": [{"Minutes": 2}, {"Minutes": 5}], "MaxRetries": 2, "Key": ")" + type
+                                  + R"(", "Type": ")" + type + "\"}");
         std::vector<int> minutes;
         for (int minute = 0; minute < 20; ++minute, Step(60s)) {
             if (rule.IsTimeToRetry()) {
@@ -97,7 +99,8 @@ TEST_F(Conditions, RetriesWaitTheirIntervalsUntilTheyAreUsedUp)
     EXPECT_THAT(minutesOfAttempts("anything else"), testing::ElementsAre(0, 2, 7));
 
     Desktop().preferences.SetString("broken", "yesterday");
-    EXPECT_ANY_THROW(std::ignore = FromJson<RetryConfig>(R"({"Key": "broken", "Intervals": [{}]})").HasExceededTimeAtInterval(0));
+    EXPECT_ANY_THROW(std::ignore =
+                         FromJson<RetryConfig>(R"({"Key": "broken", "Intervals": [{}]})").HasExceededTimeAtInterval(0));
 }
 
 TEST_F(Conditions, NotificationsKeepOutOfTheNightAndAreCancelledOnReturn)

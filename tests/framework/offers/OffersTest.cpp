@@ -26,7 +26,8 @@ protected:
         AddResource("Configs/CellConfigs/Odd", R"({"cellTemplate": "unheard of"})");
         AddResource("Configs/ListConfigs/Patient", R"({"title": "More coins", "closeAvailableAfter": 3,
             "cellConfigName": ["Pack", "Missing", "Odd", "Pack", "Link"]})");
-        AddResource("Configs/ListConfigs/Quick", R"({"title": "DICTIONARY_LANGUAGE_GREEK", "cellConfigName": ["Link"]})");
+        AddResource("Configs/ListConfigs/Quick",
+                    R"({"title": "DICTIONARY_LANGUAGE_GREEK", "cellConfigName": ["Link"]})");
         AddResource("Configs/ListConfigs/Broken", "[");
         LoadScreens(R"(AppScreen { id: root; objectName: "A" }
             AppScreen { objectName: "B"

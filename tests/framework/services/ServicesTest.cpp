@@ -47,7 +47,8 @@ TEST_F(Services, SystemsLoadOneAtATimeAfterTheirDependencies)
 
     EXPECT_TRUE(loader.IsInitialised());
     EXPECT_THAT(logLines,
-                ElementsAre("[SYSTEM LOADER] Loading system: A", "[SYSTEM LOADER] Finished load: A duration 00:00:01.5000000",
+                ElementsAre("[SYSTEM LOADER] Loading system: A",
+                            "[SYSTEM LOADER] Finished load: A duration 00:00:01.5000000",
                             "[SYSTEM LOADER] Loading system: B", "[SYSTEM LOADER] Finished load: B duration 00:00:00",
                             "[SYSTEM LOADER] All systems loaded"));
 }
