@@ -1,6 +1,7 @@
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 
 #include "framework/core/Debug.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/host/Advertising.h"
 #include "gameserver/api/settings/CommonMethods.h"
 #include "gameserver/api/settings/RequestVorlexSettings.h"
@@ -139,10 +140,9 @@ bool GameConfigurationMethods::IsFeatureReleased(GameFeature feature)
     return configuration && IsFeatureAvailableAt(configuration->maxLevel, feature);
 }
 
-std::shared_ptr<CommerceProduct> GameConfigurationMethods::GetProductForFeature(GameFeature /*feature*/)
+std::shared_ptr<CommerceProduct> GameConfigurationMethods::GetProductForFeature(GameFeature feature)
 {
-    // TODO: return CommerceMethods::GetProductWithName(ToString(feature));
-    return nullptr;
+    return CommerceMethods::GetProductWithName(ToString(feature));
 }
 
 FeatureInfo GameConfigurationMethods::GetFeatureInfoForFeature(GameFeature feature)

@@ -1,5 +1,7 @@
 #include "gameserver/api/games/GameMethods.h"
 
+#include "gameserver/api/statistics/StatisticRequests.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -17,6 +19,7 @@ using GamePtr = std::shared_ptr<Game>;
 /// What a player without statistics in a language is matched by.
 constexpr int kDefaultRanking = 1500;
 constexpr qint64 kAutoCreatedGameId = -1;
+constexpr int kRankingApplicationId = 1;
 
 /// The lists in the order in which a refresh asks for them and is answered.
 constexpr struct {
@@ -113,10 +116,10 @@ void RemoveInvitation(qint64 gameId)
     CachedGames::Remove(REQUESTS, gameId);
 }
 
-int RankingIn(int /*language*/)
+int RankingIn(int language)
 {
-    // TODO: the ranking of StatisticMethods::GetPlayerStatsFromCache(language), when there is one.
-    return kDefaultRanking;
+    const auto statistic = StatisticMethods::GetPlayerStatsFromCache(language);
+    return statistic ? static_cast<int>(statistic->ranking) : kDefaultRanking;
 }
 
 } // namespace
@@ -133,7 +136,8 @@ void GameMethods::Init()
 
 void GameMethods::InitOnLogin()
 {
-    // TODO: queue RequestReadAllPlayerStats for the player's id, without a receiver.
+    if (const auto player = UserMethods::Player())
+        QueueExecutor().QueueRequest(RequestReadAllPlayerStats::For(player->userId));
 }
 
 Engine::Event<>& GameMethods::GameListRefreshedEvent()
@@ -302,6 +306,23 @@ void GameMethods::SendChatMessage(qint64 gameId, const QString& message)
 void GameMethods::MarkChatRead(qint64 gameId)
 {
     QueueExecutor().QueueRequest(RequestAbout<RequestMarkChatRead>(GameWithId(gameId)));
+}
+
+std::shared_ptr<RankingWrapper> GameMethods::GetCachedGlobalRanking()
+{
+    return Cache().GetCacheEntry<RankingWrapper>(RankingWrapper::kCacheIdentifier);
+}
+
+void GameMethods::FetchGlobalRanking(int language, const RequestReceiver<RankingWrapper>& receiver)
+{
+    const GamePtr game = std::make_shared<Game>();
+    game->applicationId = kRankingApplicationId;
+    game->language = language;
+    const auto passOn = [receiver](const std::shared_ptr<RankingWrapper>& answer) {
+        Cache().DoCache(answer);
+        receiver(answer, nullptr);
+    };
+    Send(RequestAbout<RequestGlobalRankings>(game), passOn, receiver);
 }
 
 void GameMethods::GetPracticeBoard(int language, const RequestReceiver<GameBoard>& receiver)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameserver/model/statistics/RankingWrapper.h"
 #include "gameserver/api/Methods.h"
 #include "gameserver/model/games/GameList.h"
 #include "gameserver/model/games/GameResponse.h"
@@ -48,7 +49,9 @@ public:
     static void SendChatMessage(qint64 gameId, const QString& message);
     static void MarkChatRead(qint64 gameId);
 
-    // TODO: GetCachedGlobalRanking and FetchGlobalRanking.
+    /// That of the language last fetched, or null.
+    [[nodiscard]] static std::shared_ptr<RankingWrapper> GetCachedGlobalRanking();
+    static void FetchGlobalRanking(int language, const RequestReceiver<RankingWrapper>& receiver);
 
     static void GetPracticeBoard(int language, const RequestReceiver<GameBoard>& receiver);
 

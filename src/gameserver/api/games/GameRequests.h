@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/messages/Request.h"
+#include "gameserver/model/statistics/RankingWrapper.h"
 #include "gameserver/model/games/CacheableGameLists.h"
 #include "gameserver/model/games/GameResponse.h"
 
@@ -134,6 +135,16 @@ struct RequestMarkChatRead : TessaroConnector::Request<Game> {
     std::shared_ptr<Game> game;
 
     TESSARO_REQUEST(RequestMarkChatRead, game)
+};
+
+struct RequestGlobalRankings : TessaroConnector::Request<RankingWrapper> {
+    static constexpr APIAttribute kApi{
+        .uri = "game/common/listRankings",
+        .description = "Fetch the global rankings for a game from the server",
+    };
+    std::shared_ptr<Game> game;
+
+    TESSARO_REQUEST(RequestGlobalRankings, game)
 };
 
 struct RequestPracticeBoard : TessaroConnector::Request<GameBoard> {

@@ -2,6 +2,7 @@
 
 #include "connector/environment/Environment.h"
 #include "connector/users/AccountRequests.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/Advertising.h"
@@ -50,7 +51,7 @@ void VantorraHost::InitVantorra(const std::optional<QString>& locale)
 
     GameConfigurationMethods::Init();
     // TODO: AchievementMethods::Init();
-    // TODO: CommerceMethods::Init();
+    CommerceMethods::Init();
 
     if (auto* advertising = Advertising::Find())
         advertising->InitializeTracker();
@@ -79,7 +80,7 @@ void VantorraHost::OnLogin(std::type_index /*request*/, const std::shared_ptr<Re
     PostLoginInit();
 
     GameMethods::InitOnLogin();
-    // TODO: CommerceMethods::InitOnLogin();
+    CommerceMethods::InitOnLogin();
     // TODO: AchievementMethods::InitOnLogin();
 }
 
