@@ -141,9 +141,15 @@ std::shared_ptr<CommerceDetails> CommerceMethods::GetCachedCommerceDetails()
     return details;
 }
 
-List<ProductPtr>& CommerceMethods::allProducts() { return State<Shop>().allProducts; }
+List<ProductPtr>& CommerceMethods::allProducts()
+{
+    return State<Shop>().allProducts;
+}
 
-bool CommerceMethods::CommerceDetailsReceived() { return !allProducts().empty(); }
+bool CommerceMethods::CommerceDetailsReceived()
+{
+    return !allProducts().empty();
+}
 
 ProductPtr CommerceMethods::GetProductWithName(const QString& name)
 {
@@ -157,23 +163,50 @@ GameFeature CommerceMethods::GetGameFeatureWithName(const QString& name)
     return GameFeatureNamed(name).value_or(GameFeature::Unknown);
 }
 
-WalletPtr CommerceMethods::GetCachedCommerceWalletCoins() { return CachedWalletOf(kCoins); }
+WalletPtr CommerceMethods::GetCachedCommerceWalletCoins()
+{
+    return CachedWalletOf(kCoins);
+}
 
-WalletPtr CommerceMethods::GetCachedCommerceWalletInk() { return CachedWalletOf(kInk); }
+WalletPtr CommerceMethods::GetCachedCommerceWalletInk()
+{
+    return CachedWalletOf(kInk);
+}
 
-WalletPtr CommerceMethods::GetCachedCommerceWalletChips() { return CachedWalletOf(kChips); }
+WalletPtr CommerceMethods::GetCachedCommerceWalletChips()
+{
+    return CachedWalletOf(kChips);
+}
 
-qint64 CommerceMethods::AvailableCoins() { return BalanceOf(kCoins); }
+qint64 CommerceMethods::AvailableCoins()
+{
+    return BalanceOf(kCoins);
+}
 
-qint64 CommerceMethods::AvailableInk() { return BalanceOf(kInk); }
+qint64 CommerceMethods::AvailableInk()
+{
+    return BalanceOf(kInk);
+}
 
-qint64 CommerceMethods::AvailableChips() { return BalanceOf(kChips); }
+qint64 CommerceMethods::AvailableChips()
+{
+    return BalanceOf(kChips);
+}
 
-void CommerceMethods::UpdateAvailableCoins() { RequestBalance(kCoins); }
+void CommerceMethods::UpdateAvailableCoins()
+{
+    RequestBalance(kCoins);
+}
 
-void CommerceMethods::UpdateAvailableInk() { RequestBalance(kInk); }
+void CommerceMethods::UpdateAvailableInk()
+{
+    RequestBalance(kInk);
+}
 
-void CommerceMethods::UpdateAvailableChips() { RequestBalance(kChips); }
+void CommerceMethods::UpdateAvailableChips()
+{
+    RequestBalance(kChips);
+}
 
 void CommerceMethods::OnWalletUpdated(const WalletPtr& wallet)
 {
@@ -184,25 +217,55 @@ void CommerceMethods::OnWalletUpdated(const WalletPtr& wallet)
     RefreshedEventOf(wallet->currency).Raise(wallet);
 }
 
-void CommerceMethods::UpdateCoinsLocally(int coins) { AddLocally(kCoins, coins); }
+void CommerceMethods::UpdateCoinsLocally(int coins)
+{
+    AddLocally(kCoins, coins);
+}
 
-void CommerceMethods::UpdateChipsLocally(int chips) { AddLocally(kChips, chips); }
+void CommerceMethods::UpdateChipsLocally(int chips)
+{
+    AddLocally(kChips, chips);
+}
 
-Engine::Event<WalletPtr>& CommerceMethods::CoinWalletRefreshedEvent() { return RefreshedEventOf(kCoins); }
+Engine::Event<WalletPtr>& CommerceMethods::CoinWalletRefreshedEvent()
+{
+    return RefreshedEventOf(kCoins);
+}
 
-Engine::Event<WalletPtr>& CommerceMethods::InkWalletRefreshedEvent() { return RefreshedEventOf(kInk); }
+Engine::Event<WalletPtr>& CommerceMethods::InkWalletRefreshedEvent()
+{
+    return RefreshedEventOf(kInk);
+}
 
-Engine::Event<WalletPtr>& CommerceMethods::ChipWalletRefreshedEvent() { return RefreshedEventOf(kChips); }
+Engine::Event<WalletPtr>& CommerceMethods::ChipWalletRefreshedEvent()
+{
+    return RefreshedEventOf(kChips);
+}
 
-Engine::Event<>& CommerceMethods::CommerceDetailsReadEvent() { return State<Shop>().detailsRead; }
+Engine::Event<>& CommerceMethods::CommerceDetailsReadEvent()
+{
+    return State<Shop>().detailsRead;
+}
 
-void CommerceMethods::RegisterCoinWalletListener(Engine::Callback<WalletPtr> callback) { CoinWalletRefreshedEvent().Subscribe(std::move(callback)); }
+void CommerceMethods::RegisterCoinWalletListener(Engine::Callback<WalletPtr> callback)
+{
+    CoinWalletRefreshedEvent().Subscribe(std::move(callback));
+}
 
-void CommerceMethods::RegisterInkWalletListener(Engine::Callback<WalletPtr> callback) { InkWalletRefreshedEvent().Subscribe(std::move(callback)); }
+void CommerceMethods::RegisterInkWalletListener(Engine::Callback<WalletPtr> callback)
+{
+    InkWalletRefreshedEvent().Subscribe(std::move(callback));
+}
 
-void CommerceMethods::RegisterChipWalletListener(Engine::Callback<WalletPtr> callback) { ChipWalletRefreshedEvent().Subscribe(std::move(callback)); }
+void CommerceMethods::RegisterChipWalletListener(Engine::Callback<WalletPtr> callback)
+{
+    ChipWalletRefreshedEvent().Subscribe(std::move(callback));
+}
 
-void CommerceMethods::RegisterCommerceDetailsReadListener(Engine::Callback<> callback) { CommerceDetailsReadEvent().Subscribe(std::move(callback)); }
+void CommerceMethods::RegisterCommerceDetailsReadListener(Engine::Callback<> callback)
+{
+    CommerceDetailsReadEvent().Subscribe(std::move(callback));
+}
 
 bool CommerceMethods::CanAffordProduct(const ProductPtr& product, const QString& currency)
 {
@@ -250,7 +313,8 @@ void CommerceMethods::VerifyCoinsInAppPurchase(const ProductPtr& product, const 
     if (const auto* billing = StoreBilling::Find()) {
         const QString name = product->name.value_or(QString());
         request.purchaseCurrency = billing->GetStoreCurrency(name);
-        request.purchasePrice = static_cast<int>(std::lround(static_cast<double>(billing->GetStoreValue(name)) * kHundredths));
+        request.purchasePrice =
+            static_cast<int>(std::lround(static_cast<double>(billing->GetStoreValue(name)) * kHundredths));
     }
     SendPurchase(std::move(request), [product, callback](bool success) {
         callback(success);

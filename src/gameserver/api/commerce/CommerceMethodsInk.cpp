@@ -108,9 +108,15 @@ int CommerceMethods::MissingInkForProduct(const ProductPtr& product)
     return prices.empty() ? 0 : static_cast<int>(prices.front() - GetCurrentInkAmount());
 }
 
-int CommerceMethods::CostToRefillInkBottle() { return CostForInk(RoomInBottle()); }
+int CommerceMethods::CostToRefillInkBottle()
+{
+    return CostForInk(RoomInBottle());
+}
 
-bool CommerceMethods::IsInkBottleFull() { return AvailableInk() >= GetMaximumInkLevel(); }
+bool CommerceMethods::IsInkBottleFull()
+{
+    return AvailableInk() >= GetMaximumInkLevel();
+}
 
 double CommerceMethods::GetInkMultiplier()
 {
@@ -128,9 +134,15 @@ ProductPtr CommerceMethods::AdjustProduct(const ProductPtr& product)
     return product;
 }
 
-ProductPtr CommerceMethods::GetInkProduct() { return PricedFor(RoomInBottle(), GetProductWithName(kRefillInk)); }
+ProductPtr CommerceMethods::GetInkProduct()
+{
+    return PricedFor(RoomInBottle(), GetProductWithName(kRefillInk));
+}
 
-ProductPtr CommerceMethods::GetInkProduct(int missingInk) { return PricedFor(missingInk, GetProductWithName(kAddInk)); }
+ProductPtr CommerceMethods::GetInkProduct(int missingInk)
+{
+    return PricedFor(missingInk, GetProductWithName(kAddInk));
+}
 
 GameFeature CommerceMethods::GetRequiredBottleUpgradeForProduct(const ProductPtr& product)
 {
@@ -149,11 +161,20 @@ bool CommerceMethods::CanBuyWithCurrentBottle(const ProductPtr& product)
     return prices.empty() || GetMaximumInkLevel() >= prices.front();
 }
 
-GameFeature CommerceMethods::GetInkBottleUpgradeFeature() { return NextUpgrade(kBottleUpgrades); }
+GameFeature CommerceMethods::GetInkBottleUpgradeFeature()
+{
+    return NextUpgrade(kBottleUpgrades);
+}
 
-GameFeature CommerceMethods::GetTileUpgradeFeature() { return NextUpgrade(kTileUpgradesOnOffer); }
+GameFeature CommerceMethods::GetTileUpgradeFeature()
+{
+    return NextUpgrade(kTileUpgradesOnOffer);
+}
 
-ProductPtr CommerceMethods::GetTileUpgrade() { return ProductOf(GetTileUpgradeFeature()); }
+ProductPtr CommerceMethods::GetTileUpgrade()
+{
+    return ProductOf(GetTileUpgradeFeature());
+}
 
 GameFeature CommerceMethods::GetOwnedTileUpgradeFeature()
 {

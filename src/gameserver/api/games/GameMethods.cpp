@@ -1,9 +1,9 @@
 #include "gameserver/api/games/GameMethods.h"
 
-#include "gameserver/api/statistics/StatisticRequests.h"
-#include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameRequests.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
+#include "gameserver/api/statistics/StatisticRequests.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/GameHelper.h"
 

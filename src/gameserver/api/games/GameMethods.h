@@ -1,9 +1,9 @@
 #pragma once
 
-#include "gameserver/model/statistics/RankingWrapper.h"
 #include "gameserver/api/Methods.h"
 #include "gameserver/model/games/GameList.h"
 #include "gameserver/model/games/GameResponse.h"
+#include "gameserver/model/statistics/RankingWrapper.h"
 
 #include <QStringList>
 

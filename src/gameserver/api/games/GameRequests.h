@@ -1,9 +1,9 @@
 #pragma once
 
 #include "connector/messages/Request.h"
-#include "gameserver/model/statistics/RankingWrapper.h"
 #include "gameserver/model/games/CacheableGameLists.h"
 #include "gameserver/model/games/GameResponse.h"
+#include "gameserver/model/statistics/RankingWrapper.h"
 
 namespace Vantorra {
 

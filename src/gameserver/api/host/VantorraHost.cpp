@@ -2,6 +2,7 @@
 
 #include "connector/environment/Environment.h"
 #include "connector/users/AccountRequests.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -50,7 +51,7 @@ void VantorraHost::InitVantorra(const std::optional<QString>& locale)
         queue.UserId = player->userId;
 
     GameConfigurationMethods::Init();
-    // TODO: AchievementMethods::Init();
+    AchievementMethods::Init();
     CommerceMethods::Init();
 
     if (auto* advertising = Advertising::Find())
@@ -81,7 +82,7 @@ void VantorraHost::OnLogin(std::type_index /*request*/, const std::shared_ptr<Re
 
     GameMethods::InitOnLogin();
     CommerceMethods::InitOnLogin();
-    // TODO: AchievementMethods::InitOnLogin();
+    AchievementMethods::InitOnLogin();
 }
 
 void VantorraHost::PostLoginInit()
