@@ -15,6 +15,7 @@ using VantorraHostTest = GameServerTest;
 
 TEST_F(VantorraHostTest, AfterARestartRequestsWaitForTheLoginAndGoBeforeTheSettings)
 {
+    server.On("achievement/listAchievements", Reply::Ok());
     LogIn();
     TessaroEvents::LogEvent2("BeforeTheRestart", TrackVars());
     Restart();
