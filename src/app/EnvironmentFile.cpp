@@ -12,6 +12,11 @@ using TessaroConnector::Environment;
 
 namespace {
 
+const char* ApiRootKey()
+{
+    return Environment::IsDevelopment() ? "apiURL" : "productionApiURL";
+}
+
 void Require(const QString& key, const QString& pattern, const QString& expectation)
 {
     const QRegularExpression form(QRegularExpression::anchoredPattern(pattern));
@@ -23,7 +28,7 @@ void Check()
 {
     if (!Environment::Instance())
         throw std::runtime_error("it cannot be read");
-    Require(Environment::IsDevelopment() ? "apiURL" : "productionApiURL", "https?://.+", "an http or https address");
+    Require(ApiRootKey(), "https?://.+", "an http or https address");
     Require("sharedKey", "[0-9a-fA-F]{64}", "64 hexadecimal digits");
     Require("storeIV", "[0-9a-fA-F]{32}", "32 hexadecimal digits");
     Require("signingPrefix", ".{6}", "6 characters");
@@ -40,6 +45,11 @@ void UseEnvironmentFile(Engine::Resources& resources, const QString& file)
     } catch (const std::runtime_error& problem) {
         throw std::runtime_error("the environment file " + file.toStdString() + " is unusable: " + problem.what());
     }
+}
+
+QString ApiRoot()
+{
+    return Environment::GetParameterValue(ApiRootKey()).value_or("");
 }
 
 } // namespace Vorlex

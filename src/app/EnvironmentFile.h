@@ -8,4 +8,7 @@ namespace Vorlex {
 /// malformed or lacks one of the values that the game cannot start without.
 void UseEnvironmentFile(Engine::Resources& resources, const QString& file);
 
+/// The address of the game server.
+[[nodiscard]] QString ApiRoot();
+
 } // namespace Vorlex

@@ -2,8 +2,8 @@ import QtQuick
 import Vorlex.Engine
 import Vorlex.Core
 import Vorlex.Ui
-import Vorlex.Game
 import Vorlex.Account
+import Vorlex.Game
 import Vorlex.Home
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
@@ -16,8 +16,8 @@ Ground {
     CameraController {}
     BackgroundController {}
     LocalizationManager {}
-    // TODO: the root is the splash screen.
-    VorlexNavigationManager { id: navigation; rootViewController: languagePicker.viewController }
+    // Set once rather than bound, because the splash screen destroys itself.
+    VorlexNavigationManager { id: navigation; Component.onCompleted: rootViewController = splash.viewController }
     AlertViewManagerNew { alertViewParentTransform: popups }
     InstantiatedViews {
         mainCanvasTransform: screens
@@ -36,6 +36,7 @@ Ground {
     Item { objectName: "Facebook"; FacebookIntegration {} }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
+    Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
 
     Item {
@@ -45,7 +46,8 @@ Ground {
         clip: true
 
         // Start-up and account
-        LanguagePickerScreen { id: languagePicker }
+        HowToPlayScreen {}
+        LanguagePickerScreen {}
 
         // Home
         MainScreen { id: home }
@@ -75,12 +77,17 @@ Ground {
         onPracticeDoneClicked: round.controller.OnDoneButton()
     }
 
+    // These two cover the header.
+    SplashScreen { id: splash }
+    LoginScreen {}
+
     TouchLayer {
         id: modalScreens
         anchors.fill: parent
         catchesTouches: false
 
         RaycasterTogglerModal {}
+        TutorialIntroScreen {}
     }
 
     Item {

@@ -63,6 +63,7 @@ int Run(int argc, char** argv)
     Resources resources(Resources::DefaultDirectory());
     Vorlex::UseEnvironmentFile(resources, options.environmentFile);
     Platform::DesktopPlatform platform{DeviceSettings(options)};
+    platform.push.backendRoot = Vorlex::ApiRoot();
     const QScopeGuard endRun(EndRun);
 
     Stage stage(options.device.screenSize);

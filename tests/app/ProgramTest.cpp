@@ -48,6 +48,7 @@ TEST_F(Program, SceneLoadsOnThePhoneAndOnTheTablet)
     for (const auto& profile : {Platform::DeviceProfile::Phone(), Platform::DeviceProfile::Tablet()}) {
         deviceSettings.profile = profile;
         RestartApp();
+        ASSERT_TRUE(Reaches("LoginView"));
         Wait(1s);
         EXPECT_EQ(Engine::Scene::FindObjectsOfType<Framewell::ViewController>().size(), 1);
     }

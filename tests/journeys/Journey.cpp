@@ -1,6 +1,9 @@
 #include "tests/journeys/Journey.h"
 
 #include "framework/navigation/NavigationManager.h"
+#include "gameserver/api/host/VantorraHost.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "home/main/MainViewController.h"
 
 namespace Testing {
 
@@ -19,7 +22,38 @@ Journey::~Journey()
 
 void Journey::LaunchApp()
 {
+    Desktop().push.backendRoot = QString::fromStdString(backend.ApiUrl());
     m_app.emplace(OpenWindow());
+}
+
+void Journey::LaunchAsNewPlayer(const QString& name)
+{
+    if (!m_app)
+        LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Vantorra::UserMethods::RegisterUser(name, "secret", std::nullopt, {});
+    ASSERT_TRUE(Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }));
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    Vorlex::MainViewController::Open();
+    ASSERT_TRUE(Reaches("MainView"));
+}
+
+void Journey::RegisterByTapping(const QString& name, const QString& password)
+{
+    Tap("Create account");
+    Tap("RegisterName");
+    Type(name);
+    PressKey(Qt::Key_Tab);
+    Type(password);
+    PressKey(Qt::Key_Return);
+    Type("player@example.org");
+    Tap("RegisterButton");
+}
+
+void Journey::AfterFrame()
+{
+    BackendLink::CatchUp(backend);
+    BackendLink::WaitWhile([this] { return Desktop().push.IsAsking(); });
 }
 
 void Journey::CloseApp()

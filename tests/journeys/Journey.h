@@ -14,6 +14,12 @@ protected:
 
     void LaunchApp();
 
+    /// Launches the app unless it runs, registers a player without the forms, and arrives at home.
+    void LaunchAsNewPlayer(const QString& name = "anna");
+
+    /// From the login screen's main buttons, fills in the registration form and sends it.
+    void RegisterByTapping(const QString& name, const QString& password = "secret");
+
     /// Ends the app as a killed process ends, and launches it again.
     void RestartApp();
 
@@ -27,7 +33,7 @@ protected:
     [[nodiscard]] testing::AssertionResult Reaches(const QString& screenName, Engine::Seconds patience = 30s);
 
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
-    void AfterFrame() override { BackendLink::CatchUp(backend); }
+    void AfterFrame() override;
 
     // On the board of a round or of the tutorial, by real input events.
 

@@ -18,10 +18,12 @@ struct AlertViewData {
     Engine::Callback<> OnHidden;
 };
 
-/// The back key closes a popup with neither of these; a caller that must hear of that too uses OnHidden.
 struct ChoiceAlertData : AlertViewData {
     Engine::Callback<> OnConfirm;
     Engine::Callback<> OnCancel;
+
+    /// The back key closes a popup with neither choice, unless the caller cannot do without one.
+    bool closingCountsAsCancel = false;
 };
 
 struct SingleButtonAlertData : ChoiceAlertData {

@@ -39,13 +39,22 @@ void ChoiceAlertViewNew::Init(const AlertViewData& data)
     if (const auto* choice = dynamic_cast<const ChoiceAlertData*>(&data)) {
         OnConfirm.Subscribe(choice->OnConfirm);
         OnCancel.Subscribe(choice->OnCancel);
+        m_owesAChoice = choice->closingCountsAsCancel;
     }
+}
+
+void ChoiceAlertViewNew::Dismiss()
+{
+    if (m_owesAChoice && isDismissable)
+        Cancel();
+    AlertViewNew::Dismiss();
 }
 
 void ChoiceAlertViewNew::Confirm()
 {
     if (IsHiding())
         return;
+    m_owesAChoice = false;
     OnConfirm.Raise();
     if (dismissOnConfirm)
         Dismiss();
@@ -55,6 +64,7 @@ void ChoiceAlertViewNew::Cancel()
 {
     if (IsHiding())
         return;
+    m_owesAChoice = false;
     OnCancel.Raise();
     if (dismissOnCancel)
         Dismiss();

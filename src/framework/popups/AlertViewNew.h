@@ -45,6 +45,7 @@ class ChoiceAlertViewNew : public Framewell::AlertViewNew {
 
 public:
     void Init(const AlertViewData& data) override;
+    void Dismiss() override;
 
     Q_INVOKABLE virtual void Confirm();
     Q_INVOKABLE virtual void Cancel();
@@ -54,6 +55,9 @@ public:
 
     Engine::Event<> OnConfirm;
     Engine::Event<> OnCancel;
+
+private:
+    bool m_owesAChoice = false;
 };
 
 } // namespace Framewell

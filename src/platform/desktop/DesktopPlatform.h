@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopLocalNotifications.h"
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
+#include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
@@ -35,6 +36,7 @@ struct DesktopPlatform {
     DesktopLegacyPreferences legacyPreferences{directory};
     DesktopCredentialStore credentials{directory, settings.secret, settings.mayUseKeyring};
     DesktopStorage storage{directory};
+    DesktopPush push{directory};
     DesktopPhoneState phone{};
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};
@@ -42,6 +44,7 @@ struct DesktopPlatform {
     DesktopAccelerometer accelerometer{};
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
+    DesktopLocalNotifications localNotifications{};
     DesktopSoundPool sounds{};
 };
 

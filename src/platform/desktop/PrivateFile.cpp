@@ -1,6 +1,7 @@
 #include "platform/desktop/PrivateFile.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace Platform::PrivateFile {
@@ -20,6 +21,15 @@ void Write(const QString& path, const QByteArray& contents)
         && file.write(contents) == contents.size() && file.commit();
     if (!isWritten)
         qWarning("Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+QString ReadOrMakeId(const QString& path)
+{
+    if (const auto stored = Read(path); stored && !stored->isEmpty())
+        return QString::fromLatin1(*stored);
+    QString id = QString("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
+    Write(path, id.toLatin1());
+    return id;
 }
 
 } // namespace Platform::PrivateFile

@@ -13,4 +13,7 @@ namespace Platform::PrivateFile {
 /// Replaces the file whole or not at all; a failure is reported as a warning.
 void Write(const QString& path, const QByteArray& contents);
 
+/// The 16 random hexadecimal digits in the file, which is made on first use.
+[[nodiscard]] QString ReadOrMakeId(const QString& path);
+
 } // namespace Platform::PrivateFile

@@ -1,3 +1,4 @@
+#include "platform/engine/input/Input.h"
 #include "tests/game/RoundTest.h"
 
 #include "platform/engine/scene/Transform.h"
@@ -83,6 +84,7 @@ TEST_F(TracingTest, ACurvedStrokeThatIsLiftedWithinOneFrameSkipsNoTile)
 
 TEST_F(TracingTest, ASecondFingerIsIgnoredUntilTheFirstHasLifted)
 {
+    Engine::Input::SetMultiTouchEnabled(true);
     Fingers().press(0, InWindow(1));
     Step();
     Fingers().stationary(0).press(1, InWindow(12));

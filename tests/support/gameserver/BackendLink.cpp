@@ -23,8 +23,13 @@ void Connect(Engine::Resources& resources, Backend::TestBackend& backend)
 void CatchUp(Backend::TestBackend& backend)
 {
     backend.SetTime(Backend::Time(std::chrono::milliseconds(Now().toMSecsSinceEpoch())));
+    WaitWhile([] { return VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring(); });
+}
+
+void WaitWhile(const std::function<bool()>& isBusy)
+{
     const QDeadlineTimer patience(std::chrono::seconds(60));
-    while (VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring() && !patience.hasExpired()) {
+    while (isBusy() && !patience.hasExpired()) {
         QCoreApplication::processEvents();
         QThread::usleep(100);
     }

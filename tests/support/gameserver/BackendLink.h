@@ -13,6 +13,9 @@ void Connect(Engine::Resources& resources, Backend::TestBackend& backend);
 /// before any more virtual time passes.
 void CatchUp(Backend::TestBackend& backend);
 
+/// Lets real time pass, and the network work, while the virtual clock stands still.
+void WaitWhile(const std::function<bool()>& isBusy);
+
 /// Moves the date on for the app and the backend alike, without running the frames in between.
 void SkipTime(Backend::TestBackend& backend, std::chrono::milliseconds duration);
 

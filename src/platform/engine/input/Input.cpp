@@ -90,6 +90,7 @@ struct State {
     Recorder recorder;
     std::vector<Touch> touches;
     bool isBackPressed = false;
+    bool isMultiTouchEnabled = true;
 };
 PerRun<State> s_state;
 
@@ -99,7 +100,8 @@ bool Take(const Sample& sample)
     auto& touches = s_state->touches;
     const auto touch = std::ranges::find(touches, sample.fingerId, &Touch::fingerId);
     if (touch == touches.end()) {
-        if (sample.phase == TouchPhase::Began)
+        const bool hasRoom = s_state->isMultiTouchEnabled || std::ranges::none_of(touches, &Touch::IsDown);
+        if (sample.phase == TouchPhase::Began && hasRoom)
             touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}});
         return true;
     }
@@ -121,6 +123,11 @@ bool Take(const Sample& sample)
 std::span<const Touch> Touches()
 {
     return s_state->touches;
+}
+
+void SetMultiTouchEnabled(bool isEnabled)
+{
+    s_state->isMultiTouchEnabled = isEnabled;
 }
 
 bool IsBackPressed()

@@ -29,6 +29,9 @@ namespace Input {
 /// In the order they came down. However short a touch is, it begins in one frame and ends in a later one.
 [[nodiscard]] std::span<const Touch> Touches();
 
+/// Without it, a finger that comes down beside another is not reported.
+void SetMultiTouchEnabled(bool isEnabled);
+
 /// Whether the back key went down for this frame.
 [[nodiscard]] bool IsBackPressed();
 

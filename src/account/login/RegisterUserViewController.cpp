@@ -1,0 +1,120 @@
+#include "account/login/RegisterUserViewController.h"
+
+#include "account/login/LoginViewController.h"
+#include "connector/messages/ServerError.h"
+#include "connector/messages/Utils.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/popups/AlertViewManagerNew.h"
+#include "game/howtoplay/TutorialController.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/native/Device.h"
+#include "platform/native/Preferences.h"
+
+namespace Vorlex {
+
+using namespace Framewell;
+using namespace TessaroConnector;
+
+namespace {
+
+constexpr int kShortestPassword = 5;
+
+/// None for a description that is no list of names.
+QStringList SuggestedNames(const ErrorPtr& error)
+{
+    try {
+        const QString& description = dynamic_cast<const ServerError&>(*error).ServerDescription;
+        const auto names = FromJson<std::vector<QString>>(description.toStdString());
+        return {names.begin(), names.end()};
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void RegisterUserViewController::ClearInputFields()
+{
+    m_skipEmailValidation = false;
+    m_usernameInputField->SetText({});
+    m_passwordInputField->SetText({});
+    m_emailInputField->SetText({});
+}
+
+QChar RegisterUserViewController::UserNameValidate(QChar c)
+{
+    return c.isLetter() || c.isDigit() || c.isSpace() || c.isPunct() || c.isSymbol() ? c : QChar();
+}
+
+void RegisterUserViewController::RegisterAction()
+{
+    // The Enter key comes here too.
+    if (!m_registerButton->IsInteractable())
+        return;
+    if (!ValidatePasswordLength())
+        LoginViewController::Get().ShowNotice("Too short password", "Password must contain at least 5 characters");
+    else if (ValidateEmail())
+        Register();
+    else
+        AskAboutMissingEmail();
+}
+
+bool RegisterUserViewController::ValidatePasswordLength() const
+{
+    return m_passwordInputField->Text().size() >= kShortestPassword;
+}
+
+bool RegisterUserViewController::ValidateEmail()
+{
+    return std::exchange(m_skipEmailValidation, true) || !m_emailInputField->Text().isEmpty();
+}
+
+void RegisterUserViewController::AskAboutMissingEmail()
+{
+    MessageChoiceAlertData popup(Localize("Missing Email"), Localize("MISSING_EMAIL_BODY"),
+                                 Localize("MISSING_EMAIL_CONTINUE_ANYWAY"), Localize("OK"));
+    popup.OnConfirm = {this, &RegisterUserViewController::Register};
+    LoginViewController::Get().View()->ShowPopup(popup);
+}
+
+void RegisterUserViewController::RegisterAs(const QString& username)
+{
+    Vantorra::UserMethods::RegisterUser(
+        username, m_passwordInputField->Text(), m_emailInputField->Text(),
+        {this, [this](const auto&, const ErrorPtr& error) { RegisteredCallback(error); }});
+    m_registerButton->SetInteractable(false);
+}
+
+void RegisterUserViewController::RegisteredCallback(const ErrorPtr& error)
+{
+    if (Utils::IsServerError(error, ServerError::USER_ALREADY_EXIST)) {
+        ShowSuggestUsernamePopup(error);
+        return;
+    }
+    if (Utils::IsServerError(error, ServerError::WRONG_PASSWORD)) {
+        LoginViewController::Get().ShowLoginError("Wrong password");
+    } else if (!error) {
+        TutorialController::Open(true, false);
+        Platform::Preferences::Get().SetString(kRegistrationVersionKey,
+                                               QString::number(Platform::Device::Get().AppVersionCode()));
+    }
+    EnableButtons();
+}
+
+void RegisterUserViewController::ShowSuggestUsernamePopup(const ErrorPtr& error)
+{
+    const QStringList names = SuggestedNames(error);
+    MultipleChoiceAlertData popup;
+    popup.titleText = Localize("LOGIN_NAME_SUGGESTIONS_TITLE");
+    popup.descriptionText = Localize("LOGIN_NAME_SUGGESTIONS_DESCRIPTION");
+    popup.choice1Text = names.value(0);
+    popup.choice2Text = names.value(1);
+    popup.choice3Text = names.value(2);
+    popup.cancelButtonText = Localize("LOGIN_NAME_SUGGESTIONS_TRY_ANOTHER");
+    popup.OnConfirmChoice = {this, &RegisterUserViewController::RegisterAs};
+    popup.OnCancel = {this, &RegisterUserViewController::EnableButtons};
+    popup.closingCountsAsCancel = true;
+    AlertViewManagerNew::Instance()->Show(m_usernamePopupTemplate, popup);
+}
+
+} // namespace Vorlex

@@ -1,0 +1,65 @@
+#include "account/login/UsernameLoginView.h"
+
+#include "account/login/LoginViewController.h"
+#include "connector/messages/ServerError.h"
+#include "connector/messages/Utils.h"
+#include "gameserver/api/analytics/TessaroEvents.h"
+#include "gameserver/api/users/UserMethods.h"
+
+namespace Vorlex {
+
+using namespace TessaroConnector;
+
+void UsernameLoginView::ClearInputFields()
+{
+    m_usernameInputField->SetText({});
+    m_passwordInputField->SetText({});
+}
+
+void UsernameLoginView::OnSubmit()
+{
+    if (m_usernameInputField->IsFocused())
+        m_passwordInputField->Focus();
+    else if (m_loginButton->IsInteractable())
+        LoginAction();
+}
+
+void UsernameLoginView::LoginAction()
+{
+    if (!CanLoginWithCredentials())
+        return;
+    Vantorra::UserMethods::LoginWithUsername(
+        m_usernameInputField->Text(), m_passwordInputField->Text(),
+        {this, [this](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
+    SetButtonsEnabled(false);
+}
+
+bool UsernameLoginView::CanLoginWithCredentials() const
+{
+    return !m_usernameInputField->Text().isEmpty() && !m_passwordInputField->Text().isEmpty();
+}
+
+void UsernameLoginView::SetButtonsEnabled(bool isEnabled)
+{
+    m_loginButton->SetInteractable(isEnabled);
+    m_forgotPasswordButton->SetInteractable(isEnabled);
+}
+
+void UsernameLoginView::LoggedInVantorraCallback(const ErrorPtr& error)
+{
+    SetButtonsEnabled(true);
+    LoginViewController& screen = LoginViewController::Get();
+    if (Utils::IsServerError(error, ServerError::UNKOWN_USERNAME)) {
+        screen.ShowLoginError("Unknown username");
+    } else if (Utils::IsServerError(error, ServerError::WRONG_PASSWORD)) {
+        screen.ShowLoginError("Wrong password");
+    } else if (error) {
+        screen.ShowLoginError(LoginViewController::kNoConnectionText);
+    } else {
+        Vantorra::TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "FBLoginDone");
+        LoginViewController::GotoMainMenu();
+        m_passwordInputField->SetText({});
+    }
+}
+
+} // namespace Vorlex

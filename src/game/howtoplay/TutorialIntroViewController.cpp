@@ -1,0 +1,45 @@
+#include "game/howtoplay/TutorialIntroViewController.h"
+
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/analytics/TessaroEvents.h"
+#include "platform/engine/animation/Tweens.h"
+
+namespace Vorlex {
+
+using namespace Engine;
+using namespace Framewell;
+using Vantorra::TessaroEvents;
+
+namespace {
+constexpr Seconds kScaleTime{0.2};
+}
+
+void TutorialIntroViewController::OnWillShow()
+{
+    m_welcomeText->SetText(LocalizationManager::ToUpper(Localize("TUTORIAL_PAGE1_LABEL_WELCOME")));
+    m_popupText->SetText(Localize("TUTORIAL_PAGE1_TEXT"));
+    m_skipTutorial->SetText(Localize("TUTORIAL_BUTTON_SKIP") + ' ' + Localize("Tutorial"));
+    m_popup->setScale(0);
+}
+
+void TutorialIntroViewController::ScalePopup(qreal to, Callback<> then)
+{
+    m_scaling.Kill();
+    m_scaling = Tweens::Scale(m_popup, to, kScaleTime).SetEase(Ease::Linear).OnComplete(std::move(then));
+}
+
+void TutorialIntroViewController::StartTutorial()
+{
+    // TODO: open the guided round (TutorialViewController::Open) and make Tutorial the game mode.
+    TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "StartTutorial");
+}
+
+void TutorialIntroViewController::SkipTutorial()
+{
+    TessaroConnector::FilePersistantManager::SetTutorialPlayed();
+    TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "SkipTutorial");
+    // TODO: open the new-game screen.
+}
+
+} // namespace Vorlex

@@ -1,0 +1,164 @@
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/controls/InputField.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Vantorra::UserMethods;
+
+constexpr auto kOffer = "This device have previously been used by user 'anna', do you want to use this account?";
+
+class Login : public Journey {
+protected:
+    void LogInAs(const QString& name, const QString& password)
+    {
+        Find<Engine::InputField>("LoginName")->SetText({});
+        Find<Engine::InputField>("LoginPassword")->SetText({});
+        Tap("LoginName");
+        Type(name);
+        PressKey(Qt::Key_Return);
+        Type(password);
+        PressKey(Qt::Key_Return);
+    }
+
+    void ExpectNotice(const QString& text)
+    {
+        EXPECT_TRUE(EventuallySees(text, 60s)) << text.toStdString();
+        Tap("OK");
+        Wait(0.5s);
+    }
+
+    void Reinstall()
+    {
+        UserMethods::Logout();
+        RestartApp();
+    }
+};
+
+TEST_F(Login, NewcomerRegistersReadsThePagesAndIsLoggedInAfterARestart)
+{
+    LaunchApp();
+    Wait(0.8s);
+    Screenshot("splash");
+    ASSERT_TRUE(Reaches("LoginView"));
+    Screenshot("login");
+    RegisterByTapping("anna²🙂");
+
+    ASSERT_TRUE(Reaches("TutorialView"));
+    PressBack();
+    for (const char* title : {"Tutorial", "How to play", "How to play", "Match rules", "And remember..."}) {
+        Wait(0.5s);
+        EXPECT_EQ(Find("HeaderTitle")->property("text").toString(), title);
+        Screenshot(QString("how-to-play-%1").arg(Engine::Clock::FrameCount()));
+        Tap("TutorialNext");
+    }
+    ASSERT_TRUE(Reaches("MainView"));
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(UserMethods::IsLoggedIn());
+    EXPECT_EQ(UserMethods::Player()->username, "anna");
+}
+
+TEST_F(Login, RegistrationQuestionsThePasswordTheEmailAndATakenName)
+{
+    LaunchAsNewPlayer("anna");
+    SwitchToDevice("second");
+    Tap("Create account");
+    Tap("RegisterName");
+    Type("anna");
+    Tap("RegisterPassword");
+    Type("1234");
+    Screenshot("registration");
+    Tap("RegisterButton");
+    ExpectNotice("Too short password");
+
+    Tap("RegisterPassword");
+    Type("5");
+    Tap("RegisterButton");
+    Tap("Continue anyway");
+    ASSERT_TRUE(EventuallySees("That name is taken"));
+    Wait(0.5s);
+    PressBack();
+    Wait(0.5s);
+
+    Tap("RegisterButton");
+    ASSERT_TRUE(EventuallySees("That name is taken"));
+    const QStringList texts = TextsInView();
+    const QString suggestion = texts.at(texts.indexOf("How about one of these?") + 1);
+    Tap(suggestion);
+    ASSERT_TRUE(Reaches("TutorialView"));
+    EXPECT_EQ(UserMethods::Player()->username, suggestion);
+}
+
+TEST_F(Login, EachFailureHasItsPopupAndTheRightPasswordLeadsHome)
+{
+    LaunchAsNewPlayer("anna");
+    SwitchToDevice("second");
+    Tap("OpenLogin");
+    LogInAs("nobody", "secret");
+    ExpectNotice("Unknown username");
+    LogInAs("anna", "wrong");
+    ExpectNotice("Wrong password");
+    Screenshot("login-form");
+    backend.Stop();
+    LogInAs("anna", "secret");
+    ExpectNotice("LOGIN ERROR");
+    backend.Start();
+
+    Tap("Forgot password?");
+    Tap("ResetEmail");
+    Type("nobody@example.org");
+    Tap("Send");
+    ExpectNotice("No user found with this email address");
+    PressBack();
+
+    Tap("LoginButton");
+    EXPECT_TRUE(Reaches("MainView", 60s));
+}
+
+TEST_F(Login, BackKeyAsksBeforeQuitting)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    PressBack();
+    Tap("Exit");
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(Login, DevicesAccountIsOfferedOnAFirstLaunchAndTheBackKeyDeclinesIt)
+{
+    LaunchAsNewPlayer("anna");
+    Reinstall();
+    ASSERT_TRUE(EventuallySees(kOffer));
+    PressBack();
+    ASSERT_TRUE(Reaches("LoginView"));
+
+    Reinstall();
+    ASSERT_TRUE(EventuallySees(kOffer));
+    Tap("Log in");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(UserMethods::IsLoggedIn());
+}
+
+TEST_F(Login, RefusedCredentialsLeadToTheLoginScreenButADeadNetworkLeadsHome)
+{
+    LaunchAsNewPlayer("anna");
+    Desktop().credentials.Write("password", "stale");
+    backend.Stop();
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+
+    backend.Start();
+    EXPECT_TRUE(Reaches("LoginView"));
+
+    RestartApp();
+    Wait(4s);
+    EXPECT_EQ(TopScreen(), "LoginView");
+}
+
+} // namespace
+} // namespace Vorlex
