@@ -44,7 +44,6 @@ struct DesktopPlatform {
     DesktopAccelerometer accelerometer{};
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
-    DesktopLocalNotifications localNotifications{};
     DesktopSoundPool sounds{};
 };
 
