@@ -2,6 +2,7 @@
 
 #include "game/rules/BoardConstants.h"
 #include "platform/engine/scene/Behaviour.h"
+#include "gameserver/api/host/Translator.h"
 
 #include <QLocale>
 
@@ -11,7 +12,7 @@ namespace Framewell {
 
 /// The texts of the interface, in the device's language. Placed once in the scene, it loads the table and translates
 /// every label before any screen wakes.
-class LocalizationManager : public Engine::Behaviour {
+class LocalizationManager : public Engine::Behaviour, public Vantorra::Translator {
     Q_OBJECT
     QML_ELEMENT
 
@@ -22,6 +23,7 @@ public:
 
     /// The table's text for the key, or the key itself.
     [[nodiscard]] static QString Localize(const QString& input);
+    [[nodiscard]] QString Translate(const QString& key) const override { return Localize(key); }
 
     /// The translated name of a board language.
     [[nodiscard]] static QString LanguageName(int languageIndex);

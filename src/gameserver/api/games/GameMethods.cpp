@@ -6,6 +6,7 @@
 #include "gameserver/api/statistics/StatisticRequests.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/GameHelper.h"
+#include "gameserver/api/tournaments/TournamentMethods.h"
 
 namespace Vantorra {
 
@@ -84,7 +85,7 @@ std::shared_ptr<GameLists> TakeLists(const CacheableGameLists& answer)
         (*lists).*games = CachedGames::ProcessGames(answer.cacheableGameList[index], type, Caching::Store);
     }
 
-    // TODO: hold the answer's tournament, or none; with one, rebuild the leaderboards and cache it.
+    TournamentMethods::TakeTournament(answer.tournament);
 
     // TODO: with a tournament and finished games, AchievementHelper::CheckAchievementForFinishedGames.
 

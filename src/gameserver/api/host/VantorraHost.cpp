@@ -10,6 +10,8 @@
 #include "gameserver/api/settings/CommonMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/native/Device.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
+#include "gameserver/api/tournaments/TournamentMethods.h"
 
 namespace Vantorra {
 
@@ -88,11 +90,9 @@ void VantorraHost::OnLogin(std::type_index /*request*/, const std::shared_ptr<Re
 void VantorraHost::PostLoginInit()
 {
     CommonMethods::Init();
-    // TODO: TournamentMethods::Init();
-
+    TournamentMethods::Init();
     GameMethods::Init();
-
-    // TODO: TeamplayMethods::Init();
+    TeamplayMethods::Init();
 }
 
 } // namespace Vantorra

@@ -4,6 +4,7 @@
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "platform/native/Preferences.h"
+#include "gameserver/api/tournaments/TournamentRequests.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +57,7 @@ void UserMethods::Init()
 {
     const auto takeProgress = ResponseListener::Unowned(
         [](std::type_index, const std::shared_ptr<Response>& response) { OnUpdateUserProgress(response); });
-    // TODO: listen to RequestPlayTournamentRound too.
-    QueueExecutor().ListenToRequests<RequestPlayRound>(takeProgress);
+    QueueExecutor().ListenToRequests<RequestPlayTournamentRound, RequestPlayRound>(takeProgress);
 
     FilePersistantManager::ReadPlayerIdWith([] { return Player() ? std::optional(Player()->userId) : std::nullopt; });
     if (!Player())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver/model/games/Game.h"
+#include "gameserver/model/tournaments/Tournament.h"
 
 namespace Vantorra {
 
@@ -8,9 +9,9 @@ namespace Vantorra {
 struct GameResponse : Response {
     std::shared_ptr<Game> game;
     std::optional<UserProgress> userProgress;
-    // TODO: add the member `tournament`.
+    std::shared_ptr<Tournament> tournament;
 
-    TESSARO_RECORD(GameResponse, Response, game, userProgress)
+    TESSARO_RECORD(GameResponse, Response, game, userProgress, tournament)
 };
 
 } // namespace Vantorra

@@ -3,6 +3,7 @@
 #include "connector/users/User.h"
 #include "gameserver/model/teams/TeamDetails.h"
 #include "gameserver/model/users/UserProgress.h"
+#include "gameserver/model/users/VorlexSessionUser.h"
 
 namespace Vantorra {
 
@@ -17,6 +18,17 @@ struct VorlexUser : TessaroConnector::User {
     {
         auto user = std::make_shared<VorlexUser>();
         user->userId = id;
+        return user;
+    }
+
+    /// The player with their name, avatar and level, for a game or a list that the server has yet to answer.
+    [[nodiscard]] static std::shared_ptr<VorlexUser> LikenessOf(const VorlexSessionUser& player)
+    {
+        auto user = WithId(player.userId);
+        user->username = player.username;
+        user->avatarId = player.avatarId;
+        user->useFacebookImage = player.useFacebookImage;
+        user->userProgress = player.userProgress;
         return user;
     }
 
