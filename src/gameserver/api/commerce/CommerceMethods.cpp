@@ -3,6 +3,8 @@
 #include "connector/commerce/CommerceRequests.h"
 #include "gameserver/api/commerce/ShopRoles.h"
 #include "gameserver/api/games/GameRequests.h"
+#include "gameserver/api/teams/TeamRequests.h"
+#include "gameserver/api/tournaments/TournamentRequests.h"
 #include "gameserver/api/users/UserMethods.h"
 
 #include <algorithm>
@@ -118,8 +120,7 @@ void CommerceMethods::Init()
         ResponseListener::Unowned([](std::type_index, const std::shared_ptr<Response>& response) {
             OnWalletUpdated(std::dynamic_pointer_cast<CommerceWallet>(response));
         }));
-    // TODO: listen to RequestPlayTournamentRound and RequestPlayTeamplayRound too.
-    queue.ListenToRequests<RequestPlayRound>(ResponseListener::Unowned(&UpdateAvailableInk));
+    queue.ListenToRequests<RequestPlayRound, RequestPlayTournamentRound, RequestPlayTeamplayRound>(ResponseListener::Unowned(&UpdateAvailableInk));
     GetCachedCommerceDetails();
 }
 

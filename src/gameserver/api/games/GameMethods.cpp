@@ -1,5 +1,6 @@
 #include "gameserver/api/games/GameMethods.h"
 
+#include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
@@ -87,8 +88,8 @@ std::shared_ptr<GameLists> TakeLists(const CacheableGameLists& answer)
 
     TournamentMethods::TakeTournament(answer.tournament);
 
-    // TODO: with a tournament and finished games, AchievementHelper::CheckAchievementForFinishedGames.
-
+    if (answer.tournament && !lists->FinishedGames.empty())
+        AchievementHelper::CheckAchievementForFinishedGames(lists->FinishedGames);
     return lists;
 }
 
