@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/rules/BoardConstants.h"
-#include "platform/engine/scene/Behaviour.h"
 #include "gameserver/api/host/Translator.h"
+#include "platform/engine/scene/Behaviour.h"
 
 #include <QLocale>
 

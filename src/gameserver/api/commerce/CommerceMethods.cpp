@@ -120,7 +120,8 @@ void CommerceMethods::Init()
         ResponseListener::Unowned([](std::type_index, const std::shared_ptr<Response>& response) {
             OnWalletUpdated(std::dynamic_pointer_cast<CommerceWallet>(response));
         }));
-    queue.ListenToRequests<RequestPlayRound, RequestPlayTournamentRound, RequestPlayTeamplayRound>(ResponseListener::Unowned(&UpdateAvailableInk));
+    queue.ListenToRequests<RequestPlayRound, RequestPlayTournamentRound, RequestPlayTeamplayRound>(
+        ResponseListener::Unowned(&UpdateAvailableInk));
     GetCachedCommerceDetails();
 }
 

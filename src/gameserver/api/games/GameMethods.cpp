@@ -5,9 +5,9 @@
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/statistics/StatisticRequests.h"
+#include "gameserver/api/tournaments/TournamentMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/GameHelper.h"
-#include "gameserver/api/tournaments/TournamentMethods.h"
 
 namespace Vantorra {
 

@@ -8,10 +8,10 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/Advertising.h"
 #include "gameserver/api/settings/CommonMethods.h"
-#include "gameserver/api/users/UserMethods.h"
-#include "platform/native/Device.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/native/Device.h"
 
 namespace Vantorra {
 

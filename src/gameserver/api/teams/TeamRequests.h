@@ -13,7 +13,10 @@ struct RequestReadTeam : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestReadTeamGame : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/readTeamGame", .description = "Reads the team game with the specified id",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/readTeamGame",
+        .description = "Reads the team game with the specified id",
+    };
     std::shared_ptr<TeamGame> game;
 
     TESSARO_REQUEST(RequestReadTeamGame, game)
@@ -27,7 +30,11 @@ struct RequestRequestTeamGame : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestAcceptTeamGame : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/acceptTeamGame", .description = "Accepts a team game", .persisted = true,};
+    static constexpr APIAttribute kApi{
+        .uri = "team/acceptTeamGame",
+        .description = "Accepts a team game",
+        .persisted = true,
+    };
     std::shared_ptr<TeamGame> game;
     int betAmount = 0;
 
@@ -35,7 +42,11 @@ struct RequestAcceptTeamGame : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestPlayTeamplayRound : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/playTeamRound", .description = "Sends the result of a teamplay round to the server", .persisted = true,};
+    static constexpr APIAttribute kApi{
+        .uri = "team/playTeamRound",
+        .description = "Sends the result of a teamplay round to the server",
+        .persisted = true,
+    };
     GameRound round;
     int xpGained = 0;
     int inkGained = 0;
@@ -44,7 +55,10 @@ struct RequestPlayTeamplayRound : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestRequestAvailableTeams : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/listAvailableTeams", .description = "Requests a list of teams available in a certain language",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/listAvailableTeams",
+        .description = "Requests a list of teams available in a certain language",
+    };
     int gameLanguage = 0;
     int ranking = 0;
 
@@ -87,7 +101,10 @@ struct RequestLeaveTeam : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestKickFromTeam : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/kickFromTeam", .description = "Kicks the specified member from a specified team",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/kickFromTeam",
+        .description = "Kicks the specified member from a specified team",
+    };
     qint64 teamId = 0;
     qint64 memberId = 0;
 
@@ -95,7 +112,10 @@ struct RequestKickFromTeam : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestResignCaptain : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/resignCaptain", .description = "Promotes the specified member as captain for a specified team",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/resignCaptain",
+        .description = "Promotes the specified member as captain for a specified team",
+    };
     qint64 teamId = 0;
     qint64 memberId = 0;
 
@@ -110,7 +130,10 @@ struct RequestInviteUser : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestSendTeamChatMessage : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/sendTeamChatMessage", .description = "Sends a chat message to the team",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/sendTeamChatMessage",
+        .description = "Sends a chat message to the team",
+    };
     qint64 teamId = 0;
     QString chatMessage;
 
@@ -118,7 +141,10 @@ struct RequestSendTeamChatMessage : TessaroConnector::Request<TeamResult> {
 };
 
 struct RequestReadTeamLeague : TessaroConnector::Request<TeamResult> {
-    static constexpr APIAttribute kApi{.uri = "team/readLeague", .description = "Reads the league with the specified id",};
+    static constexpr APIAttribute kApi{
+        .uri = "team/readLeague",
+        .description = "Reads the league with the specified id",
+    };
     qint64 leagueId = 0;
 
     TESSARO_REQUEST(RequestReadTeamLeague, leagueId)

@@ -38,7 +38,8 @@ ClimbingState ClimbOf(const TournamentParticipant& climber, const Leaderboard& l
         return ClimbingState::Alone;
     const TournamentParticipant& leader = *leaderboard.front();
     if (leader.stats.dailyScore < climber.stats.dailyScore)
-        return leader.user->userId == climber.user->userId ? ClimbingState::PassedMyselfLeader : ClimbingState::PassedLeader;
+        return leader.user->userId == climber.user->userId ? ClimbingState::PassedMyselfLeader
+                                                           : ClimbingState::PassedLeader;
     const bool passedOwnBest = leaderboard[placement]->stats.dailyScore < climber.stats.dailyScore;
     return passedOwnBest ? ClimbingState::PassedMyself : ClimbingState::Unchanged;
 }

@@ -38,8 +38,8 @@ public:
     [[nodiscard]] static std::shared_ptr<TournamentParticipant> GetMyWeeklyTournamentParticipant();
 
     // Entries for today's leaderboard: their weekly score is 0.
-    [[nodiscard]] static std::shared_ptr<TournamentParticipant> CreateParticipantFromScore(const VorlexSessionUser& user,
-                                                                                           int score);
+    [[nodiscard]] static std::shared_ptr<TournamentParticipant>
+    CreateParticipantFromScore(const VorlexSessionUser& user, int score);
     [[nodiscard]] static std::shared_ptr<TournamentParticipant>
     CreateParticipantFromParticipant(const TournamentParticipant& participant);
 

@@ -125,7 +125,8 @@ void TournamentMethods::RegisterListener(TournamentEvent::Handler callback)
     TournamentRefreshedEvent().Subscribe(std::move(callback));
 }
 
-void TournamentMethods::PlayTournamentRound(const GameRoundResult& result, const RequestReceiver<GameResponse>& receiver)
+void TournamentMethods::PlayTournamentRound(const GameRoundResult& result,
+                                            const RequestReceiver<GameResponse>& receiver)
 {
     const auto player = UserMethods::Player();
     if (!player)

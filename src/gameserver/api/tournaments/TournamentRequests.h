@@ -7,7 +7,11 @@
 namespace Vantorra {
 
 struct RequestPlayTournamentRound : TessaroConnector::Request<GameResponse> {
-    static constexpr APIAttribute kApi{.uri = "tournament/playTournament", .description = "Sends the result of a teamplay round to the server", .persisted = true,};
+    static constexpr APIAttribute kApi{
+        .uri = "tournament/playTournament",
+        .description = "Sends the result of a teamplay round to the server",
+        .persisted = true,
+    };
     GameRound round;
     qint64 tournamentId = 0;
     int score = 0;
@@ -18,7 +22,11 @@ struct RequestPlayTournamentRound : TessaroConnector::Request<GameResponse> {
 };
 
 struct RequestClaimTournamentPrice : TessaroConnector::Request<Tournament> {
-    static constexpr APIAttribute kApi{.uri = "tournament/claimPrice", .description = "Claims the price of a tournament", .persisted = true,};
+    static constexpr APIAttribute kApi{
+        .uri = "tournament/claimPrice",
+        .description = "Claims the price of a tournament",
+        .persisted = true,
+    };
     qint64 tournamentId = 0;
 
     TESSARO_REQUEST(RequestClaimTournamentPrice, tournamentId)

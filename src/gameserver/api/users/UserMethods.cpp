@@ -3,8 +3,8 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/GameRequests.h"
-#include "platform/native/Preferences.h"
 #include "gameserver/api/tournaments/TournamentRequests.h"
+#include "platform/native/Preferences.h"
 
 #include <algorithm>
 #include <array>

@@ -46,7 +46,8 @@ JsonObject TeamLeagueListCacheSerializer::Serialize(const CachedResponse& answer
     return JsonObject::Of(entry);
 }
 
-std::shared_ptr<CachedResponse> TeamLeagueListCacheSerializer::DeSerialize(const JsonObject& stored, TessaroCache& cache)
+std::shared_ptr<CachedResponse> TeamLeagueListCacheSerializer::DeSerialize(const JsonObject& stored,
+                                                                           TessaroCache& cache)
 {
     const auto entry = JsonReader(stored.Data()).As<StoredLeague>();
     auto league = std::make_shared<TeamLeague>();

@@ -52,7 +52,8 @@ protected:
     {
         account.userProgress = {.userExperience = 440, .userExperienceLevel = 3};
         account.teamDetails = TeamDetails{.teamId = kTeamId};
-        for (const char* uri : {"team/readTeam", "team/readLeague", "team/joinTeam", "team/leaveTeam", "team/claimReward"})
+        for (const char* uri :
+             {"team/readTeam", "team/readLeague", "team/joinTeam", "team/leaveTeam", "team/claimReward"})
             server.On(uri, [this](const SentRequest&) { return Reply::Ok(answer); });
         LogIn();
         ReadTeam(TeamOf(kTeamId, {kPlayerId, 1}));

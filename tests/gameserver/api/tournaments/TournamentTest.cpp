@@ -98,6 +98,10 @@ TEST_F(TournamentTest, TheFirstRoundHoldsAStandInUntilTheAnswerBringsTheTourname
 
 TEST_F(TournamentTest, AClaimCreditsThePlayersOwnPrizeAtOnceAndNoOneElses)
 {
+    const auto coins = std::make_shared<TessaroConnector::CommerceWallet>();
+    coins->currency = Currency::kCoins;
+    coins->amount = 50;
+    CommerceMethods::OnWalletUpdated(coins);
     server.On("tournament/claimPrice", Reply::Ok());
     Refresh(TournamentOf({{1, 0, 900, 100}}));
     TournamentMethods::ClaimTournamentPrice();
@@ -122,7 +126,8 @@ TEST_F(TournamentTest, TheDayStaysWithinTheWeekWhileTheCountdownPassesZero)
     tournament->duration = std::chrono::milliseconds(7 * 24h).count();
     TournamentMethods::SetTournament(tournament);
     for (const auto& [age, day] : {std::pair{-30h, 1}, {0h, 1}, {53h, 3}, {200h, 7}}) {
-        tournament->startDate = CommonHelper::GetCurrentUnixTimeInMilliSeconds() - std::chrono::milliseconds(age).count();
+        tournament->startDate =
+            CommonHelper::GetCurrentUnixTimeInMilliSeconds() - std::chrono::milliseconds(age).count();
         EXPECT_EQ(TournamentHelper::GetCurrentDay(), day);
         EXPECT_EQ(TournamentHelper::GetRemainingTimeSpan(), 7 * 24h - age);
     }

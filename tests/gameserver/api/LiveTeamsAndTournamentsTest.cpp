@@ -64,13 +64,13 @@ TEST_F(TeamsAndTournamentsTest, ATournamentWeekFromJoiningToTheClaimedPrize)
     EXPECT_EQ(TournamentHelper::GetNumberOfParticipants(), 20);
     EXPECT_GT(TournamentMethods::dailyLeaderboard().at(1)->stats.dailyScore, 0);
 
-    backend.Advance(24h);
+    SkipTime(24h);
     StartAgain();
     TournamentMethods::PlayTournamentRound(Round(7));
     Settle();
     EXPECT_EQ(TournamentHelper::GetMyWeeklyTournamentParticipant()->stats.score, kUnbeatable + 7);
 
-    backend.Advance(6 * 24h);
+    SkipTime(6 * 24h);
     Refresh();
     ASSERT_TRUE(TournamentHelper::IsTournamentFinished());
     const auto before = backend.Balance(playerId, Currency::Coins);
@@ -117,7 +117,7 @@ TEST_F(TeamsAndTournamentsTest, FoundingATeamWinningABetAndClaimingTheLeaguesRew
     EXPECT_EQ(TeamplayHelper::GetPlayerTeamMember().stats.score, share);
     EXPECT_EQ(TeamplayMethods::team()->stats->position, 1);
 
-    backend.Advance(7 * 24h);
+    SkipTime(7 * 24h);
     StartAgain();
     Refresh();
     ASSERT_EQ(TeamplayHelper::GetRewardAmount(), 1000);
@@ -141,7 +141,7 @@ TEST_F(TeamsAndTournamentsTest, FindingATeamChattingInItAndLeavingIt)
     TeamplayMethods::SendTeamChatMessage(teamId, "Hello!");
     Settle();
 
-    backend.Advance(1min);
+    SkipTime(1min);
     Refresh();
     EXPECT_FALSE(TeamplayHelper::IsTeamCaptain());
     EXPECT_EQ(TeamplayHelper::GetNumberOfUnreadChatMessages(TeamplayMethods::team()->chatConversation), 1);
