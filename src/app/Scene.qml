@@ -26,6 +26,7 @@ Ground {
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
     }
 
+    HeaderLinks { id: links }
     SoundPlayer {}
     GameResultData {}
 
@@ -45,12 +46,21 @@ Ground {
         width: Math.min(scene.width, Theme.maxScreenWidth)
         clip: true
 
+        Dashboard {
+            id: dashboard
+            z: 1
+            width: parent.width
+            onProfileClicked: home.controller.ShowProfileView()
+            onWalletClicked: links.OpenShop()
+        }
+
         // Start-up and account
         HowToPlayScreen {}
         LanguagePickerScreen {}
 
         // Home
-        MainScreen { id: home }
+        MainScreen { id: home; profileImage: dashboard.profileImage; username: dashboard.username }
+        NewGameScreen {}
 
         // Game summary and chat
 
@@ -74,6 +84,8 @@ Ground {
         id: header
         width: scene.width
         onBackClicked: navigation.OnBackPressed()
+        onSettingsClicked: links.OpenSettings()
+        onStoreClicked: links.OpenShop()
         onPracticeDoneClicked: round.controller.OnDoneButton()
     }
 
@@ -88,6 +100,7 @@ Ground {
 
         RaycasterTogglerModal {}
         TutorialIntroScreen {}
+        InfoBubbleScreen {}
     }
 
     Item {

@@ -42,6 +42,7 @@ QtObject {
     readonly property int edge: 6
     readonly property int touchTarget: 80
     readonly property int headerHeight: 96
+    readonly property int dashboardHeight: 140
     readonly property int rowHeight: 116
     readonly property int maxScreenWidth: 820
     readonly property int smallIcon: 28

@@ -1,17 +1,225 @@
 #include "home/main/MainViewController.h"
 
+#include "account/rateus/IncentivisedRateUsPopupController.h"
+#include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/transitions/CustomActivator.h"
+#include "game/round/GamePausePermissionManager.h"
+#include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/settings/CommonMethods.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
+#include "gameserver/api/tournaments/TournamentHelper.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "home/main/BookPromotion.h"
+#include "home/newgame/NewGameController.h"
+#include "platform/engine/Application.h"
+#include "social/profile/ProfileController.h"
+#include "teams/team/TeamTutorialController.h"
+#include "teams/team/TeamViewController.h"
+#include "teams/tournament/TournamentOverviewController.h"
+#include "teams/tournament/TournamentRewardController.h"
+#include "teams/tournament/TournamentTopListController.h"
 
 namespace Vorlex {
 
+using namespace Engine;
+using namespace Vantorra;
+using Framewell::Localize;
+using Framewell::NavigationManager;
+
 void MainViewController::Open()
 {
-    Framewell::NavigationManager::Instance()->SetViewControllerAsRoot(Get().View());
+    NavigationManager::Instance()->SetViewControllerAsRoot(Get().View());
+}
+
+void MainViewController::Clear()
+{
+    Get().m_tableView->ResetCellData();
+}
+
+void MainViewController::Awake()
+{
+    ScreenController::Awake();
+    m_ptrController->pullToRefreshActivated.Subscribe(this, &MainViewController::Refresh);
+    m_invitations->OnTeamJoined.Subscribe(this, &MainViewController::ShowTeamPlayView);
+    UserMethods::RegisterUserLoggedInListener({this, &MainViewController::OnLoggedIn});
+}
+
+void MainViewController::OnWillShow()
+{
+    if (!m_gameListLoaded)
+        SetActive(m_spinningLoader, true);
+    if (const double period = CommonMethods::mainRefreshTime(); period != 0)
+        m_refreshFrequency = Seconds(period);
+    SetTopbarProfile();
+    SetChatNotificationTeamPlay();
+
+    // Also without a player, whose login may still be on its way.
+    if (std::exchange(m_isInView, true))
+        return;
+    GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnGameListRefreshed);
+    CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
+}
+
+void MainViewController::OnShown()
+{
+    _hasTriedToShowPopups = false;
+    Refresh();
+    StopAllRoutines();
+    StartRoutine(RefreshGameLists());
+    if (!UserMethods::Player())
+        return;
+    TryShowPopups();
+    AchievementHelper::ShowAchievementDetailPopup({});
+    OnGameListRefreshed();
+}
+
+void MainViewController::OnWillHide()
+{
+    m_isInView = false;
+    StopAllRoutines();
+    GameMethods::GameListRefreshedEvent().Unsubscribe(this);
+    CommonMethods::SettingsUpdatedEvent().Unsubscribe(this);
+}
+
+void MainViewController::OnLoggedIn()
+{
+    if (!m_isInView)
+        return;
+    SetTopbarProfile();
+    Refresh();
+}
+
+void MainViewController::OnGameListRefreshed()
+{
+    UpdateTableView();
+    m_invitations->ShowGameInvitePopup(GameMethods::GetAllGameListsFromCache().Invites);
+}
+
+void MainViewController::OnSettingsUpdated()
+{
+    SetChatNotificationTeamPlay();
+    Refresh();
+    TryShowPopups();
 }
 
 void MainViewController::Refresh()
 {
-    Vantorra::GameMethods::GetAllGameLists();
+    GameMethods::GetAllGameLists();
+    if (TeamplayHelper::IsTeamPlayEnabledAndUnlocked())
+        TeamplayMethods::ReadMyTeam({this, &MainViewController::TeamUpdated});
+}
+
+void MainViewController::TeamUpdated()
+{
+    TeamplayMethods::ReadMyLeague({this, &MainViewController::UpdateTableView});
+    UpdateTableView();
+}
+
+Routine MainViewController::RefreshGameLists()
+{
+    while (true) {
+        co_await m_refreshFrequency;
+        Refresh();
+        SetChatNotificationTeamPlay();
+    }
+}
+
+void MainViewController::UpdateTableView()
+{
+    SetActive(m_spinningLoader, false);
+    m_gameListLoaded = true;
+    m_tableView->SetupCellData();
+    SetActive(m_tournamentButton, TournamentHelper::IsTournamentActive());
+    m_ptrController->ResetRefresh();
+}
+
+void MainViewController::SetTopbarProfile()
+{
+    const auto player = UserMethods::Player();
+    if (!player)
+        return;
+    m_profileImage->SetImage(player);
+    const QString name = player->usernameStripped().value_or("");
+    Framewell::EmojiTextExtension::DoEmojiText(m_username, name.isEmpty() ? name : FirstCharToUpper(name));
+}
+
+QString MainViewController::FirstCharToUpper(const QString& input)
+{
+    if (input.isEmpty())
+        throw std::invalid_argument("input is null");
+    return input.front().toUpper() + input.sliced(1);
+}
+
+void MainViewController::SetChatNotificationTeamPlay()
+{
+    const auto team = TeamplayHelper::IsTeamPlayEnabledAndUnlocked() ? TeamplayMethods::team() : nullptr;
+    const int unread = team ? TeamplayHelper::GetNumberOfUnreadChatMessages(team->chatConversation) : 0;
+    SetActive(m_chatNotifiationTeamPlay, unread > 0);
+    GetComponentInChildren<Label>(m_chatNotifiationTeamPlay)->SetText(QString::number(unread));
+}
+
+void MainViewController::TryShowPopups()
+{
+    if (std::exchange(_hasTriedToShowPopups, true))
+        return;
+    if (GamePausePermissionManager::TryShowGamePausePopup(false) || IncentivisedRateUsPopupController::TryShowRateUs())
+        return;
+    BookPromotion::TryShow();
+}
+
+void MainViewController::HandleAndroidBackButton()
+{
+    if (!GetComponent<Framewell::VorlexCustomActivator>(Item())->isActive)
+        return;
+    if (CommonMethods::GetSettingProperty("BackButtonDialogEnabled", 1) != 1) {
+        Application::Quit();
+        return;
+    }
+    Framewell::MessageChoiceAlertData question(Localize("QUIT_APPLICATION_TITLE"),
+                                               Localize("QUIT_APPLICATION_DESCRIPTION"),
+                                               Localize("QUIT_APPLICATION_EXIT_BUTTON"), Localize("Cancel"));
+    question.OnConfirm = {this, &Application::Quit};
+    View()->ShowPopup(question);
+}
+
+void MainViewController::PopTo()
+{
+    NavigationManager::Instance()->PopToViewController(View());
+}
+
+void MainViewController::ShowNewGameView()
+{
+    NewGameController::Open();
+}
+
+void MainViewController::ShowProfileView()
+{
+    ProfileController::Open();
+}
+
+void MainViewController::ShowTournamentView()
+{
+    if (TournamentHelper::IsTournamentPending()) {
+        TournamentOverviewController::isWelcomeView = true;
+        TournamentOverviewController::Open();
+    } else if (TournamentHelper::IsTournamentFinished()) {
+        TournamentRewardController::Open();
+    } else if (TournamentHelper::IsTournamentActive()) {
+        TournamentTopListController::Open();
+    }
+}
+
+void MainViewController::ShowTeamPlayView()
+{
+    if (!TeamplayHelper::IsTeamPlayEnabledAndUnlocked())
+        return;
+    if (TeamplayHelper::IsInTeam())
+        TeamViewController::Open();
+    else
+        TeamTutorialController::Open();
 }
 
 } // namespace Vorlex

@@ -1,0 +1,29 @@
+#include "home/levelup/LevelProgressBar.h"
+
+#include "game/record/GameResultData.h"
+#include "gameserver/api/configuration/GameConfigurationMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+
+namespace Vorlex {
+
+using Vantorra::UserMethods;
+
+void LevelProgressBar::Start()
+{
+    UserMethods::RegisterUserProgressRefreshedListener({this, &LevelProgressBar::OnUserProgressUpdated});
+    GameResultData::Instance()->xpGained.OnChanged.Subscribe(this, [this](int xp) { UpdateProgressBar(float(xp)); });
+}
+
+void LevelProgressBar::UpdateProgressBar(float xpGained)
+{
+    if (!Vantorra::GameConfigurationMethods::gameConfiguration())
+        return;
+    const qreal experience = UserMethods::GetCurrentExperience() + qreal(xpGained);
+    const bool hasPassedLevel = experience > UserMethods::GetCurrentLevelUpExperience();
+    const auto level = hasPassedLevel ? UserMethods::GetNextLevel() : UserMethods::GetCurrentLevel();
+    m_levelText->SetText(QString::number(UserMethods::GetCurrentLevelNumber() + (hasPassedLevel ? 1 : 0)));
+    m_xpSlider->SetFillAmount((experience - level.minimumExperience)
+                              / (level.maximumExperience - level.minimumExperience));
+}
+
+} // namespace Vorlex

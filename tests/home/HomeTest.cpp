@@ -1,0 +1,171 @@
+#include "gameserver/api/games/GameMethods.h"
+#include "home/dashboard/InfoPopupController.h"
+#include "home/main/BookPromotion.h"
+#include "home/main/MainViewController.h"
+#include "home/newgame/NewGameController.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/scene/Transform.h"
+#include "tests/journeys/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vantorra;
+using namespace Vorlex;
+
+class Home : public Journey {
+protected:
+    void ArriveAs(const QString& name)
+    {
+        if (m_registered.contains(name)) {
+            SwitchToDevice(name);
+        } else {
+            deviceSettings.dataDirectory = TemporaryPath(name);
+            LaunchAsNewPlayer(name);
+            m_registered.append(name);
+        }
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+
+    void LetAnswersArrive() { Wait(2s); }
+
+    static std::vector<CellKind> Rows()
+    {
+        std::vector<CellKind> kinds;
+        for (const auto& row : MainTableViewContoller::Get().Cells())
+            kinds.push_back(row.cellKind);
+        return kinds;
+    }
+
+private:
+    QStringList m_registered;
+};
+
+TEST_F(Home, RandomOpponentIsAwaitedThenPlayedThenRemovedFromTheCompletedGames)
+{
+    using enum CellKind;
+    ArriveAs("anna");
+    EXPECT_TRUE(EventuallySees("Anna"));
+    LetAnswersArrive();
+    EXPECT_EQ(Rows(), (std::vector{ChallengeRandomOpponent, Footer}));
+    Screenshot("home-empty");
+
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    EXPECT_FALSE(Sees("PlayerBar"));
+    Screenshot("new-game");
+    Tap("Find a random opponent online");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_EQ(Rows(), (std::vector{Header, WaitingRandomOpponent, Footer}));
+
+    // Nobody touches the screen: its timer finds the match.
+    ASSERT_TRUE(EventuallySees("Ready to play round 1", 130s));
+    GameMethods::ResignGame(GameMethods::GetAllGameListsFromCache().Games.at(0)->id);
+    ASSERT_TRUE(EventuallySees("You resigned"));
+    EXPECT_EQ(Rows(), (std::vector{ChallengeRandomOpponent, Header, FinishedGames, Footer}));
+
+    SkipTime(1min);
+    Tap("ClearAllGames");
+    Tap("Remove");
+    EXPECT_EQ(Rows(), (std::vector{ChallengeRandomOpponent, Footer}));
+}
+
+TEST_F(Home, InvitationsAreOfferedOneAtATimeAndCancelDeclines)
+{
+    ArriveAs("anna");
+    for (const auto* name : {"bert", "cleo"}) {
+        ArriveAs(name);
+        GameMethods::SendGameInvite(backend.IdOf("anna"), 0);
+        ASSERT_TRUE(EventuallySees("Waiting for 1 friend to accept game"));
+    }
+
+    ArriveAs("anna");
+    ASSERT_TRUE(EventuallySees("Game Invite"));
+    Tap("Accept");
+    LetAnswersArrive();
+    Tap("Cancel");
+    LetAnswersArrive();
+
+    EXPECT_FALSE(Sees("Game Invite"));
+    EXPECT_EQ(GameMethods::GetAllGameListsFromCache().Games.size(), 1u);
+    EXPECT_TRUE(GameMethods::GetAllGameListsFromCache().Invites.empty());
+}
+
+TEST_F(Home, SectionsStandInOrderAndAPullRefreshesThem)
+{
+    using enum CellKind;
+    ArriveAs("anna");
+    backend.SetLevel(backend.IdOf("anna"), 12);
+    ArriveAs("anna");
+    for (int game = 0; game < 3; ++game) {
+        GameMethods::RequestRandomOpponent(0);
+        LetAnswersArrive();
+        SkipTime(5min);
+        Drag({0, 100}, {0, -500});
+        LetAnswersArrive();
+    }
+    const auto games = GameMethods::GetAllGameListsFromCache().Games;
+    ASSERT_EQ(games.size(), 3u);
+    GameMethods::ResignGame(games[0]->id);
+    GameMethods::RequestRandomOpponent(0);
+    LetAnswersArrive();
+
+    EXPECT_EQ(Rows(),
+              (std::vector{YourTurnGames, YourTurnGames, TeamPlayNoTeam, TournamentPending, Header,
+                           WaitingRandomOpponent, Header, FinishedGames, Footer}));
+    Screenshot("home");
+}
+
+TEST_F(Home, BackKeyAsksBeforeQuitting)
+{
+    ArriveAs("anna");
+    PressBack();
+    Tap("Cancel");
+    LetAnswersArrive();
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    PressBack();
+    Tap("Exit");
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(Home, InfoBubbleLeansTowardsTheCentre)
+{
+    ArriveAs("anna");
+    const auto* bubble = Find("InfoBubble");
+    const std::pair<qreal, qreal> leftEdges[]{{-101, -34}, {-100, -bubble->width() / 2}, {101, 34 - bubble->width()}};
+    for (const auto& [x, leftEdge] : leftEdges) {
+        InfoPopupController::Open("Hello", {x, 0});
+        ASSERT_TRUE(Reaches("InfoPopupView"));
+        EXPECT_EQ(Engine::WorldPosition(bubble).x() - bubble->width() / 2, x + leftEdge);
+        Screenshot("info-bubble");
+        Tap("InfoBubbleClose");
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+}
+
+TEST_F(Home, PracticeStartsFromTheNewGameScreen)
+{
+    ArriveAs("anna");
+    Tap("New game");
+    Tap("Practice");
+    EXPECT_TRUE(Reaches("GameView"));
+}
+
+TEST(NewGame, LinksCarryBlanksAndPlusSignsEscaped)
+{
+    EXPECT_EQ(NewGameController::MyEscapeURL("a b+ö&"), "a%20b%2B%C3%B6%26");
+}
+
+TEST(BookPromotion, IsDueOnceInEachPeriod)
+{
+    using Vorlex::BookPromotion::DuePeriod;
+    EXPECT_EQ(DuePeriod(0, {2017, 11, 19}), std::nullopt);
+    EXPECT_EQ(DuePeriod(0, {2017, 11, 20}), 1);
+    EXPECT_EQ(DuePeriod(1, {2017, 11, 26}), std::nullopt);
+    EXPECT_EQ(DuePeriod(1, {2017, 11, 27}), 2);
+    EXPECT_EQ(DuePeriod(0, {2020, 1, 1}), 2);
+    EXPECT_EQ(DuePeriod(2, {2020, 1, 1}), std::nullopt);
+}
+
+} // namespace
+} // namespace Testing
