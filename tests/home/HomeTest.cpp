@@ -17,10 +17,8 @@ class Home : public Journey {
 protected:
     void ArriveAs(const QString& name)
     {
-        if (m_registered.contains(name)) {
-            SwitchToDevice(name);
-        } else {
-            deviceSettings.dataDirectory = TemporaryPath(name);
+        SwitchToDevice(name);
+        if (!m_registered.contains(name)) {
             LaunchAsNewPlayer(name);
             m_registered.append(name);
         }

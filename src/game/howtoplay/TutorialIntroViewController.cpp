@@ -3,6 +3,7 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
+#include "home/newgame/NewGameController.h"
 #include "platform/engine/animation/Tweens.h"
 
 namespace Vorlex {
@@ -39,7 +40,7 @@ void TutorialIntroViewController::SkipTutorial()
 {
     TessaroConnector::FilePersistantManager::SetTutorialPlayed();
     TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "SkipTutorial");
-    // TODO: open the new-game screen.
+    NewGameController::Open();
 }
 
 } // namespace Vorlex
