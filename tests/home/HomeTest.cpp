@@ -114,6 +114,18 @@ TEST_F(Home, SectionsStandInOrderAndAPullRefreshesThem)
     Screenshot("home");
 }
 
+TEST_F(Home, LoginThatIsAnsweredLateStillFillsTheScreen)
+{
+    ArriveAs("anna");
+    backend.Stop();
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_FALSE(Sees("Challenge someone"));
+
+    backend.Start();
+    EXPECT_TRUE(EventuallySees("Challenge someone", 50s));
+}
+
 TEST_F(Home, BackKeyAsksBeforeQuitting)
 {
     ArriveAs("anna");

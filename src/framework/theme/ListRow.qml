@@ -11,6 +11,7 @@ Tappable {
     property alias trailing: end.data
     property alias title: firstLine.text
     property alias subtitle: secondLine.text
+    property alias subtitleColor: secondLine.color
     property alias chevron: arrow.visible
     property color color: Theme.card
     readonly property LabelBase titleLabel: firstLine

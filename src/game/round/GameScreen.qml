@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Game
+import Vorlex.Home
 import Vorlex.Shop
 import Vorlex.Teams
 
@@ -39,6 +40,7 @@ AppScreen {
     TimeController { id: clock }
     InkGainedController { id: ink }
     WidgetController { id: widgets }
+    DashboardEventHandler { mode: DashboardController.Game }
     AdsInterstitialController {}
 
     Item {

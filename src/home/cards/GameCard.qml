@@ -28,8 +28,7 @@ Item {
         color: card.isTappable ? Theme.card : Theme.cardMuted
         interactable: card.isTappable
         chevron: card.isTappable
-        subtitleLabel.color: card.callsToPlay ? Theme.highlight : Theme.quiet
-        subtitleLabel.shrinks: true
+        subtitleColor: card.callsToPlay ? Theme.highlight : Theme.quiet
         onClicked: card.OnClick()
 
         leading: UserPicture { id: face }

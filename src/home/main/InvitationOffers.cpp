@@ -55,9 +55,9 @@ void InvitationOffers::OfferGame(const Game& invite)
 
 void InvitationOffers::OfferTeam(const Game& invite)
 {
-    const QString body = Localize("TEAM_INVITE_DIALOG_LANGUAGE", StrippedName(invite.player1User),
-                                  InvitingTeam(invite).name.value_or(""),
-                                  LocalizationManager::LanguageName(invite.language));
+    const QString body =
+        Localize("TEAM_INVITE_DIALOG_LANGUAGE", StrippedName(invite.player1User),
+                 InvitingTeam(invite).name.value_or(""), LocalizationManager::LanguageName(invite.language));
     Ask({Localize("TEAM_INVITE_TITLE"), body, Localize("JOIN"), Localize("Cancel")},
         &InvitationOffers::InviteToTeamPopupDelegate);
 }
