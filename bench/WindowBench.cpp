@@ -2,8 +2,11 @@
 
 #include "app/App.h"
 #include "bench/Device.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "home/main/MainViewController.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/engine/time/FrameLoop.h"
+#include "platform/engine/time/TimedCall.h"
 #include "tests/support/backend/TestBackend.h"
 
 #include <QCoreApplication>
@@ -24,7 +27,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kWindowOption = "--window";
 constexpr QSize kWindowSize{640, 1156};
-constexpr auto kTimeToSettle = 4s;
+constexpr auto kTimeToLoginScreen = 2s;
+constexpr auto kTimeToSettle = 6s;
 constexpr auto kStillTime = 3s;
 
 void RunEventsFor(std::chrono::milliseconds duration)
@@ -58,6 +62,13 @@ void ShowAndReport(QQuickWindow& window)
     std::cout << 100 * busySeconds / double(kStillTime.count()) << ' ' << ResidentMegabytes() << std::endl;
 }
 
+void GoHomeAsNewPlayer()
+{
+    const QString name = QString("bench%1").arg(QCoreApplication::applicationPid());
+    Vantorra::UserMethods::RegisterUser(name, "password", std::nullopt,
+                                        Vantorra::UserMethods::PlayerReceiver::Unowned(Vorlex::MainViewController::Open));
+}
+
 /// The time is that from the start of the process to its first frame.
 void MeasureWindow(benchmark::State& state, const QStringList& arguments)
 {
@@ -86,6 +97,7 @@ void EmptyWindow(benchmark::State& state)
 }
 BENCHMARK(EmptyWindow)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+/// The cost and the memory are those of the home screen.
 void GameWindow(benchmark::State& state)
 {
     const Backend::TestBackend backend;
@@ -111,6 +123,7 @@ std::optional<int> RunAsWindowProcess(const QStringList& arguments)
         Engine::Stage stage(kWindowSize);
         const Vorlex::App app(stage);
         Engine::FrameLoop frames;
+        Engine::TimedCall::After(kTimeToLoginScreen, {&stage.Window(), GoHomeAsNewPlayer});
         ShowAndReport(stage.Window());
     }
     return 0;
