@@ -65,8 +65,9 @@ void ShowAndReport(QQuickWindow& window)
 void GoHomeAsNewPlayer()
 {
     const QString name = QString("bench%1").arg(QCoreApplication::applicationPid());
-    Vantorra::UserMethods::RegisterUser(name, "password", std::nullopt,
-                                        Vantorra::UserMethods::PlayerReceiver::Unowned(Vorlex::MainViewController::Open));
+    Vantorra::UserMethods::RegisterUser(
+        name, "password", std::nullopt,
+        Vantorra::UserMethods::PlayerReceiver::Unowned(Vorlex::MainViewController::Open));
 }
 
 /// The time is that from the start of the process to its first frame.

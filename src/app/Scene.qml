@@ -63,6 +63,7 @@ Ground {
         NewGameScreen {}
 
         // Game summary and chat
+        ChatScreen {}
 
         // The round
         GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }

@@ -20,7 +20,6 @@ Rectangle {
     signal settingsClicked
     signal doneClicked
     signal nextClicked
-    signal chatClicked
     signal languageClicked
     signal practiceDoneClicked
 
@@ -75,7 +74,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
         IconButton { id: language; objectName: "HeaderLanguage"; icon: "language"; visible: false; onClicked: root.languageClicked() }
-        IconButton { id: chat; objectName: "HeaderChat"; icon: "chat_bubble"; visible: false; onClicked: root.chatClicked() }
+        ChatButton { id: chat; objectName: "HeaderChat"; visible: false }
         IconButton { id: store; objectName: "HeaderStore"; icon: "store"; visible: false; onClicked: root.storeClicked() }
         HeaderTextButton { id: save; objectName: "HeaderSave"; text: "Save" }
         HeaderTextButton { id: next; objectName: "HeaderNext"; text: "Next"; onClicked: root.nextClicked() }

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlex.Ui
+import Vorlex.Home
+
+AppScreen {
+    objectName: "ChatView"
+    title: "OPPONENT_STATS_CHAT_BUTTON"
+
+    ChatController {
+        id: chat
+        tableView: messages
+        leftTemplate: Component { ChatBubble {} }
+        rightTemplate: Component { ChatBubble { own: true } }
+        daystampTemplate: Component { ChatDay {} }
+        inputField: draft
+        emptyState: silence
+    }
+
+    Table { id: messages; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: composer.top } spacing: 2 }
+    EmptyState { id: silence; anchors.centerIn: messages; icon: "forum"; text: "No messages yet. Say hello!" }
+    RowLayout {
+        id: composer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        spacing: Theme.gap
+
+        Field {
+            id: draft
+            objectName: "ChatDraft"
+            Layout.fillWidth: true
+            placeholder: "Write a message"
+            maximumLength: 500
+            onSubmitted: chat.SendChatMessage()
+        }
+        Button { Layout.preferredWidth: 150; kind: Button.Primary; text: "SEND"; onClicked: chat.SendChatMessage() }
+    }
+}
