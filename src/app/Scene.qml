@@ -69,6 +69,8 @@ Ground {
         GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
 
         // After the round
+        LevelUpScreen {}
+        StatsScreen {}
 
         // Shop
 
@@ -100,6 +102,7 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerModal {}
+        GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
     }

@@ -4,6 +4,7 @@
 #include "game/round/GameHelper.h"
 #include "game/sound/SoundPlayer.h"
 #include "home/header/HeaderController.h"
+#include "home/results/GameOverController.h"
 #include "platform/engine/PerRun.h"
 #include "platform/engine/animation/Tweens.h"
 
@@ -119,7 +120,7 @@ void AbstractGameController::CloseBoard()
 
 void AbstractGameController::ShowGameOverScene()
 {
-    // TODO: GameOverController::Open().
+    GameOverController::Open();
 }
 
 } // namespace Vorlex

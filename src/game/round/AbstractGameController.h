@@ -31,6 +31,8 @@ public:
     [[nodiscard]] static bool isTournamentMode() { return currentGameMode() == GameMode::TournamentMode; }
     [[nodiscard]] static bool isTeamPlayMode() { return currentGameMode() == GameMode::TeamPlayMode; }
     [[nodiscard]] static bool isTutorialMode() { return currentGameMode() == GameMode::Tutorial; }
+    /// Such a round belongs to a game on the server, which also supplies its board.
+    [[nodiscard]] static bool isGameAgainstOpponent() { return isNormalGameMode() || isTeamPlayMode(); }
 
     /// The length of a round of the current mode, before any booster.
     [[nodiscard]] static std::chrono::seconds RoundLength();

@@ -1,10 +1,12 @@
 #include "game/round/GameController.h"
 
+#include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/Environment.h"
 #include "game/record/GameResultData.h"
 #include "game/round/RoundBoards.h"
 #include "game/sound/SoundPlayer.h"
 #include "gameserver/model/games/Game.h"
+#include "home/results/GameOverController.h"
 #include "platform/native/Device.h"
 #include "platform/native/Preferences.h"
 #include "teams/games/TeamHelpBooster.h"
@@ -52,13 +54,15 @@ void GameController::OnWillShow()
 {
     m_boardScale->SetUp();
     timeController->OnPausedOnResume.Subscribe(this, &GameController::Pause);
-    // TODO: deactivate the results screen.
+    SetActive(GameOverController::Get().Item(), false);
     ResetGame();
     SoundPlayer::Get().PlayStartSound();
     SetStartTime();
     CreateBoard();
     ShowTeamSection();
-    // TODO: show m_christmasLayer when AvatarFlagResources::IsOverriddenUser(opponent).
+
+    const auto opponent = m_game->player2User ? m_game->Opponent() : nullptr;
+    SetActive(m_christmasLayer, opponent && AvatarFlagResources::Instance()->IsOverriddenUser(*opponent));
 }
 
 void GameController::ResetGame()
@@ -142,12 +146,12 @@ void GameController::OnWillHide()
     timeController->OnTick.Unsubscribe(this);
     timeController->OnPausedOnResume.Unsubscribe(this);
     m_boosters.clear();
-    // TODO: GameOverController::OnWillHide().
+    GameOverController::Get().OnWillHide();
 }
 
 void GameController::OnHidden()
 {
-    // TODO: GameOverController::ResetView().
+    GameOverController::Get().ResetView();
 }
 
 } // namespace Vorlex

@@ -3,6 +3,7 @@
 #include "connector/environment/Environment.h"
 #include "game/record/GameResultData.h"
 #include "game/rules/Solver.h"
+#include "home/statistics/StatsController.h"
 #include "platform/engine/animation/Tweens.h"
 #include "shop/ads/AdsInterstitialController.h"
 #include "teams/games/TeamHelpBooster.h"
@@ -156,7 +157,8 @@ void GameController::LoadAd()
 
 void GameController::ShowStatsView()
 {
-    // TODO: StatsController::Open(record.game, record.currentGameRound).
+    const GameResultData& record = *GameResultData::Instance();
+    StatsController::Open(record.game, record.currentGameRound);
 }
 
 } // namespace Vorlex

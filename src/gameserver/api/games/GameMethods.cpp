@@ -215,7 +215,9 @@ void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
     (game->IsPlayer1() ? game->player1Score : game->player2Score) += result.Score;
     if (round->OpponentDone())
         AdvanceRound(game);
-    Cache().DoCache(game);
+    // The tutorial's game has no id, and would take the place of the placeholder for a random opponent.
+    if (game->id != 0)
+        Cache().DoCache(game);
 
     RequestPlayRound request;
     request.round = round;

@@ -1,0 +1,114 @@
+#include "gameserver/api/games/CachedGames.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "home/results/GameOverStatController.h"
+#include "platform/engine/table/Table.h"
+#include "platform/native/Preferences.h"
+#include "tests/game/RoundTest.h"
+
+#include <QRegularExpression>
+
+namespace Testing {
+namespace {
+
+using namespace Vorlex;
+using Platform::Preferences;
+using Vantorra::GameMethods;
+using Vantorra::UserMethods;
+
+class AfterTheRound : public RoundTest {
+protected:
+    AfterTheRound() { LaunchAsNewPlayer(); }
+
+    void Settle()
+    {
+        ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    }
+
+    /// Waits for one of the backend's sample players to take up the request.
+    std::shared_ptr<Vantorra::Game> StartRandomGame()
+    {
+        GameMethods::RequestRandomOpponent(0);
+        Settle();
+        SkipTime(10min);
+        GameMethods::GetAllGameLists();
+        Settle();
+        return GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES)).at(0);
+    }
+
+    GameOverStatController& Bar(const QString& name) { return *Find<GameOverStatController>(name); }
+};
+
+TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
+{
+    GameController::Open(std::make_shared<Vantorra::Game>(), GameMode::PracticeMode);
+    ASSERT_TRUE(Reaches("GameView"));
+    TraceWords(6);
+    Wait(2s);
+    Tap("HeaderPracticeDone");
+    ASSERT_TRUE(Reaches("StatsView"));
+    Screenshot("stats-practice");
+    EXPECT_TRUE(Sees(QString("%1 POINTS 6 WORDS").arg(Record().totalScore)));
+    EXPECT_FALSE(Sees("OpponentSide") || Sees("Replay"));
+    EXPECT_EQ(TextOf("WordInFocus"), Record().listMoves.front().Word);
+
+    Find<Engine::Table>("WordTable")->ScrollToEnd();
+    Step();
+    EXPECT_EQ(TextOf("WordInFocus"), Record().listMoves.back().Word);
+
+    Tap("AllWordsTab");
+    EXPECT_TRUE(Sees("AllWordsOffer"));
+    Screenshot("stats-locked");
+}
+
+TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
+{
+    const QString home = TopScreen();
+    Preferences::Get().SetFloat("game.record.accuracy", 100);
+    Preferences::Get().SetInt("developmentScoreMultiplier", 200);
+    const auto game = StartRandomGame();
+    GameController::Open(game, GameMode::NormalGame);
+    const int score = PlayRound(8);
+    ASSERT_TRUE(Reaches("GameOverView"));
+
+    Tap("WordsFound");
+    PressBack();
+    Wait(8s);
+    ASSERT_EQ(TopScreen(), "GameOverView");
+    Screenshot("results");
+    EXPECT_EQ(TextOf("WordsFound"), "8");
+    EXPECT_EQ(Bar("AccuracyBar").currentValueText->Text(), "100%");
+    EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
+    EXPECT_TRUE(Bar("LongestWordBar").levelUpBadge->isVisible());
+    EXPECT_EQ(GameMethods::GetGameFromCache(game->id)->rounds[0]->MyScore(), score);
+
+    Tap("Tap to continue");
+    ASSERT_TRUE(Reaches("LevelUpView"));
+    Wait(3s);
+    Screenshot("level-up");
+    EXPECT_EQ(TextOf("LevelReached"), "2");
+    EXPECT_EQ(Preferences::Get().GetFloat("game.record.longestWord"), Record().longestWordLength);
+
+    Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    Screenshot("stats-game");
+    EXPECT_TRUE(Sees("Round 1") && Sees("8 WORDS") && Sees("Replay"));
+    EXPECT_TRUE(Preferences::Get().GetString("achievement.dictionary.words").contains(QRegularExpression("\\|\\w+")));
+    EXPECT_TRUE(Eventually([&] {
+        PressBack();
+        return TopScreen() == home;
+    }));
+}
+
+TEST_F(AfterTheRound, TheGameOfATutorialRoundIsNotCached)
+{
+    const auto game = ServerGame();
+    game->player1User = Vantorra::VorlexUser::WithId(UserMethods::Player()->userId);
+    GameMethods::PlayRound(game, {});
+    Settle();
+    EXPECT_FALSE(GameMethods::GetGameFromCache(0));
+}
+
+} // namespace
+} // namespace Testing
