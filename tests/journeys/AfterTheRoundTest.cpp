@@ -101,6 +101,22 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     }));
 }
 
+TEST_F(AfterTheRound, ARoundWithoutWordsOrOpponentReachesItsStatistics)
+{
+    for (const GameMode mode : {GameMode::TournamentMode, GameMode::PracticeMode}) {
+        GameController::Open(ServerGame(), mode);
+        PlayRound(0);
+        EXPECT_EQ(TextOf("BestWord"), "No words found");
+        EXPECT_EQ(Sees("Submitting your result..."), mode != GameMode::PracticeMode);
+        Tap("Tap to continue");
+        ASSERT_TRUE(Reaches("StatsView"));
+        EXPECT_EQ(TextOf("WordInFocus"), "No words found");
+        EXPECT_EQ(Sees("MySide"), mode == GameMode::PracticeMode);
+        PressBack();
+        Wait(1s);
+    }
+}
+
 TEST_F(AfterTheRound, TheGameOfATutorialRoundIsNotCached)
 {
     const auto game = ServerGame();
