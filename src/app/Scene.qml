@@ -63,6 +63,7 @@ Ground {
         NewGameScreen {}
 
         // Game summary and chat
+        GameSummaryScreen {}
         ChatScreen {}
 
         // The round

@@ -1,18 +1,39 @@
 #pragma once
 
-#include <memory>
-
-namespace Vantorra {
-struct Game;
-}
+#include "home/summary/BaseGameSummaryController.h"
 
 namespace Vorlex {
 
-/// The summary of a game.
-class ClassicGameSummaryController {
+/// The summary of a game between two players: play, resign, rematch and chat.
+class ClassicGameSummaryController : public Vorlex::BaseGameSummaryController,
+                                     public Engine::Role<ClassicGameSummaryController> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    // TODO: build the screen and push it.
-    static void Open(const std::shared_ptr<Vantorra::Game>& /*game*/) { }
+    static void Open(const std::shared_ptr<Vantorra::Game>& game);
+
+    void SwitchRounds(std::shared_ptr<Vantorra::Game> newGame);
+
+    Q_INVOKABLE void OnPlayClicked() { StartGame(AbstractGameController::GameMode::NormalGame); }
+    Q_INVOKABLE void OnResignClicked();
+    Q_INVOKABLE void OnRematchClicked();
+
+protected:
+    void OnWillShow() override;
+    void OnShown() override;
+    void OnHidden() override { CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView); }
+
+    /// Offers a rematch, unless the player won.
+    void UpdateWonLostUI() override;
+
+private:
+    void ReadGameFromCache();
+    [[nodiscard]] QString Verdict() const;
+    void RefreshGameSummaryView();
+    void Ask(const QString& title, const QString& body, const QString& confirmKey, Engine::Callback<> onConfirm);
+    void ResignConfirmButtonCallback();
+    void RematchConfirmButtonDelegate();
 };
 
 } // namespace Vorlex

@@ -1,0 +1,132 @@
+#include "home/summary/ClassicGameSummaryController.h"
+
+#include "framework/localization/LocalizationManager.h"
+#include "game/record/GameResultData.h"
+#include "gameserver/achievements/AchievementHelper.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/model/games/GameHelper.h"
+#include "home/chat/ChatButtonController.h"
+#include "home/header/HeaderController.h"
+
+namespace Vorlex {
+
+using namespace Framewell;
+using namespace Vantorra;
+
+namespace {
+constexpr Engine::Seconds kFirstRefresh{1};
+}
+
+void ClassicGameSummaryController::Open(const std::shared_ptr<Game>& game)
+{
+    if (NavigationManager::Instance()->IsRunningAction())
+        return;
+    Get().game = game;
+    Get().PushScreen();
+}
+
+void ClassicGameSummaryController::SwitchRounds(std::shared_ptr<Game> newGame)
+{
+    game = std::move(newGame);
+    SetViewData();
+    CheckWonOrLostGames();
+}
+
+void ClassicGameSummaryController::OnWillShow()
+{
+    ReadGameFromCache();
+    GameResultData::Instance()->game = game;
+    GameResultData::Instance()->currentGameRound = game->CurrentRound();
+    View()->HeaderTitle = Verdict();
+    SetViewData();
+
+    Engine::GetComponent<ChatButtonController>(HeaderController::Instance()->GetButton(HeaderButtonOption::Chat))
+        ->SetGameChatNotification(Vantorra::GameHelper::GetNumberOfUnreadChatMessages(game->chatConversation), game);
+}
+
+void ClassicGameSummaryController::ReadGameFromCache()
+{
+    if (auto cached = GameMethods::GetGameFromCache(game->id))
+        game = std::move(cached);
+}
+
+QString ClassicGameSummaryController::Verdict() const
+{
+    if (!game->IsFinished())
+        return {};
+    if (game->IsGameDraw())
+        return "IT'S A DRAW";
+    return game->DidPlayerWin() ? "YOU WON!" : "YOU LOST!";
+}
+
+void ClassicGameSummaryController::OnShown()
+{
+    AchievementHelper::CheckAchivementsForGame(*game);
+    if (!AchievementMethods::newlyCompletedAchievements().empty())
+        AchievementHelper::ShowAchievementDetailPopup();
+
+    // A show that overtakes a hide comes without OnHidden in between.
+    CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView);
+    InvokeRepeating(&ClassicGameSummaryController::RefreshGameSummaryView, kFirstRefresh, refreshFrequency);
+    CheckWonOrLostGames();
+}
+
+void ClassicGameSummaryController::RefreshGameSummaryView()
+{
+    const auto takeIfChanged = [this](const std::shared_ptr<Game>& updatedGame, const auto&) {
+        // A late answer must not open the rematch offer over another screen.
+        const bool isInView = NavigationManager::Instance()->IsActiveView(View());
+        if (isInView && updatedGame && updatedGame->id == game->id && updatedGame->lastUpdated != game->lastUpdated)
+            SwitchRounds(updatedGame);
+    };
+    GameMethods::GetGame(game->id, {this, takeIfChanged});
+}
+
+void ClassicGameSummaryController::UpdateWonLostUI()
+{
+    if (game->DidPlayerWin())
+        return;
+    QString title = Localize("REMATCH_ALERT_TITLE_LOST");
+    if (game->IsGameDraw())
+        title = Localize("MAIN_COMPLETED_GAME_DRAW");
+    else if (game->DidOpponentResign())
+        title = Localize("X resigned", OpponentNameOf(*game));
+    Ask(title, {}, "Rematch", {this, &ClassicGameSummaryController::RematchConfirmButtonDelegate});
+}
+
+void ClassicGameSummaryController::OnResignClicked()
+{
+    Ask(Localize("Resign"), Localize("Are you sure you want to resign from this game?"), "Resign",
+        {this, &ClassicGameSummaryController::ResignConfirmButtonCallback});
+}
+
+void ClassicGameSummaryController::OnRematchClicked()
+{
+    Ask(Localize("Rematch"), Localize("Invite X to a game?", OpponentNameOf(*game)), "Rematch",
+        {this, &ClassicGameSummaryController::RematchConfirmButtonDelegate});
+}
+
+void ClassicGameSummaryController::Ask(const QString& title, const QString& body, const QString& confirmKey,
+                                       Engine::Callback<> onConfirm)
+{
+    MessageChoiceAlertData popup(LocalizationManager::ToUpper(title), body, Localize(confirmKey), Localize("Cancel"));
+    popup.OnConfirm = std::move(onConfirm);
+    View()->ShowPopup(popup);
+}
+
+void ClassicGameSummaryController::ResignConfirmButtonCallback()
+{
+    GameMethods::ResignGame(game->id);
+    ReadGameFromCache();
+    NavigationManager::Instance()->Pop();
+}
+
+void ClassicGameSummaryController::RematchConfirmButtonDelegate()
+{
+    if (const auto opponent = game->Opponent())
+        GameMethods::SendGameInvite(opponent->userId, game->language);
+    gameSummaryBottomController->SetRematchButtonInteractable(false);
+}
+
+} // namespace Vorlex
