@@ -72,16 +72,6 @@ Ground {
         // After the round
         LevelUpScreen {}
         StatsScreen {}
-
-        // Shop
-
-        // Profiles
-
-        // Friends
-
-        // Teams
-
-        // Tournaments
     }
 
     HeaderBar {

@@ -1,5 +1,4 @@
 import QtQuick
-import Vorlex.Ui
 
 // One of the login screen's four panels. Its rows take `width: parent.width`.
 Column {
