@@ -76,6 +76,15 @@ Item {
 
         Label { id: letter; width: root.width; height: root.height; font: Theme.display; color: Theme.textOnLight; centered: true }
         Label { id: points; x: root.width - width - 14; y: 8; font: Theme.detailStrong; color: Theme.textOnLight }
-        Badge { id: badge; x: -6; y: -6; width: 52; visible: root.hasBonus; color: root.bonusColor; textColor: Theme.text }
+        Badge {
+            id: badge
+            x: -6
+            y: -6
+            width: 52
+            visible: root.hasBonus
+            color: root.bonusColor
+            textColor: Theme.text
+            layer { enabled: root.hasBonus; smooth: true; textureSize { width: 2 * badge.width; height: 2 * badge.height } }
+        }
     }
 }
