@@ -42,7 +42,9 @@ void GameController::Open(std::shared_ptr<Vantorra::Game> game, GameMode mode)
 
 void GameController::AddBooster(std::shared_ptr<IBooster> booster)
 {
-    Get().m_boosters.push_back(std::move(booster));
+    // The Open that follows would be refused, and the booster would land in another round.
+    if (!Framewell::NavigationManager::Instance()->IsRunningAction())
+        Get().m_boosters.push_back(std::move(booster));
 }
 
 QString GameController::RoundCountKey()
