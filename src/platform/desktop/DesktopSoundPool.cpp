@@ -18,6 +18,15 @@ constexpr int kBufferSamples = 512;
 constexpr int kChannels = 16;
 constexpr int kAnyFreeChannel = -1;
 
+/// SDL frees what it keeps per thread only on threads of its own making.
+auto SdlTask(auto work)
+{
+    return [work] {
+        work();
+        SDL_TLSCleanup();
+    };
+}
+
 } // namespace
 
 DesktopSoundPool::DesktopSoundPool()
@@ -42,9 +51,9 @@ int DesktopSoundPool::Load(const QString& path)
 {
     const int soundId = ++m_lastId;
     if (soundId == 1)
-        m_loader.start([this] { OpenDevice(); });
+        m_loader.start(SdlTask([this] { OpenDevice(); }));
     if (const auto file = Engine::Resources::Get().Locate(path))
-        m_loader.start([this, soundId, file] { Decode(soundId, *file); });
+        m_loader.start(SdlTask([this, soundId, file] { Decode(soundId, *file); }));
     return soundId;
 }
 
