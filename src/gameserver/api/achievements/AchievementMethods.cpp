@@ -130,6 +130,12 @@ QStringList& AchievementMethods::completedGameIds()
 void AchievementMethods::GetAchievementList(const RequestReceiver<AchievementList>& receiver)
 {
     const auto take = [receiver](const std::shared_ptr<AchievementList>& list) {
+        if (!list->achievement.IsPresent()) {
+            receiver(nullptr,
+                     std::make_shared<ConnectorError>("the answer holds no achievements",
+                                                      ConnectorErrorReason::DeserializationError));
+            return;
+        }
         Hold(list);
         Cache().DoCache(list);
         receiver(list, nullptr);

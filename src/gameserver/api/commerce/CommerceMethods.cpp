@@ -128,9 +128,11 @@ void CommerceMethods::Init()
 void CommerceMethods::InitOnLogin()
 {
     Send(RequestCommerceDetails(), [](const std::shared_ptr<CommerceDetails>& details) {
-        TakeCatalogue(*details);
-        CommerceDetailsReadEvent().Raise();
-        Cache().DoCache(details);
+        if (details->products.IsPresent()) {
+            TakeCatalogue(*details);
+            CommerceDetailsReadEvent().Raise();
+            Cache().DoCache(details);
+        }
         RequestAllBalances();
     });
 }

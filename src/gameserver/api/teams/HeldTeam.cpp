@@ -69,6 +69,10 @@ void HeldTeam::SetPlayersTeam(const std::optional<TeamDetails>& details)
 
 void HeldTeam::ApplyTeam(const std::shared_ptr<Team>& answered)
 {
+    // Without its members the answer does not tell whether the player still belongs.
+    if (!answered->members.IsPresent())
+        return;
+
     // Once a team is held, only a league changes its standings.
     if (team && team->teamId == answered->teamId)
         TeamplayHelper::ApplyStatsFromTeamToTeam(*answered, *team);

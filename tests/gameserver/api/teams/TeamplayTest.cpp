@@ -203,6 +203,14 @@ TEST_F(TeamplayTest, SparseAnswersAreReadOrReported)
     EXPECT_THAT(TeamplayMethods::team()->members, SizeIs(1));
     EXPECT_EQ(TeamplayHelper::GetPlayerTeamMember().memberStatistics.accuracy, 0.5);
     EXPECT_THAT(TeamplayMethods::teamLeague()->teams[0]->members, SizeIs(1));
+
+    // Only a list of members can say that the player is out.
+    server.Once("team/readTeam", Reply::Ok(R"({"team": {"teamId": 5}})"));
+    ReadTeam(nullptr);
+    EXPECT_TRUE(TeamplayMethods::team());
+    server.Once("team/readTeam", Reply::Ok(R"({"team": {"teamId": 5, "members": []}})"));
+    ReadTeam(nullptr);
+    EXPECT_FALSE(TeamplayMethods::team());
 }
 
 TEST_F(TeamplayTest, TheBoosterGetsFourTeammatesAndAlwaysTheLast)
