@@ -7,13 +7,6 @@ import Vorlex.Game
 Item {
     id: root
 
-    // Drawn in one piece: the software renderer shows seams in a rounded rectangle that is scaled.
-    component Face: Slab {
-        id: face
-        anchors.fill: parent
-        layer { enabled: true; smooth: true; textureSize { width: 2 * face.width; height: 2 * face.height } }
-    }
-
     property int pitch
     readonly property bool hasBonus: tile.bonus !== TileController.None
     readonly property color bonusColor: ["transparent", Theme.good, Theme.second, Theme.violet, Theme.bad][tile.bonus]
@@ -58,10 +51,13 @@ Item {
         width: root.width
         height: root.height + Theme.edge
 
-        Face {
-            visible: overlay.opacity < 1
+        Slab {
+            id: face
+            anchors.fill: parent
             color: Theme.tile
             edgeColor: Theme.tileEdge
+            // Drawn in one piece: the software renderer shows seams in a rounded rectangle that is scaled.
+            layer { enabled: true; smooth: true; textureSize { width: 2 * face.width; height: 2 * face.height } }
 
             Rectangle {
                 anchors.fill: parent
@@ -72,7 +68,7 @@ Item {
             }
             Picture { anchors.fill: parent; visible: tile.isTutorialTile; source: visible ? "Art/Tiles/tile_green" : "" }
         }
-        Face { id: overlay; opacity: 0; color: Theme.action; edgeColor: Theme.actionEdge }
+        Slab { id: overlay; anchors.fill: parent; opacity: 0; color: Theme.action; edgeColor: Theme.actionEdge }
 
         Label { id: letter; width: root.width; height: root.height; font: Theme.display; color: Theme.textOnLight; centered: true }
         Label { id: points; x: root.width - width - 14; y: 8; font: Theme.detailStrong; color: Theme.textOnLight }
