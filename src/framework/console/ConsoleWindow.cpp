@@ -1,5 +1,6 @@
 #include "framework/console/ConsoleWindow.h"
 
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Scrolling.h"
 #include "platform/engine/input/Input.h"
 
@@ -16,8 +17,10 @@ struct Listener {
     QtMessageHandler previous = nullptr;
 } s_listener;
 
-LogType TypeOf(QtMsgType type)
+LogType TypeOf(QtMsgType type, const char* category)
 {
+    if (qstrcmp(category, Engine::kExceptionCategory) == 0)
+        return LogType::Exception;
     switch (type) {
     case QtWarningMsg:
         return LogType::Warning;
@@ -34,7 +37,7 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     const std::scoped_lock lock(s_listener.lock);
     if (s_listener.console)
-        s_listener.console->Log(message, context.function, TypeOf(type));
+        s_listener.console->Log(message, context.function, TypeOf(type, context.category));
     s_listener.previous(type, context, message);
 }
 
@@ -103,7 +106,7 @@ void ConsoleWindow::Update()
         emit changed();
         if (m_backgroundTint)
             SetActive(m_backgroundTint, !Minimized());
-        if (!Minimized())
+        if (!Minimized() && m_scrollView)
             ShowLines();
     }
     if (!Minimized())

@@ -41,7 +41,11 @@ public:
 
     /// An invisible button still opens the console.
     void SetDebugButtonsInvisible(bool invisible) { SetGUIColorTransparent(invisible); }
-    void SetGUIColorTransparent(bool transparent) { m_consoleButton->setOpacity(transparent ? 0 : 1); }
+    void SetGUIColorTransparent(bool transparent)
+    {
+        if (m_consoleButton)
+            m_consoleButton->setOpacity(transparent ? 0 : 1);
+    }
 
     /// The room above the lines.
     [[nodiscard]] qreal CalculateButtonHeight() const;

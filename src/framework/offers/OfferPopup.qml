@@ -36,7 +36,7 @@ TouchLayer {
         id: sheet
         anchors.centerIn: parent
         width: 592
-        height: Math.min(cells.y + cells.contentHeight, root.height - 2 * Theme.headerHeight)
+        height: Math.min(cells.y + cells.contentHeight + Theme.edge, root.height - 2 * Theme.headerHeight)
 
         Card { anchors.fill: parent; radius: 36; color: Theme.ground; border { width: 3; color: Theme.card } }
         Label {

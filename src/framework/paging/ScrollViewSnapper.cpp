@@ -97,7 +97,9 @@ bool ScrollViewSnapper::eventFilter(QObject*, QEvent* event)
 
     // A touchpad's gesture is a drag to the Flickable; a notch of a wheel would leave it between two children.
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    const qreal turn = Axis().Along(wheel->angleDelta());
+    // An ordinary wheel turns only up and down, also over pages that lie side by side.
+    const QPoint delta = wheel->angleDelta();
+    const qreal turn = delta.x() == 0 ? delta.y() : Axis().Along(delta);
     if (wheel->phase() != Qt::NoScrollPhase || turn == 0)
         return false;
     if (!m_slide.IsPlaying()) {

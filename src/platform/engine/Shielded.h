@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <exception>
 
 namespace Engine {
+
+/// The logging category of exceptions that nobody caught.
+inline constexpr auto kExceptionCategory = "engine.exception";
 
 /// Runs one piece of game code so that its failure is reported and the rest of the frame goes on.
 template <class Function>
@@ -13,7 +16,8 @@ void Shielded(Function&& function)
     try {
         function();
     } catch (const std::exception& failure) {
-        qWarning("Unhandled exception: %s", failure.what());
+        const QLoggingCategory category(kExceptionCategory);
+        qCWarning(category, "Unhandled exception: %s", failure.what());
     }
 }
 

@@ -55,6 +55,14 @@ TEST_F(Paging, ASwipeTurnsOnePageHoweverHard)
     EXPECT_EQ(Position(), 0);
 }
 
+TEST_F(Paging, ANotchOfTheWheelTurnsOnePage)
+{
+    LoadPager();
+    TurnWheel(WorldPosition(Find("view")), -1);
+    Wait(1.2s);
+    EXPECT_THAT(pages, ElementsAre(1));
+}
+
 TEST_F(Paging, ASwipeGoesOnFromWhereCodeHasMovedThePages)
 {
     LoadPager();

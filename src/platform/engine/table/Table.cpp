@@ -180,7 +180,7 @@ TableCell& Table::TakeCell(QQmlComponent* cellTemplate)
     if (slot.cell)
         Recycle(*slot.cell);
 
-    if (m_pools[cellTemplate].free.empty())
+    if (!m_pools.contains(cellTemplate) || m_pools[cellTemplate].free.empty())
         BuildCell(cellTemplate);
     auto& free = m_pools[cellTemplate].free;
     slot.cell = free.back();
