@@ -15,7 +15,7 @@ using VantorraHostTest = GameServerTest;
 
 TEST_F(VantorraHostTest, AfterARestartRequestsWaitForTheLoginAndGoBeforeTheSettings)
 {
-    server.On("achievement/listAchievements", Reply::Ok());
+    server.On("achievement/listAchievements", Reply::Ok(R"({"achievement": []})"));
     LogIn();
     TessaroEvents::LogEvent2("BeforeTheRestart", TrackVars());
     Restart();
