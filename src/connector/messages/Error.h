@@ -37,6 +37,13 @@ struct ConnectorError : Error {
     {
     }
 
+    /// For an answer that could be read but is without what was asked for.
+    [[nodiscard]] static ErrorPtr AnswerLacks(const QString& what)
+    {
+        return std::make_shared<ConnectorError>("the answer holds no " + what,
+                                                ConnectorErrorReason::DeserializationError);
+    }
+
     const ConnectorErrorReason Reason;
 };
 

@@ -131,9 +131,7 @@ void AchievementMethods::GetAchievementList(const RequestReceiver<AchievementLis
 {
     const auto take = [receiver](const std::shared_ptr<AchievementList>& list) {
         if (!list->achievement.IsPresent()) {
-            receiver(nullptr,
-                     std::make_shared<ConnectorError>("the answer holds no achievements",
-                                                      ConnectorErrorReason::DeserializationError));
+            receiver(nullptr, ConnectorError::AnswerLacks("achievements"));
             return;
         }
         Hold(list);

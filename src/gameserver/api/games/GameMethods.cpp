@@ -195,9 +195,7 @@ void GameMethods::GetGame(qint64 gameId, const RequestReceiver<Game>& receiver)
         if (const GamePtr game = CachedGames::Take(answer))
             receiver(game, nullptr);
         else
-            receiver(nullptr,
-                     std::make_shared<ConnectorError>("the answer holds no game",
-                                                      ConnectorErrorReason::DeserializationError));
+            receiver(nullptr, ConnectorError::AnswerLacks("game"));
     };
     Send(RequestAbout<RequestReadGame>(GameWithId(gameId)), passOn, receiver);
 }

@@ -45,8 +45,7 @@ ResultReceiver Picking(std::shared_ptr<T> TeamResult::*member, const RequestRece
 {
     return ResultReceiver::Unowned([member, receiver](const std::shared_ptr<TeamResult>& result, ErrorPtr error) {
         if (!error && !((*result).*member)) {
-            error = std::make_shared<ConnectorError>("the answer holds no " + QString(T::kClassName.data()),
-                                                     ConnectorErrorReason::DeserializationError);
+            error = ConnectorError::AnswerLacks(QString(T::kClassName.data()));
         }
         receiver(error ? nullptr : (*result).*member, error);
     });

@@ -73,9 +73,7 @@ RequestReceiver<SessionUser> ReceivePlayer(OnPlayer onPlayer, const PlayerReceiv
         if (answer && answer->userId != 0)
             onPlayer(answer);
         else
-            onError(nullptr,
-                    std::make_shared<ConnectorError>("the answer holds no player",
-                                                     ConnectorErrorReason::DeserializationError));
+            onError(nullptr, ConnectorError::AnswerLacks("player"));
     };
     return Receive(check, onError);
 }
