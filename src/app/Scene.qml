@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.Social
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -72,6 +73,9 @@ Ground {
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+
+        // Profiles
+        PlayerDetailScreen {}
     }
 
     HeaderBar {
