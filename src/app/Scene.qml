@@ -75,6 +75,7 @@ Ground {
         StatsScreen {}
 
         // Profiles
+        ProfileScreen {}
         PlayerDetailScreen {}
     }
 
@@ -100,6 +101,7 @@ Ground {
         GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
+        AchievementDetailsScreen {}
     }
 
     Item {

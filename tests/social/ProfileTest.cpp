@@ -1,6 +1,8 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/controls/Toggle.h"
 #include "social/profile/PlayerDetailController.h"
+#include "social/profile/ProfileController.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -31,6 +33,7 @@ protected:
             Wait(4s);
             if (TopScreen() == "LevelUpView")
                 Tap("Continue");
+            CloseAchievementDetails();
             ASSERT_TRUE(Reaches("StatsView"));
             GoBack("GameSummaryView");
         }
@@ -38,16 +41,25 @@ protected:
         GoBack("MainView");
     }
 
-    void OpenTheGame()
+    /// The round may have completed achievements, which show one after the other.
+    void CloseAchievementDetails()
     {
         Wait(1s);
+        if (TopScreen() == kAchievementDetails)
+            Screenshot("achievement-popup");
+        m_achievementsShown += CloseAchievements();
+    }
+
+    void OpenTheGame()
+    {
+        CloseAchievementDetails();
         Tap("GameCard");
         ASSERT_TRUE(Reaches("GameSummaryView"));
     }
 
     void GoBack(const QString& screen)
     {
-        Wait(0.5s);
+        CloseAchievementDetails();
         Tap("HeaderBack");
         ASSERT_TRUE(Reaches(screen));
         Wait(0.5s);
@@ -55,7 +67,72 @@ protected:
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
     bool Enabled(const QString& button) { return Find(button)->property("interactable").toBool(); }
+
+    int m_achievementsShown = 0;
 };
+
+TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
+{
+    PlayAGameAgainstASamplePlayer();
+    EXPECT_GT(m_achievementsShown + m_achievementsClosed, 0);
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    Wait(2s);
+    EXPECT_EQ(TextOf("ProfileName"), "ANNA");
+    // Without the statistics pack the values are hidden, and so is the ranking.
+    EXPECT_TRUE(Sees("HIDDEN"));
+    EXPECT_EQ(TextOf("ProfileRank"), "1500");
+    Screenshot("profile-statistics");
+
+    Tap("TopListTab");
+    Wait(1s);
+    Screenshot("profile-toplist");
+
+    Tap("AchievementsTab");
+    Wait(1s);
+    EXPECT_TRUE(Sees("AchievementTable"));
+    Screenshot("profile-achievements");
+    Tap("COMPLETED");
+    Wait(1s);
+    Screenshot("profile-achievements-completed");
+    Tap("ULTIMATE");
+    ASSERT_TRUE(Reaches("AchievementDetailsView"));
+    Screenshot("achievement-details");
+    Tap("AchievementClose");
+    ASSERT_TRUE(Reaches("ProfileView"));
+
+    Tap("RewardsTab");
+    Wait(1s);
+    EXPECT_TRUE(Sees("Page_0"));
+    Screenshot("profile-rewards");
+
+    // The top list leads to a profile, and back to itself.
+    Tap("TopListTab");
+    Wait(0.5s);
+    ProfileController::Save();
+    auto other = std::make_shared<Vantorra::VorlexUser>();
+    other->userId = backend.IdOf("anna");
+    PlayerDetailController::Open(other);
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    GoBack("ProfileView");
+    EXPECT_TRUE(Find<Engine::Toggle>("TopListTab")->IsOn());
+    EXPECT_FALSE(Find<Engine::Toggle>("StatsTab")->IsOn());
+    GoBack("MainView");
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    EXPECT_TRUE(Find<Engine::Toggle>("StatsTab")->IsOn());
+
+    // With the pack, the ranking of the page on screen shows.
+    backend.GrantInventory(backend.IdOf("anna"), "StatsPack1");
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    CloseAchievementDetails();
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    ASSERT_TRUE(Eventually([this] { return TextOf("ProfileRank") != "1500" && !TextOf("ProfileRank").isEmpty(); }));
+    EXPECT_FALSE(Sees("HIDDEN"));
+    Screenshot("profile-statistics-owned");
+}
 
 TEST_F(Profiles, AnOpponentsProfileShowsTheirStatisticsAndTakesFriendAndBlockActions)
 {
@@ -65,9 +142,7 @@ TEST_F(Profiles, AnOpponentsProfileShowsTheirStatisticsAndTakesFriendAndBlockAct
     RestartApp();
     ASSERT_TRUE(Reaches("MainView"));
     ASSERT_TRUE(EventuallySees("COMPLETED GAMES"));
-    Wait(1s);
-    Tap("GameCard");
-    ASSERT_TRUE(Reaches("GameSummaryView"));
+    OpenTheGame();
     Tap("OpponentPlayer");
     ASSERT_TRUE(Reaches("PlayerDetailView"));
     ASSERT_TRUE(Eventually([this] { return !TextOf("PlayerRank").isEmpty(); }));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameserver/model/achievements/Achievement.h"
+
 #include <QString>
 
 namespace Vorlex {
@@ -9,6 +11,11 @@ class FacebookSharing {
 public:
     // TODO: open the share dialog.
     static void PostBestWordOnFBWall(const QString& /*bestWord*/, int /*nbrOfWords*/) { }
+    // TODO: post the link with the achievement's picture.
+    static void ShareAchievementUnlocked(const Vantorra::Achievement& /*achievement*/, const QString& /*description*/,
+                                         const QString& /*title*/)
+    {
+    }
 };
 
 } // namespace Vorlex

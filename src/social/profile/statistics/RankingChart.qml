@@ -37,7 +37,7 @@ Card {
 
         component DateLabel: Label {
             required property int point
-            x: dates.width * point / 14 - width / 2
+            x: (parent?.width ?? 0) * point / 14 - width / 2
             font: Theme.detail
             color: Theme.quiet
         }
