@@ -77,6 +77,7 @@ Ground {
         // Profiles
         ProfileScreen {}
         PlayerDetailScreen {}
+        GameStatisticsScreen {}
     }
 
     HeaderBar {

@@ -1,8 +1,11 @@
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/controls/Toggle.h"
+#include "platform/engine/table/Table.h"
 #include "social/profile/PlayerDetailController.h"
 #include "social/profile/ProfileController.h"
+#include "social/profile/opponents/GameStatisticsController.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -38,6 +41,10 @@ protected:
             GoBack("GameSummaryView");
         }
         ASSERT_TRUE(Eventually([] { return GameMethods::GetAllGameListsFromCache().Games.empty(); }, 90s));
+        // A lost game offers a rematch.
+        Wait(2s);
+        if (Sees("YOU LOST THIS ONE"))
+            Tap("Cancel");
         GoBack("MainView");
     }
 
@@ -132,6 +139,39 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     ASSERT_TRUE(Eventually([this] { return TextOf("ProfileRank") != "1500" && !TextOf("ProfileRank").isEmpty(); }));
     EXPECT_FALSE(Sees("HIDDEN"));
     Screenshot("profile-statistics-owned");
+
+    // The results against each opponent of the page's language, of whom there is one so far.
+    GameStatisticsController::Open(0);
+    ASSERT_TRUE(Reaches("GameStatisticsView"));
+    ASSERT_TRUE(EventuallySees("WINS - DRAWS - LOSSES"));
+    EXPECT_TRUE(Sees("UserCell_2"));
+    EXPECT_FALSE(Sees("UserCell_3"));
+    Screenshot("opponent-results");
+    Tap("UserCell_2");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+}
+
+TEST_F(Profiles, TheResultsAgainstOpponentsTakeTheServersListEvenWhenItIsShorter)
+{
+    LaunchAsNewPlayer("anna");
+    auto cached = std::make_shared<Vantorra::OpponentStatsList>();
+    for (const QString name : {"ann", "ben", "cid"}) {
+        Vantorra::OpponentStats stats;
+        stats.opponent = std::make_shared<Vantorra::VorlexUser>();
+        stats.opponent->userId = 1000 + cached->opponentStatistics.size();
+        stats.opponent->username = name;
+        cached->opponentStatistics.push_back(stats);
+    }
+    Vantorra::StatisticMethods::Cache().DoCache(cached);
+    GameStatisticsController::Open(0);
+    const auto* results = Find<Engine::Table>("OpponentResults");
+    EXPECT_EQ(results->NumberOfRows(), 4);
+    ASSERT_TRUE(Reaches("GameStatisticsView"));
+    // Anna has played nobody yet: only the header stays.
+    EXPECT_TRUE(Eventually([&] { return results->NumberOfRows() == 1; }));
+    EXPECT_TRUE(Sees("WINS - DRAWS - LOSSES"));
+    EXPECT_FALSE(Sees("cid"));
+    EXPECT_FALSE(Sees("Spinner"));
 }
 
 TEST_F(Profiles, AnOpponentsProfileShowsTheirStatisticsAndTakesFriendAndBlockActions)
