@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Home
+import Vorlex.Shop
 
 AppScreen {
     objectName: "GameSummaryView"
@@ -15,6 +16,8 @@ AppScreen {
         opponentSide: opponent.controller
         gameSummaryBottomController: bottomBar
     }
+    AdsBannerController { bannerPlacement: "gamesummary" }
+    AdsInterstitialController { showAdOnBack: true }
     GameSummaryBottomController { id: bottomBar; playButton: play; resignButton: resign; rematchButton: rematch; totalText: caption }
 
     Column {
