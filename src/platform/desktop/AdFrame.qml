@@ -6,12 +6,15 @@ import Vorlex.Desktop
 TouchLayer {
     id: root
 
+    readonly property SimulatedAd ad: behaviour
     property alias title: heading.text
     property alias detail: body.text
     default property alias contents: column.data
 
     anchors.fill: parent
     z: 2
+
+    SimulatedAd { id: behaviour }
 
     Rectangle { anchors.fill: parent; color: "#1C242C" }
     Rectangle {

@@ -5,8 +5,9 @@ import Vorlex.Desktop
 // The network's banner: it belongs to the device, not to the game, and so keeps clear of the game's theme.
 Tappable {
     objectName: "SimulatedBanner"
-    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-    width: Math.min(parent.width, 640)
+    // It is built before it is placed on the stage.
+    anchors { bottom: parent?.bottom; horizontalCenter: parent?.horizontalCenter }
+    width: Math.min(parent?.width ?? 640, 640)
     height: 100
     z: 1
     onClicked: ad.Click()

@@ -3,12 +3,11 @@ import Vorlex.Engine
 import Vorlex.Desktop
 
 AdFrame {
+    id: frame
     objectName: "SimulatedInterstitial"
     title: "Interstitial ad"
-    detail: "Ad unit " + ad.adUnitId
+    detail: "Ad unit " + frame.ad.adUnitId
 
-    SimulatedAd { id: ad }
-
-    SheetButton { width: 520; text: "Visit the advertiser"; quiet: true; onClicked: ad.Click() }
-    SheetButton { objectName: "CloseAd"; width: 520; text: "Close"; onClicked: ad.Close() }
+    SheetButton { width: 520; text: "Visit the advertiser"; quiet: true; onClicked: frame.ad.Click() }
+    SheetButton { objectName: "CloseAd"; width: 520; text: "Close"; onClicked: frame.ad.Close() }
 }

@@ -3,11 +3,10 @@ import Vorlex.Engine
 import Vorlex.Desktop
 
 AdFrame {
+    id: frame
     objectName: "SimulatedVideo"
-    title: ad.isFinished ? "Reward earned" : "Rewarded video"
-    detail: "Ad unit " + ad.adUnitId
-
-    SimulatedAd { id: ad }
+    title: frame.ad.isFinished ? "Reward earned" : "Rewarded video"
+    detail: "Ad unit " + frame.ad.adUnitId
 
     Rectangle {
         width: 520
@@ -15,13 +14,13 @@ AdFrame {
         radius: 8
         color: "#E1E4E8"
 
-        Rectangle { width: parent.width * ad.progress; height: parent.height; radius: 8; color: "#2F3B47" }
+        Rectangle { width: parent.width * frame.ad.progress; height: parent.height; radius: 8; color: "#2F3B47" }
     }
     SheetButton {
         objectName: "CloseAd"
         width: 520
-        text: ad.isFinished ? "Close" : "Skip"
-        quiet: !ad.isFinished
-        onClicked: ad.Close()
+        text: frame.ad.isFinished ? "Close" : "Skip"
+        quiet: !frame.ad.isFinished
+        onClicked: frame.ad.Close()
     }
 }
