@@ -57,6 +57,8 @@ protected:
 TEST_F(Ads, ARoundsEndLoadsItsInterstitialsAndGoingBackShowsOneOnceThePacingAllows)
 {
     const QStringList placements{"gamesummaryA", "gamesummaryB", "gamesummaryC"};
+    ASSERT_EQ(Desktop().attribution.startCount, 1);
+    EXPECT_EQ(Desktop().attribution.started->appToken, "vorlex-android");
     ASSERT_TRUE(ShowsBanner("banner-main-unit"));
     Screenshot("ads-banner-home");
 
