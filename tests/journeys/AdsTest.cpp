@@ -77,6 +77,7 @@ TEST_F(Ads, ARoundsEndLoadsItsInterstitialsAndGoingBackShowsOneOnceThePacingAllo
     ClassicGameSummaryController::Open(game);
     ASSERT_TRUE(Reaches("GameSummaryView"));
     ASSERT_TRUE(ShowsBanner("banner-gamesummary-unit"));
+    Screenshot("ads-banner-gamesummary");
     BackHome();
     EXPECT_FALSE(Sees("SimulatedInterstitial"));
 

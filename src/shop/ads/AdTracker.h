@@ -2,6 +2,8 @@
 
 #include "platform/engine/scene/Behaviour.h"
 
+#include <QPointer>
+
 namespace Vorlex {
 
 /// Turns what the interstitials and rewarded videos do into analytics events, so that they can be counted per
@@ -21,7 +23,8 @@ protected:
     void Start() override { s_instance = this; }
 
 private:
-    static inline AdTracker* s_instance = nullptr;
+    /// Cleared with its scene.
+    static inline QPointer<AdTracker> s_instance;
 };
 
 } // namespace Vorlex
