@@ -31,8 +31,8 @@ protected:
     void MoveClock(const QDateTime& now) { Engine::Clock::SetVirtualNow(now); }
 
     /// Plays the steps, separated by blanks: "+" a counted check that must pass, "-" one that must fail, "S" an
-    /// impression, "R" a restart of the app, "M<n>" n minutes, "B<n>" the device's clock set n minutes back, "D" a
-    /// day, "Y" a year.
+    /// impression, "I" the same configuration once more, as every settings answer brings it, "R" a restart of the app,
+    /// "M<n>" n minutes, "B<n>" the device's clock set n minutes back, "D" a day, "Y" a year.
     void Play(const std::string& steps)
     {
         std::istringstream tokens(steps);
@@ -46,6 +46,8 @@ protected:
                     << "step " << index << " of \"" << steps << "\"";
             else if (step == 'S')
                 AdSupport::Interstitial().Show("p");
+            else if (step == 'I')
+                Configure(m_rule);
             else if (step == 'R') {
                 Restart();
                 Configure(m_rule);
@@ -81,7 +83,9 @@ TEST_F(AdPacing, EachLimitHoldsAcrossRestarts)
          {{"tickDelay", 2}},
          "- - + S - R - + +"},
         {"tickDelay 1 refuses the first check after an impression", {{"tickDelay", 1}}, "- + S - +"},
-        {"sessionTickDelay starts again with each run", {{"sessionTickDelay", 2}}, "- - + + R - - + S +"},
+        {"sessionTickDelay starts again with each run, not with each settings answer",
+         {{"sessionTickDelay", 2}},
+         "- I - + + R - - + S +"},
         {"totalTickDelay counts over the life of the installation", {{"totalTickDelay", 3}}, "- - R - + R +"},
         {"timeDelay wants minutes since the last impression, also after a restart",
          {{"timeDelay", 5}},
