@@ -84,18 +84,13 @@ void AchievementDetailsController::CreateScrollPages()
         SetChildText(page, 1, AchievementTexts::TitleWithLevel(m_achivementInfo, level.level));
         SetChildText(page, 2, GetDescriptionText(i));
     }
-    // The dot of the newest level is marked, so that is the page to open on.
-    if (unlocked > 1)
-        ShowLastPage();
 }
 
-void AchievementDetailsController::ShowLastPage()
+void AchievementDetailsController::OnShown()
 {
-    StartRoutine([](AchievementDetailsController* self) -> Routine {
-        // The row places the new pages when it lays itself out.
-        co_await NextFrame();
-        self->m_snapper->SlideTo(int(self->m_pages.size()), Seconds(0));
-    }(this));
+    // The dot of the newest level is marked, so that is the page to open on.
+    if (!m_pages.empty())
+        m_snapper->SlideTo(int(m_pages.size()), Seconds(0));
 }
 
 QString AchievementDetailsController::GetDescriptionText(int achievementLevel) const

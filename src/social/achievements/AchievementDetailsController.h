@@ -40,6 +40,7 @@ public:
 
 protected:
     void OnWillShow() override;
+    void OnShown() override;
     void OnHidden() override;
 
 private:
@@ -51,7 +52,6 @@ private:
     };
 
     void CreateScrollPages();
-    void ShowLastPage();
     void DestroyPages();
     [[nodiscard]] int SharedEntry() const;
     [[nodiscard]] QString SharedTitle() const;

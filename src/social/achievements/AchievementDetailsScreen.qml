@@ -23,7 +23,7 @@ ModalScreen {
     }
 
     ColumnLayout {
-        anchors { fill: parent; topMargin: 80; bottomMargin: 40 }
+        anchors { fill: parent; topMargin: 80; bottomMargin: 150 }
         spacing: Theme.margin
 
         Label { id: heading; Layout.fillWidth: true; Layout.margins: Theme.margin; font: Theme.title; color: Theme.highlight; centered: true; wraps: true }
