@@ -86,6 +86,7 @@ Ground {
         ProfileScreen {}
         PlayerDetailScreen {}
         GameStatisticsScreen {}
+        VorlexFriendsScreen {}
     }
 
     HeaderBar {
