@@ -87,6 +87,9 @@ Ground {
         PlayerDetailScreen {}
         GameStatisticsScreen {}
         VorlexFriendsScreen {}
+        PreviousOpponentsScreen {}
+        InvitedListScreen {}
+        BlockedUsersScreen {}
     }
 
     HeaderBar {

@@ -19,7 +19,7 @@ Tappable {
         userImage: picture.userImage
         playerName: name
         level: picture.levelLabel
-        levelHolder: picture.levelLabel
+        levelHolder: picture.levelBadge
         playButton: action
         topCellBG: "top"
         normalCellBG: "normal"

@@ -7,6 +7,18 @@ namespace Vorlex {
 
 using Framewell::Localize;
 
+void PeopleLists::PlaceInGroup(PersonCellBase& cell, int row, int count)
+{
+    if (count == 1)
+        cell.SetAsSingle();
+    else if (row == 0)
+        cell.SetAsTop();
+    else if (row == count - 1)
+        cell.SetAsBottom();
+    else
+        cell.SetAsNormal();
+}
+
 bool PeopleLists::IsInvited(qint64 userId)
 {
     return std::ranges::any_of(Vantorra::GameMethods::GetAllGameListsFromCache().Requests, [userId](const auto& game) {

@@ -2,13 +2,25 @@
 
 #include "framework/navigation/VorlexViewController.h"
 #include "gameserver/model/users/VorlexUser.h"
+#include "social/people/PersonCells.h"
 
 namespace Vorlex {
 
-/// What the people lists share: who has been invited, and the question before an invitation.
+/// What the people lists share: the rows' places in their group, who has been invited, and the question before an
+/// invitation.
 class PeopleLists {
 public:
     PeopleLists() = delete;
+
+    /// How much taller than its template the last row of a group is.
+    static constexpr qreal kGroupEndExtra = 20;
+
+    /// A list that is one group: its first row is its top, its last its bottom, an only row a group of one.
+    static void PlaceInGroup(PersonCellBase& cell, int row, int count);
+    [[nodiscard]] static qreal GroupedHeight(qreal templateHeight, int row, int count)
+    {
+        return templateHeight + (row == count - 1 ? kGroupEndExtra : 0);
+    }
 
     /// Whether a game request to that person waits in the cached requests.
     [[nodiscard]] static bool IsInvited(qint64 userId);

@@ -23,7 +23,7 @@ Tappable {
         playerName: name
         realname: second
         level: picture.levelLabel
-        starImage: picture
+        starImage: picture.levelBadge
         playButton: action
         topCellBG: "top"
         normalCellBG: "normal"

@@ -19,7 +19,6 @@ using Vantorra::VorlexUser;
 namespace {
 
 constexpr qreal kFirstHeaderHeight = 60;
-constexpr qreal kGroupEndExtra = 20;
 constexpr int kResultRow = 2;
 
 int CurrentLanguage()
@@ -155,9 +154,9 @@ qreal VorlexFriendsController::GetHeightForRowInTableView(Table& table, int row)
     case CellType::Header:
         return row == 0 ? kFirstHeaderHeight : table.HeightOf(m_headerTemplate);
     case CellType::SearchField:
-        return table.HeightOf(m_searchTemplate) - (IsBottomCell(row) ? 0 : kGroupEndExtra);
+        return table.HeightOf(m_searchTemplate) - (IsBottomCell(row) ? 0 : PeopleLists::kGroupEndExtra);
     default:
-        return table.HeightOf(m_cellTemplate) + (IsBottomCell(row) ? kGroupEndExtra : 0);
+        return table.HeightOf(m_cellTemplate) + (IsBottomCell(row) ? PeopleLists::kGroupEndExtra : 0);
     }
 }
 

@@ -1,4 +1,7 @@
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
+#include "social/people/BlockedUserListController.h"
+#include "social/people/PreviousOpponentsController.h"
 #include "social/people/VorlexFriendsController.h"
 #include "tests/journeys/Journey.h"
 
@@ -73,6 +76,69 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
     Tap("Vorlex friends");
     ASSERT_TRUE(Reaches("VorlexFriendsView"));
     EXPECT_TRUE(EventuallySees("Invited"));
+
+    // The invitation is withdrawn from the home screen's card of pending invitations.
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    Tap("Pending game invitations");
+    ASSERT_TRUE(Reaches("InvitedListView"));
+    EXPECT_TRUE(Sees("maya"));
+    Screenshot("invitations");
+    Tap("Remove");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(GameMethods::GetAllGameListsFromCache().Requests.empty());
+
+    // Blocked from her profile, and unblocked from the list of blocked players.
+    OpenFriends();
+    Tap("maya");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(1s);
+    Tap("Block");
+    Wait(1s);
+    BlockedUserListController::Open();
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    ASSERT_TRUE(EventuallySees("maya"));
+    Screenshot("blocked-users");
+    Tap("Unblock");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    BlockedUserListController::Open();
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    Wait(1s);
+    EXPECT_TRUE(BlockedUserListController::Get().Rows().empty());
+}
+
+TEST_F(Friends, PreviousOpponentsAreListedOnceAndInvitedAgain)
+{
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    auto opponents = std::make_shared<Vantorra::OpponentStatsList>();
+    for (int game = 0; game < 2; ++game) {
+        Vantorra::OpponentStats stats;
+        stats.opponent = Vantorra::VorlexUser::WithId(backend.IdOf("maya"));
+        stats.opponent->username = "maya";
+        opponents->opponentStatistics.push_back(stats);
+    }
+    Vantorra::StatisticMethods::Cache().DoCache(opponents);
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("Previous opponents");
+    ASSERT_TRUE(Reaches("PreviousOpponentsView"));
+    EXPECT_EQ(PreviousOpponentsController::Get().Rows().size(), 1);
+    Tap("Play");
+    EXPECT_TRUE(EventuallySees("Invite maya to a game?"));
+    Tap("Invite");
+    EXPECT_TRUE(EventuallySees("Invited"));
+    // The server's list, which knows nobody, adds nobody and takes nobody away.
+    Wait(2s);
+    EXPECT_EQ(PreviousOpponentsController::Get().Rows().size(), 1);
+    EXPECT_TRUE(Sees("Invited"));
+    Screenshot("previous-opponents");
 }
 
 TEST_F(Friends, ASearchAnswerAfterTheScreenHasGoneIsIgnored)
