@@ -91,7 +91,12 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     EXPECT_EQ(TextOf("ProfileRank"), "1500");
     Screenshot("profile-statistics");
 
+    // The friends ranking holds the player; the global one the best players.
     Tap("TopListTab");
+    ASSERT_TRUE(EventuallySees("FRIENDS"));
+    EXPECT_TRUE(Sees("ANNA"));
+    Tap("EVERYONE");
+    ASSERT_TRUE(Eventually([this] { return Find<Engine::Table>("TopListTable")->NumberOfRows() > 2; }));
     Wait(1s);
     Screenshot("profile-toplist");
 
@@ -115,11 +120,8 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
 
     // The top list leads to a profile, and back to itself.
     Tap("TopListTab");
-    Wait(0.5s);
-    ProfileController::Save();
-    auto other = std::make_shared<Vantorra::VorlexUser>();
-    other->userId = backend.IdOf("anna");
-    PlayerDetailController::Open(other);
+    Wait(1s);
+    Tap(Find<Engine::Table>("TopListTable")->CellForRow(1)->Item());
     ASSERT_TRUE(Reaches("PlayerDetailView"));
     GoBack("ProfileView");
     EXPECT_TRUE(Find<Engine::Toggle>("TopListTab")->IsOn());

@@ -1,9 +1,17 @@
 import QtQuick
 import Vorlex.Ui
+import Vorlex.Home
 import Vorlex.Social
 
 // The top list tab of the profile.
 Item {
-    TopListContentController {}
-    EmptyState { anchors.centerIn: parent; icon: "leaderboard"; text: "PROFILE_TOPLIST_EMPTY" }
+    TopListContentController {
+        tableView: table
+        spinner: busy
+        firstCellTemplate: Component { TopBarButtons {} }
+        cellTemplate: Component { TopListRow {} }
+        loginCellTemplate: Component { FacebookLoginRow {} }
+    }
+    Table { id: table; objectName: "TopListTable"; anchors.fill: parent; spacing: 8 }
+    Spinner { id: busy; anchors.centerIn: parent; visible: false }
 }

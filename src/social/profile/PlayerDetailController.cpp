@@ -9,6 +9,7 @@
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
+#include "social/people/PeopleLists.h"
 
 #include <QLocale>
 
@@ -48,11 +49,7 @@ void PlayerDetailController::OnWillShow()
     m_userList = UserMethods::GetMyVorlexFriends(language, {this, &PlayerDetailController::GotMyVorlexFriendsCallback});
     GotMyVorlexFriendsCallback(nullptr, nullptr);
 
-    const auto requests = Vantorra::GameMethods::GetAllGameListsFromCache().Requests;
-    m_invited = std::ranges::any_of(requests, [this](const auto& game) {
-        const auto opponent = game ? game->Opponent() : nullptr;
-        return opponent && opponent->userId == m_user->userId;
-    });
+    m_invited = PeopleLists::IsInvited(m_user->userId);
     SetPlayerData();
     UpdateButtonStates();
 }
@@ -152,10 +149,7 @@ void PlayerDetailController::PlayClicked()
 
 void PlayerDetailController::InvitePlayerToGame()
 {
-    Framewell::MessageChoiceAlertData question(Localize("Invite X to a game?", m_user->usernameStripped().value_or("")),
-                                               {}, Localize("Invite"), Localize("Cancel"));
-    question.OnConfirm = {this, &PlayerDetailController::InviteConfirmDelegate};
-    View()->ShowPopup(question);
+    PeopleLists::AskToInvite(*View(), *m_user, {this, [this] { InviteConfirmDelegate(); }});
 }
 
 void PlayerDetailController::InviteConfirmDelegate()
