@@ -2,6 +2,7 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/controls/InputField.h"
+#include "platform/engine/controls/Toggle.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -73,6 +74,47 @@ TEST_F(Settings, EveryScreenOfTheSettingsIsReachedByTapping)
     Tap("Star 2");
     Wait(0.5s);
     Screenshot("rate-us-two-stars");
+}
+
+TEST_F(Settings, AfterLogoutTheNextPlayerFindsNothingOfTheFirst)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Tap("SocialLogin");
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    Tap("Maja Lindqvist");
+    ASSERT_TRUE(Reaches("TutorialView"));
+    for (int page = 0; page < 5; ++page)
+        Tap("TutorialNext");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(EventuallySees("Pending game invitations", 60s));
+    ASSERT_TRUE(Eventually([] { return !FacebookIntegration::vorlexUsers().empty(); }));
+
+    OpenAccountSettings();
+    ScrollAndTap("Logout");
+    ASSERT_TRUE(Reaches("LoginView"));
+    EXPECT_FALSE(UserMethods::Player());
+    EXPECT_FALSE(Desktop().socialNetwork.IsLoggedIn());
+    EXPECT_FALSE(FacebookIntegration::profile());
+    EXPECT_FALSE(FacebookIntegration::facebookFriendsWithVorlex());
+    EXPECT_TRUE(FacebookIntegration::vorlexUsers().empty());
+    EXPECT_FALSE(Desktop().preferences.HasKey("launchCount"));
+
+    RegisterByTapping("bert");
+    ASSERT_TRUE(Reaches("TutorialView"));
+    for (int page = 0; page < 5; ++page)
+        Tap("TutorialNext");
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_FALSE(Sees("Pending game invitations"));
+    EXPECT_FALSE(Sees("Maja"));
+    EXPECT_EQ(UserMethods::Player()->username, "bert");
+    EXPECT_FALSE(UserMethods::Player()->facebookId);
+    Screenshot("after-logout-home");
+
+    OpenSettings();
+    EXPECT_TRUE(Sees("Logged in as bert"));
+    EXPECT_FALSE(Find<Engine::Toggle>("SocialNetworkSwitch")->IsOn());
 }
 
 } // namespace
