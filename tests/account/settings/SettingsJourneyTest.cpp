@@ -1,5 +1,9 @@
 #include "account/facebook/FacebookIntegration.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "connector/queue/PersistedRequests.h"
+#include "connector/queue/QueueExecutor.h"
+#include "connector/store/IPersistence.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Toggle.h"
@@ -27,6 +31,19 @@ protected:
     }
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+
+    /// The first unanswered request of that kind, as it will be sent.
+    static std::string SentJson(const QString& uri)
+    {
+        auto& queue = Vantorra::VantorraHost::QueueExecutor();
+        const auto stored = queue.Persistence()->Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
+                                                     std::make_shared<TessaroConnector::PersistedRequests>());
+        for (const auto& request : stored->Requests) {
+            if (request->URI() == uri)
+                return request->Json();
+        }
+        return {};
+    }
 
     /// Scrolls the list in view down until the row is wholly on screen, then taps it.
     void ScrollAndTap(const QString& row)
@@ -115,6 +132,74 @@ TEST_F(Settings, AfterLogoutTheNextPlayerFindsNothingOfTheFirst)
     OpenSettings();
     EXPECT_TRUE(Sees("Logged in as bert"));
     EXPECT_FALSE(Find<Engine::Toggle>("SocialNetworkSwitch")->IsOn());
+}
+
+TEST_F(Settings, PasswordsAreCheckedForLengthFirstAndARenameKeepsTheNewName)
+{
+    LaunchAsNewPlayer("anna");
+    OpenAccountSettings();
+    EXPECT_FALSE(Sees("HeaderSave"));
+    const auto type = [&](const QString& field, const QString& text) { Find<Engine::InputField>(field)->SetText(text); };
+
+    type("NewPassword", "abcd");
+    type("RetypePassword", "abcd");
+    Tap("HeaderSave");
+    ASSERT_TRUE(EventuallySees("Too short password"));
+    Tap("OK");
+    Wait(1s);
+    type("NewPassword", "abcde");
+    type("RetypePassword", "abcdf");
+    Tap("HeaderSave");
+    ASSERT_TRUE(EventuallySees("Wrong password"));
+    Tap("OK");
+    Wait(1s);
+
+    type("RetypePassword", "");
+    type("NewUsername", "annika");
+    type("AccountEmail", "annika@example.org");
+    Screenshot("settings-account-edited");
+    Desktop().device.reachability = Platform::Reachability::NotReachable;
+    Tap("HeaderSave");
+    // The change of the player that follows the rename in the same save carries the new name, not the old one.
+    EXPECT_THAT(SentJson("user/updateUser"), testing::HasSubstr(R"("username":"annika")"));
+    Desktop().device.reachability = Platform::Reachability::LocalAreaNetwork;
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    EXPECT_FALSE(Sees("HeaderSave"));
+    EXPECT_EQ(TextOf("AccountName"), "annika");
+    EXPECT_EQ(UserMethods::Player()->email, "annika@example.org");
+
+    // The player record sent after the rename must not carry the old name back into the cache, where the next start
+    // finds it before any answer.
+    RestartApp();
+    EXPECT_EQ(UserMethods::Player()->username, "annika");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_EQ(UserMethods::Player()->username, "annika");
+    EXPECT_NO_THROW((void)backend.IdOf("annika"));
+}
+
+TEST_F(Settings, LeavingWithChangesAsksAndCancelSendsNothing)
+{
+    LaunchAsNewPlayer("anna");
+    OpenAccountSettings();
+    Find<Engine::InputField>("AccountEmail")->SetText("new@example.org");
+    EXPECT_TRUE(EventuallySees("HeaderSave"));
+    PressBack();
+    ASSERT_TRUE(EventuallySees("Account settings modified"));
+    Screenshot("settings-account-leave");
+    Tap("Cancel");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Wait(2s);
+    EXPECT_FALSE(UserMethods::Player()->email);
+
+    // The changes left pending still show the button, though the fields start afresh; saving sends nothing.
+    Tap("AccountSettings");
+    ASSERT_TRUE(Reaches("SettingsAccountView"));
+    EXPECT_TRUE(Sees("HeaderSave"));
+    EXPECT_EQ(Find<Engine::InputField>("AccountEmail")->Text(), "");
+    Tap("HeaderSave");
+    Wait(2s);
+    EXPECT_FALSE(Sees("HeaderSave"));
+    EXPECT_FALSE(UserMethods::Player()->email);
 }
 
 } // namespace
