@@ -1,13 +1,19 @@
 #include "account/facebook/FacebookIntegration.h"
-#include "gameserver/api/games/GameMethods.h"
+#include "account/settings/SettingsMobileController.h"
+#include "connector/environment/Environment.h"
 #include "connector/queue/PersistedRequests.h"
 #include "connector/queue/QueueExecutor.h"
 #include "connector/store/IPersistence.h"
+#include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Toggle.h"
 #include "tests/journeys/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace Vorlex {
 namespace {
@@ -139,7 +145,9 @@ TEST_F(Settings, PasswordsAreCheckedForLengthFirstAndARenameKeepsTheNewName)
     LaunchAsNewPlayer("anna");
     OpenAccountSettings();
     EXPECT_FALSE(Sees("HeaderSave"));
-    const auto type = [&](const QString& field, const QString& text) { Find<Engine::InputField>(field)->SetText(text); };
+    const auto type = [&](const QString& field, const QString& text) {
+        Find<Engine::InputField>(field)->SetText(text);
+    };
 
     type("NewPassword", "abcd");
     type("RetypePassword", "abcd");
@@ -200,6 +208,68 @@ TEST_F(Settings, LeavingWithChangesAsksAndCancelSendsNothing)
     Wait(2s);
     EXPECT_FALSE(Sees("HeaderSave"));
     EXPECT_FALSE(UserMethods::Player()->email);
+}
+
+TEST_F(Settings, NotificationSwitchesShowThePushServiceAndSwitchingOffStopsTheReminders)
+{
+    LaunchAsNewPlayer("anna");
+    Desktop().push.vibrates = false;
+    OpenSettings();
+    Tap("NotificationSettings");
+    ASSERT_TRUE(Reaches("SettingsNotificationView"));
+    EXPECT_TRUE(Find<Engine::Toggle>("NotificationsSwitch")->IsOn());
+    EXPECT_FALSE(Find<Engine::Toggle>("VibrationSwitch")->IsOn());
+
+    Tap("NotificationsSwitch");
+    EXPECT_FALSE(Desktop().push.isEnabled);
+    EXPECT_EQ(Desktop().preferences.GetInt("notificationEnabled", -1), 0);
+}
+
+TEST_F(Settings, DeveloperRowsShowOutsideProduction)
+{
+    // The same backend, seen from a development build.
+    auto environment = nlohmann::json::parse(std::ifstream(backend.EnvironmentFile()));
+    environment["type"] = "Development";
+    for (auto& parameter : environment["parameters"]) {
+        parameter["environment"] = "Development";
+        if (parameter["key"] == "productionApiURL")
+            environment["parameters"].push_back(
+                {{"environment", "Development"}, {"key", "apiURL"}, {"value", parameter["value"]}});
+    }
+    const QString file = TemporaryPath("development.json");
+    std::ofstream(file.toStdString()) << environment;
+    resources.Redirect(TessaroConnector::Environment::kResourceName, file);
+
+    LaunchAsNewPlayer("anna");
+    OpenSettings();
+    ScrollAndTap("Round length (s)");
+    EXPECT_EQ(Desktop().preferences.GetInt("developmentGameTime"), 10);
+    Screenshot("settings-developer");
+
+    // A row with a list of values steps to the one after the stored value, and to the first from any other.
+    for (const auto& [stored, next] : {std::pair(2, 10), std::pair(10, 1), std::pair(3, 1)}) {
+        Desktop().preferences.SetInt("developmentScoreMultiplier", stored);
+        Tap("Experience multiplier");
+        EXPECT_EQ(Desktop().preferences.GetInt("developmentScoreMultiplier"), next) << "from " << stored;
+    }
+    ScrollAndTap("Send a test crash report");
+    EXPECT_EQ(Desktop().crashReporter.reports.size(), 1);
+    EXPECT_TRUE(EventuallySees("Crash report"));
+}
+
+TEST_F(Settings, TheSupportMailNamesThePlayerAndTheDevice)
+{
+    LaunchAsNewPlayer("an na+1");
+    const QString body = SettingsMobileController::SupportMailBody();
+    EXPECT_TRUE(body.startsWith("UserId: " + QString::number(UserMethods::Player()->userId) + "\nVersion: "));
+    EXPECT_TRUE(
+        body.endsWith("\nUsername: an na+1\nPlease, describe your request (in English) below\n(type here):\n\n"));
+    EXPECT_EQ(SettingsMobileController::MyEscapeURL("an na+1"), "an%20na%2B1");
+
+    OpenSettings();
+    ScrollAndTap("Support");
+    ASSERT_TRUE(EventuallySees("Open link"));
+    Screenshot("settings-support-mail");
 }
 
 } // namespace
