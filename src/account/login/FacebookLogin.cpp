@@ -2,6 +2,7 @@
 
 #include "account/facebook/FacebookIntegration.h"
 #include "account/login/LoginViewController.h"
+#include "account/login/UsernameSuggestions.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
@@ -10,8 +11,6 @@
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Vorlex {
 
@@ -27,17 +26,6 @@ QString TokenText()
 {
     const auto token = SocialNetwork::Find() ? SocialNetwork::Get().CurrentAccessToken() : std::nullopt;
     return token ? token->tokenString : QString();
-}
-
-std::optional<QString> FirstSuggestion(const ErrorPtr& error)
-{
-    const auto* serverError = dynamic_cast<const ServerError*>(error.get());
-    if (!serverError)
-        return std::nullopt;
-    const auto names = nlohmann::ordered_json::parse(serverError->ServerDescription.toStdString(), nullptr, false);
-    if (!names.is_array() || names.empty() || !names.front().is_string())
-        return std::nullopt;
-    return QString::fromStdString(names.front().get<std::string>());
 }
 
 } // namespace
@@ -108,8 +96,8 @@ void FacebookLogin::SetUsernameFromFBName()
 
 void FacebookLogin::SelectUsernameFromSuggestions(const ErrorPtr& error)
 {
-    if (const auto name = FirstSuggestion(error))
-        RegisterAs(*name);
+    if (const QStringList names = SuggestedNames(error); !names.isEmpty())
+        RegisterAs(names.front());
     else
         Framewell::Debug::LogError("The server suggested no free user name");
 }

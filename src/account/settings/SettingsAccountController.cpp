@@ -3,6 +3,7 @@
 #include "account/facebook/FacebookIntegration.h"
 #include "account/login/LoginViewController.h"
 #include "account/login/RegisterUserViewController.h"
+#include "account/login/UsernameSuggestions.h"
 #include "account/pictures/SelectAvatarController.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
@@ -17,31 +18,11 @@
 #include "home/main/MainViewController.h"
 #include "platform/native/SocialNetwork.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Vorlex {
 
 using namespace Framewell;
 using namespace TessaroConnector;
 using Vantorra::UserMethods;
-
-namespace {
-
-QStringList SuggestedNames(const ErrorPtr& error)
-{
-    const auto* serverError = dynamic_cast<const ServerError*>(error.get());
-    const auto names = serverError
-        ? nlohmann::ordered_json::parse(serverError->ServerDescription.toStdString(), nullptr, false)
-        : nlohmann::ordered_json();
-    QStringList found;
-    for (const auto& name : names.is_array() ? names : nlohmann::ordered_json::array()) {
-        if (name.is_string())
-            found.push_back(QString::fromStdString(name.get<std::string>()));
-    }
-    return found;
-}
-
-} // namespace
 
 void SettingsAccountController::Awake()
 {
@@ -245,16 +226,8 @@ void SettingsAccountController::CallbackUpdateUsername(const PlayerPtr& user, co
 
 void SettingsAccountController::ShowSuggestUsernamePopup(const ErrorPtr& error)
 {
-    const QStringList names = SuggestedNames(error);
-    MultipleChoiceAlertData popup;
-    popup.titleText = Localize("LOGIN_NAME_SUGGESTIONS_TITLE");
-    popup.descriptionText = Localize("LOGIN_NAME_SUGGESTIONS_DESCRIPTION");
-    popup.choice1Text = names.value(0);
-    popup.choice2Text = names.value(1);
-    popup.choice3Text = names.value(2);
-    popup.cancelButtonText = Localize("LOGIN_NAME_SUGGESTIONS_TRY_ANOTHER");
+    MultipleChoiceAlertData popup = UsernameSuggestionPopup(error);
     popup.OnConfirmChoice = {this, &SettingsAccountController::SelectUsernameFromPopup};
-    popup.closingCountsAsCancel = true;
     AlertViewManagerNew::Instance()->Show(m_usernamePopupTemplate, popup);
 }
 
