@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktop/DesktopAccelerometer.h"
+#include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopCrashReporter.h"
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -48,6 +50,8 @@ struct DesktopPlatform {
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
+    DesktopAdNetwork ads{};
+    DesktopAttribution attribution{};
     DesktopSocialNetwork socialNetwork{};
     DesktopGamesService gamesService{};
     DesktopCrashReporter crashReporter{};
