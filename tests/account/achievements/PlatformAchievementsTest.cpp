@@ -2,7 +2,8 @@
 #include "account/facebook/FacebookUserDataModel.h"
 #include "connector/json/JsonDocument.h"
 
-#include <gtest/gtest.h>
+#include "connector/environment/FilePersistantManager.h"
+#include "tests/journeys/Journey.h"
 
 namespace Vorlex {
 namespace {
@@ -74,6 +75,29 @@ TEST(BusinessIds, ListsAndTextsOfTheAppsAnAccountIsKnownTo)
               "App=[IdsForBusinessAppDataModel: "
               "AppCategory=Games, AppLink=l, AppName=Vorlex, AppNamespace=v, AppId=7]],"
               "[IdsForBusinessUserAppModel: AppScopedUserId=12, App=],]");
+}
+
+using GamesService = Testing::Journey;
+using namespace std::chrono_literals;
+
+TEST_F(GamesService, ReportedLevelsReachTheServiceWhoseListShowsThem)
+{
+    LaunchAsNewPlayer("anna");
+    GameCenterFactory::ShowAchievements();
+    Wait(1s);
+    EXPECT_FALSE(Sees("Achievements")) << "not signed in, and the app starts no sign-in";
+
+    GooglePlayServices::ProcessAuthentication(true);
+    EXPECT_TRUE(TessaroConnector::FilePersistantManager::IsGameCenterActive());
+    GameCenterFactory::ReportAchievement(Level("HOOKED", 2));
+    const auto& held = Desktop().gamesService.achievements;
+    ASSERT_TRUE(Eventually([&] { return held.size() == 1; }));
+    EXPECT_EQ(held.front().id, GooglePlayServices::GetAchievementKey(Level("HOOKED", 2)));
+    EXPECT_TRUE(held.front().completed());
+
+    GameCenterFactory::ShowAchievements();
+    EXPECT_TRUE(EventuallySees("Achievements"));
+    Screenshot("games-service-achievements");
 }
 
 } // namespace

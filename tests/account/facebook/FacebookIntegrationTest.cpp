@@ -20,7 +20,8 @@ protected:
     {
         LaunchAsNewPlayer("anna");
         Framewell::Debug::ReadParametersWith([](const QString& key) {
-            return key == "debug.log" ? std::optional<QString>("on") : TessaroConnector::Environment::GetParameterValue(key);
+            return key == "debug.log" ? std::optional<QString>("on")
+                                      : TessaroConnector::Environment::GetParameterValue(key);
         });
     }
 
@@ -44,10 +45,8 @@ protected:
 TEST_F(SocialNetwork, RequestsOfEveryShapeAreDeletedAndOnlyWellFormedOnesAreTaken)
 {
     Network().profiles.front().requests = {
-        {"a/b?c", "9000042", "not json"},
-        {"2", "9000016", R"({"teamplay":"yes"})"},
-        {"3", "9000002", R"({"teamplay":true})"},
-        {"4", "9000001", kGameRequest},
+        {"a/b?c", "9000042", "not json"},         {"2", "9000016", R"({"teamplay":"yes"})"},
+        {"3", "9000002", R"({"teamplay":true})"}, {"4", "9000001", kGameRequest},
         {"5", "9000001", kGameRequest},
     };
     LogInAs("Maja Lindqvist");
