@@ -3,6 +3,7 @@
 #include "home/summary/ClassicGameSummaryController.h"
 #include "home/summary/RoundController.h"
 #include "platform/engine/controls/Bar.h"
+#include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -117,6 +118,7 @@ TEST_F(MainRoad, TwoProfilesPlayChatAndResign)
     OpenTheGame();
     EXPECT_EQ(TextOf("OpponentTotal"), "0");
     EXPECT_EQ(TextOf("UnreadMessages"), "1");
+    Screenshot("summary-unread");
     Tap("HeaderChat");
     EXPECT_TRUE(EventuallySees("Your turn!"));
     GoBackTo("GameSummaryView");
@@ -204,6 +206,12 @@ TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredT
     Screenshot("summary-running-300");
     GoBackTo("MainView");
 
+    // Seen for the first time: a longer id with the same digits does not count, and the oldest of a hundred goes.
+    QStringList seen;
+    for (int id = 1; id < 100; ++id)
+        seen.append(QString::number(id));
+    seen.append("14711");
+    Platform::Preferences::Get().SetString("playedGamesIDs", seen.join('_'));
     game->state = Vantorra::GameState::FINISHED;
     ClassicGameSummaryController::Open(game);
     ASSERT_TRUE(Reaches("GameSummaryView"));
@@ -212,6 +220,9 @@ TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredT
     EXPECT_FALSE(Sees("MyTotal") || Sees("OpponentTotal") || Sees("100") || Sees("WAITING"));
     EXPECT_TRUE(Sees("RematchButton"));
     Screenshot("summary-resigned");
+    seen.removeFirst();
+    seen.append("4711");
+    EXPECT_EQ(Platform::Preferences::Get().GetString("playedGamesIDs"), seen.join('_'));
 }
 
 } // namespace
