@@ -26,6 +26,12 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -41,6 +47,7 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
         GameAdvertising {}
@@ -89,7 +96,9 @@ Ground {
         VorlexFriendsScreen {}
         PreviousOpponentsScreen {}
         InvitedListScreen {}
-        BlockedUsersScreen {}
+
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -115,6 +124,7 @@ Ground {
         TutorialIntroScreen {}
         InfoBubbleScreen {}
         AchievementDetailsScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -134,5 +144,16 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Debug.h"
 #include "framework/lists/TableCells.h"
+#include "framework/navigation/InstantiatedViews.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/people/PeopleLists.h"
@@ -10,6 +11,14 @@ namespace Vorlex {
 
 using namespace Engine;
 using TessaroConnector::ErrorPtr;
+
+void BlockedUserListController::Open()
+{
+    if (auto* screen = Find())
+        screen->PushScreen();
+    else
+        Framewell::InstantiatedViews::Instance()->OpenView("BlockedUsersView", false);
+}
 
 void BlockedUserListController::Awake()
 {

@@ -20,7 +20,8 @@ class BlockedUserListController : public Framewell::ScreenController,
     Q_PROPERTY(QQuickItem* spinner MEMBER m_spinningLoader)
 
 public:
-    static void Open() { Get().PushScreen(); }
+    /// Builds the screen the first time.
+    static void Open();
 
     [[nodiscard]] const std::vector<std::shared_ptr<TessaroConnector::User>>& Rows() const { return m_cellList; }
 

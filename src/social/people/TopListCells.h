@@ -3,7 +3,6 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "gameserver/model/statistics/RankingWrapper.h"
 #include "gameserver/model/users/VorlexUser.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/table/TableCell.h"
 
@@ -35,17 +34,6 @@ private:
     QColor m_colorBGDark;
     QColor m_colorBGLight;
     std::shared_ptr<Vantorra::VorlexUser> m_user;
-};
-
-/// The row that offers to log in to the social network, to rank its friends too.
-class LoginFacebookCellContoller : public Engine::TableCell {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    Q_INVOKABLE void LoginClicked() { onFacebookLoginClicked.Raise(); }
-
-    Engine::Event<> onFacebookLoginClicked;
 };
 
 } // namespace Vorlex

@@ -1,5 +1,6 @@
 import QtQuick
 import Vorlex.Ui
+import Vorlex.Account
 import Vorlex.Home
 import Vorlex.Social
 
@@ -10,7 +11,7 @@ Item {
         spinner: busy
         firstCellTemplate: Component { TopBarButtons {} }
         cellTemplate: Component { TopListRow {} }
-        loginCellTemplate: Component { FacebookLoginRow {} }
+        loginCellTemplate: Component { LoginFacebookCell {} }
     }
     Table { id: table; objectName: "TopListTable"; anchors.fill: parent; spacing: 8 }
     Spinner { id: busy; anchors.centerIn: parent; visible: false }

@@ -1,6 +1,7 @@
 #include "social/people/TopListContentController.h"
 
 #include "account/facebook/FacebookIntegration.h"
+#include "account/login/LoginFacebookCellContoller.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -116,7 +117,7 @@ void TopListContentController::RebuildFriendsRanking()
 void TopListContentController::FacebookDone()
 {
     QStringList ids;
-    for (const auto& user : FacebookIntegration::vorlexUsers) {
+    for (const auto& user : FacebookIntegration::vorlexUsers()) {
         if (user && user->facebookId)
             ids.append(*user->facebookId);
     }
@@ -140,7 +141,7 @@ void TopListContentController::FacebookLoginClicked()
     auto* facebook = FacebookIntegration::Instance();
     if (!facebook)
         return;
-    facebook->onFacebookReceivedAllDataDone = {this, &TopListContentController::FacebookDone};
+    facebook->SetReceivedAllDataDone({this, &TopListContentController::FacebookDone});
     facebook->Login({});
     m_showLoginWithFBCell = false;
 }

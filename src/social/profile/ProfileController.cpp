@@ -1,10 +1,10 @@
 #include "social/profile/ProfileController.h"
 
+#include "account/achievements/GooglePlayServices.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/QORUtils.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
-#include "gameserver/api/achievements/AchievementRoles.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -197,13 +197,10 @@ void ProfileController::SetUpRankingChangedIndicator(std::vector<UserRankingEntr
 
 void ProfileController::GameCenterClicked()
 {
-    auto* service = Vantorra::AchievementService::Find();
-    if (!service)
-        return;
     if (TessaroConnector::FilePersistantManager::IsGameCenterActive())
-        service->ShowAchievementsUI();
+        GameCenterFactory::ShowAchievements();
     else
-        service->AuthenticateGameCenter();
+        GameCenterFactory::AuthenticateGameCenter();
 }
 
 void ProfileController::OnHidden()

@@ -30,6 +30,16 @@ protected:
         Wait(1s);
     }
 
+    void GoHome()
+    {
+        while (TopScreen() != "MainView") {
+            Wait(1s);
+            Tap("HeaderBack");
+            Wait(0.5s);
+        }
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+
     static std::vector<VorlexFriendsController::CellType> Kinds()
     {
         std::vector<VorlexFriendsController::CellType> kinds;
@@ -99,12 +109,15 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
     Wait(1s);
     Tap("Block");
     Wait(1s);
-    BlockedUserListController::Open();
+    GoHome();
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
     ASSERT_TRUE(Reaches("BlockedUsersView"));
     ASSERT_TRUE(EventuallySees("maya"));
     Screenshot("blocked-users");
     Tap("Unblock");
-    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    ASSERT_TRUE(Reaches("SettingsView"));
     BlockedUserListController::Open();
     ASSERT_TRUE(Reaches("BlockedUsersView"));
     Wait(1s);

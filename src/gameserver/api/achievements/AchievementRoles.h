@@ -18,8 +18,6 @@ public:
 class AchievementService : public Engine::Role<AchievementService> {
 public:
     virtual void AuthenticateGameCenter() = 0;
-    // TODO: open the service's own list of achievements.
-    virtual void ShowAchievementsUI() { }
     /// The level has been completed.
     virtual void ReportAchievement(const Achievement& level) = 0;
 };
