@@ -96,6 +96,7 @@ Ground {
         VorlexFriendsScreen {}
         PreviousOpponentsScreen {}
         InvitedListScreen {}
+        FacebookInvitesScreen {}
 
         // Settings
         SettingsScreen {}
