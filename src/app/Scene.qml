@@ -125,6 +125,7 @@ Ground {
         TutorialIntroScreen {}
         InfoBubbleScreen {}
         AchievementDetailsScreen {}
+        BeatFriendScreen {}
         RateUsPopup {}
     }
 
