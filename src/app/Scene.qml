@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.Shop
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -39,6 +40,8 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "VorlexGameController"; VorlexGameController { modalNavigationController: offerStack } }
+    Item { objectName: "VorlexIABManager"; VorlexIABManager {} }
 
     Item {
         id: screens
@@ -67,11 +70,14 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
+        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; inkSymbol: header.inkSymbol }
 
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+
+        // The shop
+        ShopScreen {}
     }
 
     HeaderBar {
@@ -104,8 +110,12 @@ Ground {
 
         // Its NamedTemplates are the kinds of cell that resources/Configs/CellConfigs name.
         ModalNavigationController {
+            id: offerStack
             modalCanvas: offers
             modalViewCells: Component { OfferPopup {} }
+
+            NamedTemplate { name: "ProductCell"; ProductCell {} }
+            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
         }
     }
 

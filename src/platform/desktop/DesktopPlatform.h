@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopSharing.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace Platform {
 
@@ -45,6 +46,7 @@ struct DesktopPlatform {
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
+    DesktopStore store{directory};
 };
 
 } // namespace Platform

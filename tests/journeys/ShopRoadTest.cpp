@@ -1,0 +1,134 @@
+#include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/desktop/PrivateFile.h"
+#include "tests/journeys/Journey.h"
+
+#include <QDir>
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Backend::Currency;
+using Vantorra::CommerceMethods;
+using Vantorra::UserMethods;
+
+class ShopRoad : public Journey {
+protected:
+    /// A new player with that much ink, at a level that has every feature of the shop.
+    void ArriveWithInk(int ink)
+    {
+        LaunchAsNewPlayer("anna");
+        const auto id = backend.IdOf("anna");
+        backend.Credit(id, {Currency::Ink, ink});
+        backend.SetLevel(id, 40);
+        RestartApp();
+        ASSERT_TRUE(Reaches("MainView"));
+        ASSERT_TRUE(Eventually([] { return CommerceMethods::AvailableInk() > 0; }));
+    }
+
+    void OpenShop()
+    {
+        Wait(1s);
+        Tap("HeaderStore");
+        ASSERT_TRUE(Reaches("ShopView"));
+        Wait(1s);
+    }
+
+    /// Drags the shop's rows up until that one is in view.
+    void ScrollTo(const QString& name)
+    {
+        for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
+            Drag({0, -200}, {0, 300});
+            Wait(0.5s);
+        }
+        Wait(1s);
+    }
+
+    [[nodiscard]] std::int64_t Balance(Currency currency) { return backend.Balance(backend.IdOf("anna"), currency); }
+
+    [[nodiscard]] QStringList OwnedInStore() const
+    {
+        const QString file = QDir(deviceSettings.dataDirectory).filePath("store-purchases.json");
+        return QStringList{QString::fromUtf8(Platform::PrivateFile::Read(file).value_or("[]"))};
+    }
+};
+
+TEST_F(ShopRoad, AnItemThatLacksInkBuysItselfOnceTheInkIsToppedUp)
+{
+    ArriveWithInk(70);
+    OpenShop();
+    Screenshot("shop");
+
+    ScrollTo("BuyAllWords");
+    Tap("BuyAllWords");
+    ASSERT_TRUE(EventuallySees("OfferPopup"));
+    ASSERT_TRUE(EventuallySees("Add the 30 ink you need"));
+    Wait(1s);
+    Screenshot("offer-ink");
+    EXPECT_FALSE(UserMethods::HasInventory("AllWords"));
+
+    Tap("BuyAddInk");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("AllWords"); }));
+    EXPECT_FALSE(Sees("OfferPopup"));
+    ASSERT_TRUE(Eventually([this] { return Balance(Currency::Ink) == 0 && CommerceMethods::AvailableInk() == 0; }));
+    EXPECT_EQ(Balance(Currency::Coins), 50 - 30);
+    Wait(1s);
+    Wait(2s);
+    Screenshot("shop-after-top-up");
+    EXPECT_TRUE(Sees("Owned"));
+    EXPECT_EQ(CommerceMethods::AvailableInk(), 0);
+    EXPECT_EQ(Balance(Currency::Ink), 0);
+}
+
+TEST_F(ShopRoad, CoinsPaidForBeforeTheAppWasKilledAreGrantedOnceAfterTheRestart)
+{
+    ArriveWithInk(10);
+    OpenShop();
+    ScrollTo("BuyInkBottleUpgrade");
+    Tap("BuyInkBottleUpgrade");
+    ASSERT_TRUE(EventuallySees("MORE COINS"));
+    Wait(1s);
+    Screenshot("offer-coins");
+    EXPECT_TRUE(Sees("0.99 USD"));
+
+    Tap("BuyVorlexCoinStack1");
+    ASSERT_TRUE(EventuallySees("Buy"));
+    Screenshot("store-sheet");
+    backend.Stop();
+    Tap("Buy");
+    Wait(1s);
+    RestartApp();
+    backend.Start();
+    ASSERT_TRUE(Reaches("MainView"));
+
+    ASSERT_TRUE(Eventually([this] { return Balance(Currency::Coins) == 150; }, 60s));
+    ASSERT_TRUE(Eventually([this] { return OwnedInStore() == QStringList{"[]"}; }, 60s));
+    Wait(5s);
+    EXPECT_EQ(Balance(Currency::Coins), 150);
+    EXPECT_TRUE(Eventually([] { return CommerceMethods::AvailableCoins() == 150; }));
+}
+
+TEST_F(ShopRoad, ACancelledOrDeclinedPaymentGrantsNothingAndEmptiesTheQueue)
+{
+    ArriveWithInk(10);
+    OpenShop();
+    for (const char* answer : {"Cancel", "Decline the payment"}) {
+        ScrollTo("BuyInkBottleUpgrade");
+        Tap("BuyInkBottleUpgrade");
+        ASSERT_TRUE(EventuallySees("MORE COINS"));
+        Wait(1s);
+        Tap("BuyVorlexCoinStack2");
+        ASSERT_TRUE(EventuallySees("Buy"));
+        Tap(answer);
+        ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
+        Wait(1s);
+        EXPECT_EQ(Balance(Currency::Coins), 50) << answer;
+        EXPECT_EQ(CommerceMethods::AvailableCoins(), 50) << answer;
+        EXPECT_FALSE(UserMethods::HasInventory("InkBottleUpgrade1")) << answer;
+    }
+    EXPECT_EQ(OwnedInStore(), QStringList{"[]"});
+}
+
+} // namespace
+} // namespace Vorlex
