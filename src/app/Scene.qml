@@ -35,7 +35,11 @@ Ground {
         objectName: "WorldScripts"
         AvatarFlagResources { teamplayGradientTopColors: Theme.divisions; teamplayGradientBotColors: Theme.divisionsDeep }
     }
-    Item { objectName: "Facebook"; FacebookIntegration {} }
+    Item {
+        objectName: "Facebook"
+        FacebookIntegration {}
+        FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
+    }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSocialCanvas.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
 #include "platform/desktop/DesktopStore.h"
@@ -47,6 +48,7 @@ struct DesktopPlatform {
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
     DesktopStore store{directory};
+    DesktopSocialCanvas canvas{};
 };
 
 } // namespace Platform

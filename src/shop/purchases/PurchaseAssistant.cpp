@@ -70,9 +70,12 @@ void PurchaseOrder::Buy()
             m_assistant.m_listening.push_back(m_assistant.Holder(this));
         }
     }
-    if (currency == kRealMoney)
-        VorlexIABManager::instance()->PurchaseProduct(m_productName, Result());
-    else
+    if (currency == kRealMoney) {
+        if (auto* billing = VorlexIABManager::instance())
+            billing->PurchaseProduct(m_productName, Result());
+        else
+            Result()(false);
+    } else
         CommerceMethods::PurchaseProduct(m_product, currency, Result());
 }
 
