@@ -1,3 +1,6 @@
+#include "account/pictures/SelectAvatarController.h"
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/navigation/InstantiatedViews.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/desktop/PrivateFile.h"
@@ -15,12 +18,13 @@ using Vantorra::UserMethods;
 
 class ShopRoad : public Journey {
 protected:
-    /// A new player with that much ink, at a level that has every feature of the shop.
-    void ArriveWithInk(int ink)
+    /// A new player with that much ink and 50 coins more, at a level that has every feature of the shop.
+    void ArriveWithInk(int ink, int moreCoins = 0)
     {
         LaunchAsNewPlayer("anna");
         const auto id = backend.IdOf("anna");
         backend.Credit(id, {Currency::Ink, ink});
+        backend.Credit(id, {Currency::Coins, moreCoins});
         backend.SetLevel(id, 40);
         RestartApp();
         ASSERT_TRUE(Reaches("MainView"));
@@ -128,6 +132,66 @@ TEST_F(ShopRoad, ACancelledOrDeclinedPaymentGrantsNothingAndEmptiesTheQueue)
         EXPECT_FALSE(UserMethods::HasInventory("InkBottleUpgrade1")) << answer;
     }
     EXPECT_EQ(OwnedInStore(), QStringList{"[]"});
+}
+
+TEST_F(ShopRoad, ABoughtWidgetTakesTheFirstFreeSlotOnlyAndTheBottleLimitsWhatCanBeBought)
+{
+    using TessaroConnector::FilePersistantManager;
+    ArriveWithInk(200);
+    OpenShop();
+    ScrollTo("BuyWidgetWordCount");
+    Tap("BuyWidgetWordCount");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("WidgetWordCount"); }));
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetWordCount");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot2(), "");
+
+    ScrollTo("BuyWidgetGhostScore");
+    Screenshot("shop-widgets");
+    EXPECT_TRUE(Sees("Needs Ink bottle II"));
+    EXPECT_FALSE(Find<Engine::Button>("BuyWidgetGhostScore")->IsInteractable());
+
+    Tap("BuyWidgetSpeedometer1");
+    ASSERT_TRUE(EventuallySees("MORE INK"));
+    Wait(1s);
+    Tap("CloseOffer");
+    ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
+    backend.Credit(backend.IdOf("anna"), {Currency::Ink, 200});
+    CommerceMethods::UpdateAvailableInk();
+    ASSERT_TRUE(Eventually([] { return CommerceMethods::AvailableInk() == 200; }));
+    Tap("BuyWidgetSpeedometer1");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("WidgetSpeedometer1"); }));
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetWordCount");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot2(), "WidgetSpeedometer1");
+}
+
+TEST_F(ShopRoad, TheFloatingRowOfTheAvatarPickerUnlocksItsAvatarsInPlace)
+{
+    ArriveWithInk(180, 200);
+    OpenShop();
+    ScrollTo("BuyInkBottleUpgrade");
+    Tap("BuyInkBottleUpgrade");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("InkBottleUpgrade1"); }));
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    int picked = 0;
+    Framewell::InstantiatedViews::Instance()->OpenView(
+        "SettingsAvatarSelectionView", false, nullptr, Engine::Callback<>::Unowned([&] {
+            SelectAvatarController::Init(2, Engine::Callback<int>::Unowned([&](int id) { picked = id; }));
+        }));
+    ASSERT_TRUE(Reaches("SettingsAvatarSelectionView"));
+    Wait(1s);
+    EXPECT_FALSE(Find<Engine::Button>("Avatar 2003")->IsInteractable());
+
+    Tap("BuyAvatarPack1");
+    ASSERT_TRUE(EventuallySees("MORE INK"));
+    Wait(1s);
+    Screenshot("avatar-offer");
+    Tap("BuyAddInk");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("AvatarPack1"); }));
+    Wait(1s);
+    EXPECT_FALSE(Sees("BuyAvatarPack1"));
+    Tap("Avatar 2003");
+    EXPECT_EQ(picked, 2003);
 }
 
 } // namespace
