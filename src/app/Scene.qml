@@ -46,6 +46,13 @@ Ground {
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
     Item { objectName: "VorlexGameController"; VorlexGameController { modalNavigationController: offerStack } }
     Item { objectName: "VorlexIABManager"; VorlexIABManager {} }
+    Item {
+        objectName: "Ads"
+        GameAdvertising {}
+        AdTracker {}
+        AttributionSettings { environment: AttributionSettings.Production; logLevel: AttributionSettings.Warn }
+        AttributionMultiplatform { androidAppToken: "vorlex-android"; iOSAppToken: "vorlex-ios" }
+    }
 
     Item {
         id: screens

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktop/DesktopAccelerometer.h"
+#include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDisplay.h"
@@ -49,6 +51,8 @@ struct DesktopPlatform {
     DesktopSoundPool sounds{};
     DesktopStore store{directory};
     DesktopSocialCanvas canvas{};
+    DesktopAdNetwork ads{};
+    DesktopAttribution attribution{};
 };
 
 } // namespace Platform
