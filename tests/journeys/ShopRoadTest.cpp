@@ -49,6 +49,15 @@ protected:
         Wait(1s);
     }
 
+    /// The first bottle upgrade costs more coins than a new player has.
+    void OpenCoinOffers()
+    {
+        ScrollTo("BuyInkBottleUpgrade");
+        Tap("BuyInkBottleUpgrade");
+        ASSERT_TRUE(EventuallySees("MORE COINS"));
+        Wait(1s);
+    }
+
     [[nodiscard]] std::int64_t Balance(Currency currency) { return backend.Balance(backend.IdOf("anna"), currency); }
 
     [[nodiscard]] QStringList OwnedInStore() const
@@ -89,10 +98,7 @@ TEST_F(ShopRoad, CoinsPaidForBeforeTheAppWasKilledAreGrantedOnceAfterTheRestart)
 {
     ArriveWithInk(10);
     OpenShop();
-    ScrollTo("BuyInkBottleUpgrade");
-    Tap("BuyInkBottleUpgrade");
-    ASSERT_TRUE(EventuallySees("MORE COINS"));
-    Wait(1s);
+    OpenCoinOffers();
     Screenshot("offer-coins");
     EXPECT_TRUE(Sees("0.99 USD"));
 
@@ -118,10 +124,7 @@ TEST_F(ShopRoad, ACancelledOrDeclinedPaymentGrantsNothingAndEmptiesTheQueue)
     ArriveWithInk(10);
     OpenShop();
     for (const char* answer : {"Cancel", "Decline the payment"}) {
-        ScrollTo("BuyInkBottleUpgrade");
-        Tap("BuyInkBottleUpgrade");
-        ASSERT_TRUE(EventuallySees("MORE COINS"));
-        Wait(1s);
+        OpenCoinOffers();
         Tap("BuyVorlexCoinStack2");
         ASSERT_TRUE(EventuallySees("Buy"));
         Tap(answer);
