@@ -197,5 +197,22 @@ TEST_F(ShopRoad, TheFloatingRowOfTheAvatarPickerUnlocksItsAvatarsInPlace)
     EXPECT_EQ(picked, 2003);
 }
 
+TEST_F(ShopRoad, AFeatureOfALaterLevelHoldsItsButtonBackUntilThen)
+{
+    LaunchAsNewPlayer("anna");
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    EXPECT_TRUE(EventuallySees("Level 2"));
+    EXPECT_FALSE(Find<Engine::Button>("PracticeChoice")->IsInteractable());
+
+    backend.SetLevel(backend.IdOf("anna"), 2);
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    EXPECT_TRUE(Eventually([this] { return Find<Engine::Button>("PracticeChoice")->IsInteractable(); }));
+    EXPECT_FALSE(Sees("Level 2"));
+}
+
 } // namespace
 } // namespace Vorlex
