@@ -25,6 +25,11 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -46,6 +51,7 @@ Ground {
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
     Item { objectName: "VorlexGameController"; VorlexGameController { modalNavigationController: offerStack } }
     Item { objectName: "VorlexIABManager"; VorlexIABManager {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
         GameAdvertising {}
@@ -89,6 +95,8 @@ Ground {
 
         // The shop
         ShopScreen {}
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -113,6 +121,7 @@ Ground {
         GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -136,5 +145,16 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 }
