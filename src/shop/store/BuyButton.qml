@@ -23,8 +23,8 @@ Tappable {
     }
     Slab {
         anchors.fill: parent
-        color: Theme.action
-        edgeColor: Theme.actionEdge
+        color: Theme.second
+        edgeColor: Theme.secondEdge
         sunk: root.pressed
 
         Row {
@@ -32,7 +32,7 @@ Tappable {
             spacing: 8
 
             Picture { id: currency; anchors.verticalCenter: parent.verticalCenter; width: 34; height: 34 }
-            Label { id: price; anchors.verticalCenter: parent.verticalCenter; font: Theme.button; color: Theme.textOnLight }
+            Label { id: price; anchors.verticalCenter: parent.verticalCenter; font: Theme.button }
         }
         Label {
             id: stateText
@@ -40,7 +40,6 @@ Tappable {
             width: Math.min(implicitWidth, root.width - Theme.margin)
             visible: false
             font: Theme.buttonCapitals
-            color: Theme.textOnLight
             shrinks: true
         }
     }
