@@ -107,6 +107,8 @@ AppScreen {
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 50; color: Theme.cardPressed }
             Table { id: table; objectName: "WordTable"; anchors.fill: parent; implicitHeight: 200; sideMargin: 0; verticalMargin: 0; spacing: 0 }
 
+            // Covers the words while the feature is offered.
+            Card { anchors.fill: parent; color: Theme.cardMuted; visible: offer.visible }
             ShopCell {
                 id: offer
                 objectName: "AllWordsOffer"
