@@ -6,6 +6,7 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
 #include "shop/purchases/PurchaseAssistant.h"
+#include "shop/purchases/VorlexGameController.h"
 #include "social/profile/statistics/ProfileStatsView.h"
 
 #include <algorithm>
@@ -15,6 +16,13 @@ namespace Vorlex {
 using namespace Engine;
 using Vantorra::GameFeature;
 using Vantorra::UserStatistic;
+
+void StatContentController::Start()
+{
+    // The row's own button buys the pack.
+    if (m_shopCellController)
+        m_shopCellController->buyButton()->productPurchased.Subscribe(this, [this] { OnProductPurchased(true); });
+}
 
 void StatContentController::SetupStatsView(std::shared_ptr<Vantorra::UserStatistics> userStats)
 {
@@ -101,7 +109,7 @@ void StatContentController::SnapFinished(int activePage)
 void StatContentController::BuyProduct()
 {
     const auto product = Vantorra::GameConfigurationMethods::GetProductForFeature(GameFeature::StatsPack1);
-    PurchaseAssistant* assistant = PurchaseAssistant::Find();
+    PurchaseAssistant* assistant = VorlexGameController::Assistant();
     if (!product || !assistant)
         return;
     if (assistant->AddPurchaseOrder(product->name.value_or(""), {this, &StatContentController::OnProductPurchased}))

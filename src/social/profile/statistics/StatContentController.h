@@ -38,6 +38,9 @@ public:
     [[nodiscard]] Framewell::ScrollViewSnapper* Snapper() const { return m_snapper; }
     [[nodiscard]] const std::shared_ptr<Vantorra::UserStatistics>& UserStats() const { return m_userStats; }
 
+protected:
+    void Start() override;
+
 private:
     void CreateHorizontalPagingStats();
     void CreatePage(int index, std::shared_ptr<Vantorra::UserStatistic> statistic);

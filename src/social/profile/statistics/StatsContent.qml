@@ -20,7 +20,7 @@ Item {
         languageText: language
         indicators: dots.controller
         snapper: pager.snapper
-        shopCellController: shop
+        shopCellController: shop.controller
     }
 
     ColumnLayout {
@@ -40,21 +40,10 @@ Item {
     }
 
     // Offers the statistics pack over the hidden values, until the player owns it.
-    Card {
+    ShopCell {
+        id: shop
         objectName: "StatsOffer"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 2 * Theme.margin }
-        height: Theme.rowHeight + 40
-        color: Theme.bar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap; bottomMargin: 2 * Theme.margin }
         visible: false
-
-        ShopCellController { id: shop }
-        RowLayout {
-            anchors { fill: parent; margins: Theme.margin }
-            spacing: Theme.margin
-
-            Icon { name: "lock"; size: Theme.icon; color: Theme.highlight }
-            Label { Layout.fillWidth: true; text: "STATS_LOCKED"; font: Theme.strong; wraps: true }
-            Button { objectName: "BuyStats"; kind: Button.Primary; text: "Unlock"; onClicked: content.BuyProduct() }
-        }
     }
 }
