@@ -68,6 +68,7 @@ Ground {
 
         // The round
         GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
+        TutorialScreen { timerText: header.timeLabel }
 
         // After the round
         LevelUpScreen {}
