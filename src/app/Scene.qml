@@ -73,6 +73,7 @@ Ground {
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+        ReplayScreen { timerText: header.timeLabel }
     }
 
     HeaderBar {
