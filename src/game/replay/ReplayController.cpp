@@ -55,6 +55,7 @@ void ReplayController::ResetGame()
     m_board = GameResultData::Instance()->board;
     ResetSide(m_player, m_round->MyMoves());
     ResetSide(m_opponent, m_round->OpponentMoves());
+    m_sliderTarget = -1;
     UpdateScoreSlider();
 }
 
@@ -115,6 +116,9 @@ void ReplayController::UpdateScoreSlider()
 
     const int sum = m_player.score + m_opponent.score;
     const qreal share = sum < 1 ? 0.5 : qreal(m_player.score) / sum;
+    // Refreshed every tick, the bar would never arrive if each refresh began the tween again.
+    if (std::exchange(m_sliderTarget, share) == share)
+        return;
     m_sliderTween.Kill();
     m_sliderTween = Tweens::Value(m_scoreSlider, m_scoreSlider->FillAmount(), share, kSliderTime,
                                   [slider = m_scoreSlider](qreal value) { slider->SetFillAmount(value); });

@@ -85,6 +85,7 @@ private:
     Side m_opponent;
     bool m_isShown = false;
     Engine::Tween m_sliderTween;
+    qreal m_sliderTarget = -1;
 };
 
 /// Makes the label that it is declared in show "0" whenever it becomes active.
