@@ -67,7 +67,7 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
+        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; roundWidgets: dashboard.roundWidgets }
         TutorialScreen { timerText: header.timeLabel }
 
         // After the round
