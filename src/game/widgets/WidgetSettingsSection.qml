@@ -18,20 +18,20 @@ Column {
     component WidgetRow: Item {
         id: row
 
-        property alias feature: toggle.feature
+        required property string feature
         property alias name: line.title
 
         width: root.width
         implicitHeight: 120
 
-        WidgetToggle { id: toggle }
+        WidgetToggle { feature: row.feature }
         ListRow {
             id: line
-            objectName: toggle.feature + "Row"
+            objectName: row.feature + "Row"
             width: parent.width
             height: 120 - Theme.gap
             chevron: false
-            trailing: Switch { id: onOff; objectName: toggle.feature + "Switch" }
+            trailing: Switch { id: onOff; objectName: row.feature + "Switch" }
         }
     }
 

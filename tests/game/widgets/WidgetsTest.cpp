@@ -1,6 +1,7 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "game/widgets/FunkySpeedometerWidgetController.h"
 #include "game/widgets/PeepingtomWidgetController.h"
+#include "game/widgets/SettingsWidgetsController.h"
 #include "game/widgets/SpeedometerWidgetController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
@@ -131,6 +132,33 @@ TEST_F(WidgetsTest, TheGhostScoreDimsWithoutAnOpponentRoundAndLosesATie)
     EXPECT_EQ(ghost.OpponentScore(), 12);
     EXPECT_TRUE(Find("GhostScoreWidgetText")->isVisible());
     EXPECT_EQ(Find<Engine::Label>("GhostScoreWidgetText")->Color(), ghost.property("losingColor").value<QColor>());
+}
+
+TEST_F(WidgetsTest, TheSettingsOfferTheOwnedWidgetsAndATwoSlotsChoice)
+{
+    QQuickItem* section = LoadScene("WidgetSettingsSection { width: 600 }", {"Vorlex.Game"});
+    auto& settings = *Engine::GetComponent<SettingsWidgetsController>(section);
+    settings.OnWillShow();
+    EXPECT_FALSE(Find("WidgetSettingsTitle")->isVisible());
+
+    for (const GameFeature feature : {GameFeature::WidgetWordCount, GameFeature::WidgetSpeedometer1, GameFeature::WidgetGhostScore})
+        Own(feature);
+    settings.OnWillShow();
+    Step();
+    EXPECT_TRUE(Find("WidgetSettingsTitle")->isVisible());
+    EXPECT_FALSE(Find("WidgetEqualizerSpeedometerRow")->isVisible());
+    EXPECT_EQ(Find("WidgetGhostScoreRow")->parentItem()->implicitHeight(), 140);
+
+    for (const QString feature : {"WidgetWordCount", "WidgetSpeedometer1", "WidgetGhostScore"})
+        Tap(feature + "Switch");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetWordCount");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot2(), "WidgetGhostScore");
+    EXPECT_FALSE(Find<Engine::Toggle>("WidgetSpeedometer1Switch")->IsOn());
+
+    Tap("WidgetWordCountSwitch");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "");
+    Tap("WidgetSpeedometer1Switch");
+    EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetSpeedometer1");
 }
 
 } // namespace
