@@ -36,6 +36,7 @@ Ground {
     }
     Item { objectName: "Facebook"; FacebookIntegration {} }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "AndroidPermissions"; AndroidPermissions {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
@@ -97,6 +98,7 @@ Ground {
         RaycasterTogglerModal {}
         GameOverScreen {}
         TutorialIntroScreen {}
+        GamePausePopupScreen {}
         InfoBubbleScreen {}
     }
 
