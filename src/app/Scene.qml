@@ -68,7 +68,7 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; roundWidgets: dashboard.roundWidgets }
+        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; widgetHolder: dashboard.widgetHolder }
         TutorialScreen { timerText: header.timeLabel }
 
         // After the round

@@ -43,8 +43,8 @@ void ReplayController::OnWillShow()
     m_timeController->OnTick.Subscribe(this, &ReplayController::OnTick);
 
     const auto game = m_round->Game();
-    m_playerPortrait->SetPlayerData(UserMethods::Player(), true);
-    m_opponentPortrait->SetPlayerData(game ? game->Opponent() : nullptr, true);
+    GetComponent<PlayerDataController>(m_playerPortrait)->SetPlayerData(UserMethods::Player(), true);
+    GetComponent<PlayerDataController>(m_opponentPortrait)->SetPlayerData(game ? game->Opponent() : nullptr, true);
     ResetGame();
     SoundPlayer::Get().PlayStartSound();
     m_ticksPassed = 0;

@@ -20,8 +20,8 @@ class ReplayController : public Framewell::ScreenController, public Engine::Role
     QML_ELEMENT
     Q_PROPERTY(Vorlex::BoardController* playerBoardController MEMBER m_playerBoardController)
     Q_PROPERTY(Vorlex::BoardController* opponentBoardController MEMBER m_opponentBoardController)
-    Q_PROPERTY(Vorlex::PlayerDataController* playerPortrait MEMBER m_playerPortrait)
-    Q_PROPERTY(Vorlex::PlayerDataController* opponentPortrait MEMBER m_opponentPortrait)
+    Q_PROPERTY(QQuickItem* playerPortrait MEMBER m_playerPortrait)
+    Q_PROPERTY(QQuickItem* opponentPortrait MEMBER m_opponentPortrait)
     Q_PROPERTY(Vorlex::ShopCellController* shopCellController MEMBER m_shopCellController)
     Q_PROPERTY(Engine::Bar* scoreSlider MEMBER m_scoreSlider)
     Q_PROPERTY(Engine::Label* playerScoreText MEMBER m_playerScoreText)
@@ -67,8 +67,8 @@ private:
 
     BoardController* m_playerBoardController = nullptr;
     BoardController* m_opponentBoardController = nullptr;
-    PlayerDataController* m_playerPortrait = nullptr;
-    PlayerDataController* m_opponentPortrait = nullptr;
+    QQuickItem* m_playerPortrait = nullptr; ///< Each carries a PlayerDataController.
+    QQuickItem* m_opponentPortrait = nullptr;
     ShopCellController* m_shopCellController = nullptr;
     Engine::Bar* m_scoreSlider = nullptr;
     Engine::Label* m_playerScoreText = nullptr;

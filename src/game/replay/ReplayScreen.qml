@@ -22,8 +22,8 @@ AppScreen {
         id: replay
         playerBoardController: myBoard.controller
         opponentBoardController: theirBoard.controller
-        playerPortrait: me.controller
-        opponentPortrait: them.controller
+        playerPortrait: me
+        opponentPortrait: them
         shopCellController: offer
         scoreSlider: bar
         playerScoreText: me.score
@@ -38,7 +38,6 @@ AppScreen {
         id: side
 
         required property bool mirrored
-        readonly property PlayerDataController controller: data
         property alias score: tally
         property alias words: count
 

@@ -12,7 +12,7 @@ AppScreen {
 
     property alias timerText: clock.timerText
     property alias inkCount: ink.inkCount
-    property alias roundWidgets: widgets.widgets
+    property alias widgetHolder: widgets.widgetHolder
     readonly property GameController controller: game
 
     objectName: "GameView"

@@ -8,8 +8,10 @@ namespace Vorlex {
 template <class Call>
 void WidgetController::ForEachActive(const Call& call)
 {
-    for (QQuickItem* item : m_widgets) {
-        if (auto* widget = Engine::GetComponent<BaseWidgetController>(item); widget && Engine::IsActive(item))
+    if (!m_widgetHolder)
+        return;
+    for (BaseWidgetController* widget : Engine::GetComponentsInChildren<BaseWidgetController>(m_widgetHolder)) {
+        if (Engine::IsActive(widget->Item()))
             call(*widget);
     }
 }

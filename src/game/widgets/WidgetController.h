@@ -2,27 +2,23 @@
 
 #include "platform/engine/scene/Behaviour.h"
 
-#include <QQmlListProperty>
-
 namespace Vorlex {
 
 /// Feeds the round's ticks and words to the dashboard's active widgets.
 class WidgetController : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<QQuickItem> widgets READ Widgets)
+    Q_PROPERTY(QQuickItem* widgetHolder MEMBER m_widgetHolder)
 
 public:
     void Tick();
     void WordFound(const QString& word, int wordScore);
 
 private:
-    QQmlListProperty<QQuickItem> Widgets() { return {this, &m_widgets}; }
-
     template <class Call>
     void ForEachActive(const Call& call);
 
-    QList<QQuickItem*> m_widgets; ///< Each carries a BaseWidgetController.
+    QQuickItem* m_widgetHolder = nullptr; ///< The widgets are the items below it that carry a BaseWidgetController.
 };
 
 } // namespace Vorlex

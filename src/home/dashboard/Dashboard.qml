@@ -13,8 +13,8 @@ Item {
 
     readonly property ToggleUserImage profileImage: face.userImage
     readonly property LabelBase username: name
-    /// For the round, which feeds them.
-    readonly property list<Item> roundWidgets: [wordCount, speedometer, equalizer, ghost]
+    /// The round feeds the widgets below it.
+    readonly property Item widgetHolder: items
 
     signal profileClicked
     signal walletClicked
@@ -29,7 +29,7 @@ Item {
             DashboardModeOption { mode: DashboardController.Default; items: [player, coins, ink] },
             // TODO: add the chip counter.
             DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins] },
-            DashboardModeOption { mode: DashboardController.Game; items: root.roundWidgets },
+            DashboardModeOption { mode: DashboardController.Game; items: [wordCount, speedometer, equalizer, ghost] },
             DashboardModeOption { mode: DashboardController.Hidden }
         ]
     }
