@@ -4,11 +4,10 @@
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
 #include "game/sound/SoundPlayer.h"
-#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
 #include "platform/engine/animation/Tweens.h"
-#include "shop/purchases/PurchaseAssistant.h"
+#include "shop/purchases/FeaturePurchase.h"
 
 #include <algorithm>
 
@@ -147,12 +146,7 @@ void ReplayController::OnWillHide()
 
 void ReplayController::BuyProduct()
 {
-    const auto product = Vantorra::GameConfigurationMethods::GetProductForFeature(GameFeature::Replay);
-    PurchaseAssistant* assistant = PurchaseAssistant::Find();
-    if (!product || !assistant)
-        return;
-    if (assistant->AddPurchaseOrder(product->name.value_or(""), {this, &ReplayController::OnProductPurchased}))
-        assistant->TryPurchase();
+    FeaturePurchase::Buy(GameFeature::Replay, {this, &ReplayController::OnProductPurchased});
 }
 
 void ReplayController::OnProductPurchased(bool success)
