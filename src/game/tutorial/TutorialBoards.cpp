@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialBoards.h"
 
+#include "connector/environment/FilePersistantManager.h"
+
 #include <array>
 
 namespace Vorlex::TutorialBoards {
@@ -75,6 +77,11 @@ const TutorialBoard& ForLanguage(int languageIndex)
 {
     const bool isOther = languageIndex >= 1 && languageIndex < int(Boards().size());
     return Boards()[isOther ? languageIndex : 0];
+}
+
+const TutorialBoard& Current()
+{
+    return ForLanguage(TessaroConnector::FilePersistantManager::GetCurrentLanguage());
 }
 
 } // namespace Vorlex::TutorialBoards

@@ -71,10 +71,11 @@ void TutorialViewController::CreateBoard()
     // The board's letters and the dictionary follow the board language, which only a round has set so far.
     Board::language = FileReader::StoredLanguage();
     FileReader::ReadDictionary();
-    m_tutorialBoard = &TutorialBoards::ForLanguage(int(Board::language));
 
     board = std::make_shared<Board>();
-    static_cast<Grid&>(*board) = m_tutorialBoard->grid;
+    std::ranges::copy(TutorialBoards::letters(), board->tiles.begin());
+    std::ranges::copy(TutorialBoards::points(), board->points.begin());
+    std::ranges::copy(TutorialBoards::bonuses(), board->bonus.begin());
     wordController->ResetWordLabel();
     boardController->ShowBoard(*board);
     ResetMove();
@@ -90,9 +91,9 @@ void TutorialViewController::ShowStep(const QString& key, const char* headlineSi
 TilePath TutorialViewController::WordIDs() const
 {
     if (m_tutorialState == TutorialState::FirstWord)
-        return m_tutorialBoard->firstWordIDs;
+        return TutorialBoards::firstWordIDs();
     if (m_tutorialState == TutorialState::SecondWord)
-        return m_tutorialBoard->secondWordIDs;
+        return TutorialBoards::secondWordIDs();
     return {};
 }
 
@@ -215,9 +216,9 @@ void TutorialViewController::TouchEnded()
     StopAllRoutines();
     StopDemonstration();
     if (m_tutorialState == TutorialState::FirstWord)
-        CheckGivenWord(m_tutorialBoard->firstWord, TutorialState::SecondWord);
+        CheckGivenWord(TutorialBoards::firstWord(), TutorialState::SecondWord);
     else if (m_tutorialState == TutorialState::SecondWord)
-        CheckGivenWord(m_tutorialBoard->secondWord, TutorialState::FreePlay);
+        CheckGivenWord(TutorialBoards::secondWord(), TutorialState::FreePlay);
     else if (m_tutorialState == TutorialState::FreePlay)
         CheckFreeWord();
     ResetMove();

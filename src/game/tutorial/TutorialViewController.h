@@ -58,7 +58,6 @@ private:
     QQuickItem* m_cursor = nullptr;
     double m_tileAimationDelay = 0.5; ///< Seconds per demonstrated tile.
 
-    const TutorialBoard* m_tutorialBoard = nullptr;
     std::vector<TileController*> m_currentWordTiles;
     TutorialState m_tutorialState = TutorialState::Init;
     bool m_isPopupVisible = false;

@@ -131,5 +131,29 @@ TEST_F(TutorialRound, SkippingStopsClockAndBoardAndOpensNewGameOnce)
     EXPECT_EQ(TopScreen(), "NewGameView");
 }
 
+TEST_F(TutorialRound, EveryLanguagesLessonLeadsToFreePlayOnItsOwnDictionary)
+{
+    Launch();
+    const auto trace = [this](TilePath ids) { TraceTiles({ids.begin(), ids.end()}); };
+    for (const BoardConstants::Language language : BoardConstants::kLanguages) {
+        FilePersistantManager::SetLanguage(int(language));
+        TutorialViewController& tutorial = Open();
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        TapBesideTheBoard();
+        trace(TutorialBoards::firstWordIDs());
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        TapBesideTheBoard();
+        trace(TutorialBoards::secondWordIDs());
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        TapBesideTheBoard();
+        TraceWords(1);
+        EXPECT_EQ(tutorial.State(), State::FreePlay) << BoardConstants::NameOf(language);
+        EXPECT_EQ(Record().numberOfRightWords, 3) << BoardConstants::NameOf(language);
+
+        Tap("SkipTutorial");
+        ASSERT_TRUE(Reaches("NewGameView"));
+    }
+}
+
 } // namespace
 } // namespace Vorlex
