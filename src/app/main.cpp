@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <QScreen>
+#include <QShortcut>
 
 #include <cstdlib>
 #include <iostream>

@@ -100,7 +100,7 @@ TEST_F(GamePauseTest, OnceGrantedACallPausesTheRound)
     BackHome();
     ASSERT_TRUE(Reaches("GamePausePopupView"));
     Tap("GamePauseAccept");
-    ASSERT_TRUE(EventuallySees("Simulated"));
+    ASSERT_TRUE(EventuallySees("Deny and don't ask again"));
     Screenshot("permission-dialog");
     Tap("Allow");
     EXPECT_TRUE(Reaches("MainView"));
@@ -110,7 +110,7 @@ TEST_F(GamePauseTest, OnceGrantedACallPausesTheRound)
     ASSERT_TRUE(Reaches("GamePausePopupView"));
     Tap("GamePauseAccept");
     Wait(0.5s);
-    EXPECT_FALSE(Sees("Simulated"));
+    EXPECT_FALSE(Sees("Deny and don't ask again"));
     Tap("GamePauseCancel");
     ASSERT_TRUE(Reaches("MainView"));
 

@@ -141,7 +141,8 @@ TEST_F(WidgetsTest, TheSettingsOfferTheOwnedWidgetsAndATwoSlotsChoice)
     settings.OnWillShow();
     EXPECT_FALSE(Find("WidgetSettingsTitle")->isVisible());
 
-    for (const GameFeature feature : {GameFeature::WidgetWordCount, GameFeature::WidgetSpeedometer1, GameFeature::WidgetGhostScore})
+    for (const GameFeature feature :
+         {GameFeature::WidgetWordCount, GameFeature::WidgetSpeedometer1, GameFeature::WidgetGhostScore})
         Own(feature);
     settings.OnWillShow();
     Step();
