@@ -17,6 +17,7 @@ protected:
     void PlayTheTutorial(const QString& shots)
     {
         ASSERT_TRUE(Reaches("TutorialIntroView"));
+        Wait(0.3s);
         Screenshot(shots + "-intro");
         Tap("Play");
         ASSERT_TRUE(Reaches("TutorialGameView"));
