@@ -3,6 +3,8 @@
 #include "game/record/GameResultData.h"
 #include "game/rules/Board.h"
 #include "game/tutorial/TutorialViewController.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 
 namespace Testing {
@@ -53,6 +55,9 @@ protected:
             Tap("Continue");
         ASSERT_TRUE(Reaches("StatsView"));
         EXPECT_TRUE(FilePersistantManager::IsTutorialPlayed());
+        EXPECT_FALSE(Vantorra::GameMethods::GetGameFromCache(0));
+        EXPECT_EQ(Platform::Preferences::Get().GetFloat("game.record.wordScore"),
+                  Vorlex::GameResultData::Instance()->GetPointsForHighestFoundWord());
     }
 };
 
