@@ -68,5 +68,15 @@ TEST_F(Permissions, AnAnswerReachesOnlyTheRequestOfItsOwnIds)
               QString(R"(["%1"])").arg(kPhoneState));
 }
 
+TEST_F(Permissions, AnAskerMayAskAgainFromItsAnswer)
+{
+    AndroidPermissions& permissions = *AndroidPermissions::Instance();
+    QObject owner;
+    permissions.GrantPermission(Permission::READ_PHONE_STATE, {&owner, [this] { Ask("again"); }});
+    Tap("Deny");
+    Tap("Allow");
+    EXPECT_EQ(answers, QStringList{"again yes"});
+}
+
 } // namespace
 } // namespace Testing
