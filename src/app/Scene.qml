@@ -25,6 +25,11 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -41,6 +46,7 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
         GameAdvertising {}
@@ -83,6 +89,9 @@ Ground {
         LevelUpScreen {}
         StatsScreen {}
         ReplayScreen { timerText: header.timeLabel }
+
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -108,6 +117,7 @@ Ground {
         TutorialIntroScreen {}
         GamePausePopupScreen {}
         InfoBubbleScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -127,5 +137,16 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 }

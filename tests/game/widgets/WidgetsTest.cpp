@@ -1,11 +1,11 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "game/widgets/FunkySpeedometerWidgetController.h"
 #include "game/widgets/PeepingtomWidgetController.h"
-#include "game/widgets/SettingsWidgetsController.h"
 #include "game/widgets/SpeedometerWidgetController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
 #include "gameserver/model/games/GameHelper.h"
+#include "platform/engine/controls/Toggle.h"
 #include "tests/game/RoundTest.h"
 
 namespace Vorlex {
@@ -136,27 +136,32 @@ TEST_F(WidgetsTest, TheGhostScoreDimsWithoutAnOpponentRoundAndLosesATie)
 
 TEST_F(WidgetsTest, TheSettingsOfferTheOwnedWidgetsAndATwoSlotsChoice)
 {
-    QQuickItem* section = LoadScene("WidgetSettingsSection { width: 600 }", {"Vorlex.Game"});
-    auto& settings = *Engine::GetComponent<SettingsWidgetsController>(section);
-    settings.OnWillShow();
-    EXPECT_FALSE(Find("WidgetSettingsTitle")->isVisible());
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    EXPECT_FALSE(Sees("WidgetSettingsTitle"));
+    PressBack();
+    ASSERT_TRUE(Reaches("MainView"));
 
     for (const GameFeature feature :
          {GameFeature::WidgetWordCount, GameFeature::WidgetSpeedometer1, GameFeature::WidgetGhostScore})
         Own(feature);
-    settings.OnWillShow();
-    Step();
-    EXPECT_TRUE(Find("WidgetSettingsTitle")->isVisible());
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    EXPECT_TRUE(Sees("WidgetSettingsTitle"));
     EXPECT_FALSE(Find("WidgetEqualizerSpeedometerRow")->isVisible());
     EXPECT_EQ(Find("WidgetGhostScoreRow")->parentItem()->implicitHeight(), 140);
+    for (int turn = 0; turn < 2; ++turn)
+        TurnWheel({0, 0}, -2);
+    Wait(0.5s);
 
     for (const QString feature : {"WidgetWordCount", "WidgetSpeedometer1", "WidgetGhostScore"})
         Tap(feature + "Switch");
+    Screenshot("settings-widgets");
     EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetWordCount");
     EXPECT_EQ(FilePersistantManager::GetWidgetSlot2(), "WidgetGhostScore");
     EXPECT_FALSE(Find<Engine::Toggle>("WidgetSpeedometer1Switch")->IsOn());
 
-    Tap("WidgetWordCountSwitch");
+    Tap("WidgetWordCountRow");
     EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "");
     Tap("WidgetSpeedometer1Switch");
     EXPECT_EQ(FilePersistantManager::GetWidgetSlot1(), "WidgetSpeedometer1");
