@@ -1,9 +1,9 @@
 #include "game/howtoplay/TutorialIntroViewController.h"
 
-#include "game/tutorial/TutorialViewController.h"
-
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/round/AbstractGameController.h"
+#include "game/tutorial/TutorialViewController.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/animation/Tweens.h"
