@@ -46,6 +46,7 @@ Ground {
         FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
     }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "AndroidPermissions"; AndroidPermissions {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
@@ -87,11 +88,19 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; inkSymbol: header.inkSymbol }
+        GameScreen {
+            id: round
+            timerText: header.timeLabel
+            inkCount: header.inkLabel
+            inkSymbol: header.inkSymbol
+            widgetHolder: dashboard.widgetHolder
+        }
+        TutorialScreen { timerText: header.timeLabel }
 
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+        ReplayScreen { timerText: header.timeLabel }
 
         // The shop
         ShopScreen {}
@@ -120,6 +129,7 @@ Ground {
         RaycasterTogglerModal {}
         GameOverScreen {}
         TutorialIntroScreen {}
+        GamePausePopupScreen {}
         InfoBubbleScreen {}
         RateUsPopup {}
     }
