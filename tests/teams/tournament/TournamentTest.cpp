@@ -112,6 +112,7 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     Tap("PlayTournament");
     const int score = PlayRound(6);
     ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Sees("TournamentBadge"));
     Wait(8s);
     Tap("Tap to continue");
     Wait(4s);
@@ -140,9 +141,9 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     EXPECT_TRUE(TextOf("Countdown").contains(QRegularExpression("^2[0-3]:[0-5]\\d:[0-5]\\d$")))
         << TextOf("Countdown").toStdString();
 
-    // A weaker round of the day passes nobody.
+    // A round without words passes nobody.
     Tap("PlayTournament");
-    PlayRound(1);
+    PlayRound(0);
     ASSERT_TRUE(Reaches("GameOverView"));
     Wait(8s);
     Tap("Tap to continue");
@@ -356,6 +357,33 @@ TEST_F(TournamentJourney, TheTopListShowsEveryoneWithTheirMovesAndForgetsThemWhe
 
     GoHome();
     EXPECT_EQ(table.NumberOfRows(), 0);
+}
+
+TEST_F(TournamentJourney, AnEmptyOrMissingLeaderboardShowsWhatThereIs)
+{
+    Hold({});
+    TournamentOverviewController::Open();
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    Wait(4s);
+    EXPECT_EQ(TextOf("PlaceToday"), "1");
+    EXPECT_EQ(TextOf("ScoreToday"), "0");
+    EXPECT_FALSE(Sees("StripPlace"));
+    GoHome();
+
+    // The leaderboards are not rebuilt for a tournament whose participants did not come.
+    Hold(Field(3, 0), Tournament::kFinishedState);
+    TournamentMethods::weeklyLeaderboard().clear();
+    TournamentTopListController::Open();
+    ASSERT_TRUE(Reaches("TournamentTopListView"));
+    EXPECT_EQ(Find<Engine::Table>("TopList")->NumberOfRows(), 1);
+    GoHome();
+
+    Hold(Field(3, 0), Tournament::kFinishedState);
+    TournamentMethods::weeklyLeaderboard().clear();
+    TournamentRewardController::Open();
+    ASSERT_TRUE(Reaches("TournamentRewardView"));
+    EXPECT_FALSE(Sees("PrizeCoins") || Sees("PrizeTrophy") || Sees("StripPlace"));
+    EXPECT_EQ(TextOf("PrizeAmount"), "");
 }
 
 } // namespace
