@@ -26,6 +26,11 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -36,11 +41,18 @@ Ground {
         objectName: "WorldScripts"
         AvatarFlagResources { teamplayGradientTopColors: Theme.divisions; teamplayGradientBotColors: Theme.divisionsDeep }
     }
-    Item { objectName: "Facebook"; FacebookIntegration {} }
+    Item {
+        objectName: "Facebook"
+        FacebookIntegration {}
+        FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
+    }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "VorlexGameController"; VorlexGameController { modalNavigationController: offerStack } }
+    Item { objectName: "VorlexIABManager"; VorlexIABManager {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
         GameAdvertising {}
@@ -76,7 +88,7 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
+        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; inkSymbol: header.inkSymbol }
 
         // After the round
         LevelUpScreen {}
@@ -86,6 +98,11 @@ Ground {
         TournamentOverviewScreen {}
         TournamentRewardScreen {}
         TournamentTopListScreen {}
+
+        // The shop
+        ShopScreen {}
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -110,6 +127,7 @@ Ground {
         GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -118,8 +136,12 @@ Ground {
 
         // Its NamedTemplates are the kinds of cell that resources/Configs/CellConfigs name.
         ModalNavigationController {
+            id: offerStack
             modalCanvas: offers
             modalViewCells: Component { OfferPopup {} }
+
+            NamedTemplate { name: "ProductCell"; ProductCell {} }
+            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
         }
     }
 
@@ -129,5 +151,16 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 }
