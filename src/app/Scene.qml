@@ -6,6 +6,7 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Teams
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -101,6 +102,11 @@ Ground {
         LevelUpScreen {}
         StatsScreen {}
         ReplayScreen { timerText: header.timeLabel }
+
+        // The tournament
+        TournamentOverviewScreen {}
+        TournamentRewardScreen {}
+        TournamentTopListScreen {}
 
         // The shop
         ShopScreen {}

@@ -62,6 +62,7 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     Wait(8s);
     ASSERT_EQ(TopScreen(), "GameOverView");
     Screenshot("results");
+    EXPECT_FALSE(Sees("TournamentBadge"));
     EXPECT_EQ(TextOf("WordsFound"), "8");
     EXPECT_EQ(Bar("AccuracyBar").currentValueText->Text(), "100%");
     EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
