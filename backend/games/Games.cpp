@@ -52,6 +52,15 @@ std::vector<GameBoard> BoardsOf(World& world, GameId id)
     return LoadOne<std::vector<GameBoard>>(world.db, "SELECT doc FROM boards WHERE game_id = ?", {id}).value();
 }
 
+std::vector<std::string> BoardTextsOf(World& world, GameId id)
+{
+    std::vector<std::string> texts;
+    for (const Database::Row& row :
+         world.db.Run("SELECT value FROM boards, json_each(doc) WHERE game_id = ? ORDER BY key", {id}))
+        texts.push_back(row.Text(0));
+    return texts;
+}
+
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)
 {
     return LoadAll<Game>(
