@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.Shop
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -24,6 +25,11 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -39,6 +45,14 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
+    Item {
+        objectName: "Ads"
+        GameAdvertising {}
+        AdTracker {}
+        AttributionSettings { environment: AttributionSettings.Production; logLevel: AttributionSettings.Warn }
+        AttributionMultiplatform { androidAppToken: "vorlex-android"; iOSAppToken: "vorlex-ios" }
+    }
 
     Item {
         id: screens
@@ -72,6 +86,9 @@ Ground {
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -96,6 +113,7 @@ Ground {
         GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -115,5 +133,16 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 }

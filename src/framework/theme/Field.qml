@@ -42,6 +42,7 @@ NativeInputField {
         font: Theme.body
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.contentType === NativeInputField.Password ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u25CF"
         maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
         validator: root.filter
         readOnly: !root.editsInPlace
