@@ -6,6 +6,35 @@
 #include "backend/games/GameJson.h"
 
 namespace Backend::Games {
+namespace {
+
+/// The texts of the elements of a JSON array, which must be as compact as a dump writes it.
+std::vector<std::string> ElementsOf(std::string_view array)
+{
+    std::vector<std::string> elements;
+    std::size_t start = 1;
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < array.size(); ++at) {
+        const char letter = array[at];
+        if (inText) {
+            at += letter == '\\';
+            inText = letter != '"';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if ((letter == ']' || letter == '}') && --depth == 0 && at > start) {
+            elements.emplace_back(array.substr(start, at - start));
+        } else if (letter == ',' && depth == 1) {
+            elements.emplace_back(array.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    return elements;
+}
+
+} // namespace
 
 void Insert(World& world, Game& game)
 {
@@ -54,11 +83,7 @@ std::vector<GameBoard> BoardsOf(World& world, GameId id)
 
 std::vector<std::string> BoardTextsOf(World& world, GameId id)
 {
-    std::vector<std::string> texts;
-    for (const Database::Row& row :
-         world.db.Run("SELECT value FROM boards, json_each(doc) WHERE game_id = ? ORDER BY key", {id}))
-        texts.push_back(row.Text(0));
-    return texts;
+    return ElementsOf(world.db.Text("SELECT doc FROM boards WHERE game_id = ?", {id}).value());
 }
 
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)
