@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.HelpCenter
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -116,4 +117,7 @@ Ground {
 
         RaycasterTogglerAlerts {}
     }
+
+    // Over everything while it is open, and closed until then.
+    HelpCenter {}
 }

@@ -1,0 +1,59 @@
+#include "helpcenter/content/RequestManager.h"
+#include "helpcenter/entry/QorCenter.h"
+#include "helpcenter/entry/VorlexQorCenter.h"
+#include "tests/journeys/Journey.h"
+
+#include <QThread>
+
+namespace Testing {
+namespace {
+
+using namespace QorCenterTool;
+
+class HelpCenterJourney : public Journey {
+protected:
+    /// Downloads are real, so this waits in real time.
+    bool UntilSees(const QString& text)
+    {
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < end) {
+            Step();
+            if (Sees(text))
+                return true;
+            QThread::msleep(2);
+        }
+        return false;
+    }
+};
+
+TEST_F(HelpCenterJourney, ThePlayerReadsTheGamesHelpAndTheBackKeyStaysInTheHelpCenter)
+{
+    LaunchAsNewPlayer();
+    auto* help = Engine::AddComponent<Vorlex::VorlexQorCenter>(Engine::Scene::Root());
+    Step();
+    help->OnClick();
+    Step();
+    EXPECT_TRUE(Sees("Loading: Qor Center"));
+    Screenshot("help-loading");
+    ASSERT_TRUE(UntilSees("Progress and the shop"));
+    EXPECT_TRUE(Sees("Games and opponents"));
+    Screenshot("help-live-categories");
+
+    Tap("Playing a round");
+    ASSERT_TRUE(UntilSees("Points"));
+    Tap("Points");
+    ASSERT_TRUE(UntilSees("How are words scored?"));
+    Tap("How are words scored?");
+    Step();
+    Screenshot("help-live-article");
+
+    for (int back = 0; back < 3; ++back) {
+        PressBack();
+        Step();
+    }
+    EXPECT_FALSE(QorCenter::IsOpen());
+    EXPECT_EQ(TopScreen(), "MainView");
+}
+
+} // namespace
+} // namespace Testing
