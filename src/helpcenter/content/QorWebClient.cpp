@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <mutex>
 #include <set>
@@ -56,6 +57,11 @@ QString QorWebClient::DownloadString(const QString& address)
         const Registration registration(reply.get());
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // The transfer time-out restarts with every byte; this one bounds the whole request.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        deadline.start(static_cast<int>(TimeOutSeconds * 1000));
         if (!reply->isFinished())
             loop.exec();
     }

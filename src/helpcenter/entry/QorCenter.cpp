@@ -1,7 +1,6 @@
 #include "helpcenter/entry/QorCenter.h"
 
 #include "helpcenter/core/Dispatcher.h"
-#include "helpcenter/core/QorLogger.h"
 #include "helpcenter/core/WorkerPool.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "helpcenter/views/HelpCenterViews.h"
@@ -80,7 +79,6 @@ void QorCenter::Close()
 
 void QorCenter::TriggerEvent(const QorCenterEventArgs& args)
 {
-    QorLogger::LogEvent(Tag, args.ToString());
     OnInteraction().Raise(Instance(), args);
 }
 
