@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.Shop
 import Vorlex.HelpCenter
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
@@ -40,6 +41,13 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item {
+        objectName: "Ads"
+        GameAdvertising {}
+        AdTracker {}
+        AttributionSettings { environment: AttributionSettings.Production; logLevel: AttributionSettings.Warn }
+        AttributionMultiplatform { androidAppToken: "vorlex-android"; iOSAppToken: "vorlex-ios" }
+    }
 
     Item {
         id: screens

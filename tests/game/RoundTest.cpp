@@ -1,5 +1,8 @@
 #include "tests/game/RoundTest.h"
 
+#include "gameserver/api/games/CachedGames.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/model/games/Game.h"
 
 #include <QFileInfo>
@@ -19,6 +22,22 @@ void HeardSounds::Play(int soundId)
 {
     if (!m_isMuted)
         m_played.append(m_loaded.at(soundId));
+}
+
+void RoundTest::Settle()
+{
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+}
+
+std::shared_ptr<Vantorra::Game> RoundTest::StartRandomGame()
+{
+    using Vantorra::GameMethods;
+    GameMethods::RequestRandomOpponent(0);
+    Settle();
+    SkipTime(10min);
+    GameMethods::GetAllGameLists();
+    Settle();
+    return GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES)).at(0);
 }
 
 void RoundTest::Launch()

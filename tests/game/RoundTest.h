@@ -43,6 +43,12 @@ protected:
     /// Launches the app and lets it come to rest.
     void Launch();
 
+    /// Waits until every request that can be sent has been answered.
+    void Settle();
+
+    /// Waits for one of the backend's sample players to take up the request.
+    [[nodiscard]] std::shared_ptr<Vantorra::Game> StartRandomGame();
+
     [[nodiscard]] static std::shared_ptr<Vantorra::Game> ServerGame();
     void OpenRound(GameMode mode, std::shared_ptr<Vantorra::Game> game = ServerGame());
 

@@ -21,22 +21,6 @@ class AfterTheRound : public RoundTest {
 protected:
     AfterTheRound() { LaunchAsNewPlayer(); }
 
-    void Settle()
-    {
-        ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
-    }
-
-    /// Waits for one of the backend's sample players to take up the request.
-    std::shared_ptr<Vantorra::Game> StartRandomGame()
-    {
-        GameMethods::RequestRandomOpponent(0);
-        Settle();
-        SkipTime(10min);
-        GameMethods::GetAllGameLists();
-        Settle();
-        return GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES)).at(0);
-    }
-
     GameOverStatController& Bar(const QString& name) { return *Find<GameOverStatController>(name); }
 };
 

@@ -45,6 +45,8 @@ QtObject {
     readonly property int dashboardHeight: 140
     readonly property int rowHeight: 116
     readonly property int maxScreenWidth: 820
+    // The room that a screen leaves at its foot for the ad network's banner.
+    readonly property int bannerHeight: 100
     readonly property int smallIcon: 28
     readonly property int icon: 40
     readonly property int largeIcon: 96

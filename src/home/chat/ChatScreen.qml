@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vorlex.Ui
 import Vorlex.Home
+import Vorlex.Shop
 
 AppScreen {
     objectName: "ChatView"
@@ -17,11 +18,13 @@ AppScreen {
         emptyState: silence
     }
 
+    AdsBannerController { id: banner; bannerPlacement: "chat" }
+
     Table { id: messages; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: composer.top } spacing: 2 }
     EmptyState { id: silence; anchors.centerIn: messages; icon: "forum"; text: "No messages yet. Say hello!" }
     RowLayout {
         id: composer
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.margin + (banner.bannerCreated ? Theme.bannerHeight : 0) }
         spacing: Theme.gap
 
         Field {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Home
+import Vorlex.Shop
 
 // The player's games. Their own picture and name are on the dashboard, whose items the scene hands in.
 AppScreen {
@@ -60,6 +61,7 @@ AppScreen {
         }
     }
     InvitationOffers { id: offers }
+    AdsBannerController { id: banner; bannerPlacement: "main" }
     DashboardEventHandler { mode: DashboardController.Default }
 
     RowLayout {
@@ -83,7 +85,7 @@ AppScreen {
     RefreshableColumn {
         id: list
         objectName: "GameList"
-        anchors { top: actions.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: actions.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: banner.bannerCreated ? Theme.bannerHeight : 0 }
         spacing: 0
     }
 

@@ -33,10 +33,12 @@ AppScreen {
         summaryController: summary
         shopCellController: offer
     }
+    AdsBannerController { id: banner; bannerPlacement: "statistics" }
+    AdsInterstitialController { showAdOnBack: true }
     SummaryController { id: summary; wordFound: word; wordPoints: letterPoints; longPoints: lengthPoints; totalPoints: total }
 
     ColumnLayout {
-        anchors { fill: parent; margins: Theme.margin }
+        anchors { fill: parent; margins: Theme.margin; bottomMargin: Theme.margin + (banner.bannerCreated ? Theme.bannerHeight : 0) }
         spacing: 18
 
         Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Home
+import Vorlex.Shop
 
 AppScreen {
     objectName: "GameSummaryView"
@@ -15,11 +16,14 @@ AppScreen {
         opponentSide: opponent.controller
         gameSummaryBottomController: bottomBar
     }
+    AdsBannerController { id: banner; bannerPlacement: "gamesummary" }
+    AdsInterstitialController { showAdOnBack: true }
     GameSummaryBottomController { id: bottomBar; playButton: play; resignButton: resign; rematchButton: rematch; totalText: caption }
 
     Column {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 40 }
-        spacing: Theme.gap + 2
+        // Closer together over a banner, so that the last button stays above it on a phone.
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: banner.bannerCreated ? Theme.gap : 40 }
+        spacing: banner.bannerCreated ? Theme.edge : Theme.gap + 2
 
         Item {
             width: parent.width

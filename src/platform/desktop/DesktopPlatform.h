@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/desktop/DesktopAccelerometer.h"
+#include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDisplay.h"
@@ -45,6 +47,8 @@ struct DesktopPlatform {
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
+    DesktopAdNetwork ads{};
+    DesktopAttribution attribution{};
 };
 
 } // namespace Platform

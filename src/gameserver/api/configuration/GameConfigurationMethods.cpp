@@ -37,7 +37,14 @@ void ConfigureAds(const VorlexSettings& settings)
     auto* advertising = Advertising::Find();
     if (!advertising || !settings.adConfig || settings.adConfig->isEmpty())
         return;
-    advertising->Initialize(*settings.adConfig);
+    // A configuration that cannot be read leaves no ads, but must not keep the levels of the same answer from being
+    // read.
+    try {
+        advertising->Initialize(*settings.adConfig);
+    } catch (const JsonError& error) {
+        Framewell::Debug::LogWarning(QString("Could not read the ad configuration: %1").arg(error.what()));
+        return;
+    }
     advertising->LoadRewardedVideos();
 }
 
