@@ -19,13 +19,18 @@ public:
         bool isSilent = false;
     };
 
-    FakeHelpDesk();
+    enum class Transport { Plain, SelfSignedTls };
+
+    explicit FakeHelpDesk(Transport transport = Transport::Plain);
     ~FakeHelpDesk();
     FakeHelpDesk(const FakeHelpDesk&) = delete;
     FakeHelpDesk& operator=(const FakeHelpDesk&) = delete;
 
     /// The root to give the help center, ending in "/".
-    [[nodiscard]] QString Url() const { return QString("http://127.0.0.1:%1/").arg(m_port); }
+    [[nodiscard]] QString Url() const
+    {
+        return QString("%1://127.0.0.1:%2/").arg(m_transport == Transport::Plain ? "http" : "https").arg(m_port);
+    }
 
     /// For a path below /api/v2/help_center/en-us/; any other path gets 404.
     void Answer(const QString& path, int status, const QByteArray& body);
@@ -42,6 +47,7 @@ private:
     QMap<QString, FakeHelpDesk::Reply> m_answers;
     QMap<QString, int> m_requests;
     QThread m_thread;
+    Transport m_transport;
     int m_port = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "helpcenter/views/HelpCenterViews.h"
+#include "helpcenter/content/QorWebClient.h"
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/core/WorkerPool.h"
 #include "helpcenter/elements/Bars.h"
@@ -6,6 +7,8 @@
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/native/Launcher.h"
 #include "tests/helpcenter/HelpCenterTest.h"
+
+#include <QSslSocket>
 
 namespace Testing {
 namespace {
@@ -270,6 +273,34 @@ TEST_F(HelpCenterCover, HidesTheListedPartsOfTheGameWhileOpenAndRestoresThem)
     QorCenter::Close();
     EXPECT_TRUE(Engine::IsActive(Find("Board")));
     EXPECT_FALSE(Engine::IsActive(Find("Banner")));
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace QorCenterTool;
+
+class HelpCenterHttps : public HelpCenterTest {
+protected:
+    FakeHelpDesk secureDesk{FakeHelpDesk::Transport::SelfSignedTls};
+};
+
+TEST_F(HelpCenterHttps, AHelpDeskWhoseCertificateDoesNotValidateIsNotRead)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl());
+    QorCenterSettings::HelpDeskHost() = secureDesk.Url();
+    secureDesk.Answer(kCategories, 200, Categories({{1, "Playing a round"}, {2, "Progress"}}));
+    auto categories = RequestManager::Instance().GetCategories();
+    ASSERT_TRUE(Until([&] { return categories->State() == FutureState::Error; }));
+    try {
+        std::rethrow_exception(categories->Error());
+    } catch (const WebClientError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("certificate"));
+    }
+    EXPECT_EQ(secureDesk.Requests(kCategories), 0);
 }
 
 } // namespace

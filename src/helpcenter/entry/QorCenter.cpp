@@ -79,7 +79,8 @@ void QorCenter::Close()
 
 void QorCenter::TriggerEvent(const QorCenterEventArgs& args)
 {
-    OnInteraction().Raise(Instance(), args);
+    if (OnInteraction().HasHandlers())
+        OnInteraction().Raise(Instance(), args);
 }
 
 void QorCenter::OpenQorCenter(qint64 userId, const QString& language, const std::optional<QString>& username)

@@ -22,8 +22,8 @@ class QorCenter : public Engine::Behaviour {
 public:
     static constexpr auto Tag = "Qor Center";
 
-    using QorCenterEvent = Engine::Event<QObject*, const QorCenterEventArgs&>;
-    /// Handlers run on the main thread, in the order they subscribed.
+    using QorCenterEvent = QorCenterTool::QorCenterEvent;
+    /// Raised on the main thread only.
     [[nodiscard]] static QorCenterEvent& OnInteraction();
 
     [[nodiscard]] static QorCenter* Instance();
