@@ -26,6 +26,11 @@ Ground {
         modalCanvasTransform: modalScreens
 
         NamedTemplate { name: "SettingsAvatarSelectionView"; SelectAvatarScreen { ViewLocalizer {} } }
+
+        // Settings
+        NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -41,6 +46,7 @@ Ground {
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
         GameAdvertising {}
@@ -81,6 +87,9 @@ Ground {
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+
+        // Settings
+        SettingsScreen {}
     }
 
     HeaderBar {
@@ -105,6 +114,7 @@ Ground {
         GameOverScreen {}
         TutorialIntroScreen {}
         InfoBubbleScreen {}
+        RateUsPopup {}
     }
 
     Item {
@@ -124,6 +134,17 @@ Ground {
         catchesTouches: false
 
         RaycasterTogglerAlerts {}
+    }
+
+    // The developers' frame-rate meter.
+    Item {
+        objectName: "fps"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 120
+        height: 40
+
+        FrameRateMeter { label: rate }
+        Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
 
     // Over everything while it is open, and closed until then.

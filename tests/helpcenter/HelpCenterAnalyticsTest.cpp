@@ -1,5 +1,5 @@
 #include "connector/settings/EventRequests.h"
-#include "helpcenter/entry/VorlexQorCenter.h"
+#include "helpcenter/VorlexQorCenter.h"
 #include "tests/support/gameserver/GameServerTest.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/entry/QorCenter.h"
-#include "helpcenter/entry/VorlexQorCenter.h"
+#include "helpcenter/VorlexQorCenter.h"
 #include "tests/journeys/Journey.h"
 
 #include <QThread>
@@ -29,9 +29,9 @@ protected:
 TEST_F(HelpCenterJourney, ThePlayerReadsTheGamesHelpAndTheBackKeyStaysInTheHelpCenter)
 {
     LaunchAsNewPlayer();
-    auto* help = Engine::AddComponent<Vorlex::VorlexQorCenter>(Engine::Scene::Root());
-    Step();
-    help->OnClick();
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("HelpCenter");
     Step();
     EXPECT_TRUE(Sees("Loading: Qor Center"));
     Screenshot("help-loading");
@@ -52,7 +52,7 @@ TEST_F(HelpCenterJourney, ThePlayerReadsTheGamesHelpAndTheBackKeyStaysInTheHelpC
         Step();
     }
     EXPECT_FALSE(QorCenter::IsOpen());
-    EXPECT_EQ(TopScreen(), "MainView");
+    EXPECT_EQ(TopScreen(), "SettingsView");
 }
 
 } // namespace

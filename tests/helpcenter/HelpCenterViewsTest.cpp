@@ -3,7 +3,7 @@
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/core/WorkerPool.h"
 #include "helpcenter/elements/Bars.h"
-#include "helpcenter/entry/VorlexQorCenter.h"
+#include "helpcenter/VorlexQorCenter.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/native/Launcher.h"
 #include "tests/helpcenter/HelpCenterTest.h"

@@ -17,6 +17,7 @@ BareScreen {
         forgotPasswordView: resetPanel
         logoSpinnerBackground: rays
     }
+    FacebookLogin { id: facebookLogin; button: socialLogin }
 
     Ground { anchors.fill: parent }
     Picture { id: rays; anchors.centerIn: mark; width: 460; height: 460; source: "Art/Brand/logo_rays" }
@@ -41,7 +42,14 @@ BareScreen {
         }
         Button { width: parent.width; kind: Button.Primary; text: "Create account"; onClicked: login.RegisterUser() }
         Button { objectName: "OpenLogin"; width: parent.width; text: "Login"; onClicked: login.UsernameLogin() }
-        // TODO: the button that logs in through the social network.
+        Button {
+            id: socialLogin
+            objectName: "SocialLogin"
+            width: parent.width
+            icon: "public"
+            text: "Log in with Facebook"
+            onClicked: facebookLogin.LoginWithFacebookClicked()
+        }
     }
 
     LoginPanel {

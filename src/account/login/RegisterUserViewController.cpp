@@ -1,6 +1,7 @@
 #include "account/login/RegisterUserViewController.h"
 
 #include "account/login/LoginViewController.h"
+#include "account/login/UsernameSuggestions.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
 #include "framework/localization/LocalizationManager.h"
@@ -18,18 +19,6 @@ using namespace TessaroConnector;
 namespace {
 
 constexpr int kShortestPassword = 5;
-
-/// None for a description that is no list of names.
-QStringList SuggestedNames(const ErrorPtr& error)
-{
-    try {
-        const QString& description = dynamic_cast<const ServerError&>(*error).ServerDescription;
-        const auto names = FromJson<std::vector<QString>>(description.toStdString());
-        return {names.begin(), names.end()};
-    } catch (const JsonError&) {
-        return {};
-    }
-}
 
 } // namespace
 
@@ -103,17 +92,9 @@ void RegisterUserViewController::RegisteredCallback(const ErrorPtr& error)
 
 void RegisterUserViewController::ShowSuggestUsernamePopup(const ErrorPtr& error)
 {
-    const QStringList names = SuggestedNames(error);
-    MultipleChoiceAlertData popup;
-    popup.titleText = Localize("LOGIN_NAME_SUGGESTIONS_TITLE");
-    popup.descriptionText = Localize("LOGIN_NAME_SUGGESTIONS_DESCRIPTION");
-    popup.choice1Text = names.value(0);
-    popup.choice2Text = names.value(1);
-    popup.choice3Text = names.value(2);
-    popup.cancelButtonText = Localize("LOGIN_NAME_SUGGESTIONS_TRY_ANOTHER");
+    MultipleChoiceAlertData popup = UsernameSuggestionPopup(error);
     popup.OnConfirmChoice = {this, &RegisterUserViewController::RegisterAs};
     popup.OnCancel = {this, &RegisterUserViewController::EnableButtons};
-    popup.closingCountsAsCancel = true;
     AlertViewManagerNew::Instance()->Show(m_usernamePopupTemplate, popup);
 }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Vorlex.Engine
 import Vorlex.Ui
 
-// A line to type in. Tab moves on to the next field.
+// A line to type in. Tab moves down to the next field.
 NativeInputField {
     id: root
 
@@ -42,6 +42,7 @@ NativeInputField {
         font: Theme.body
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.contentType === NativeInputField.Password ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u25CF"
         maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
         validator: root.filter
         readOnly: !root.editsInPlace
@@ -50,6 +51,7 @@ NativeInputField {
         clip: true
         onTextEdited: root.TextUpdated(text)
         onAccepted: root.Send()
+        Keys.onTabPressed: root.FocusFieldBelow()
         onActiveFocusChanged: root.OnFocusChanged()
         onVisibleChanged: focus = false
     }

@@ -2,6 +2,8 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/round/AbstractGameController.h"
+#include "game/tutorial/TutorialViewController.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/animation/Tweens.h"
@@ -32,7 +34,8 @@ void TutorialIntroViewController::ScalePopup(qreal to, Callback<> then)
 
 void TutorialIntroViewController::StartTutorial()
 {
-    // TODO: open the guided round (TutorialViewController::Open) and make Tutorial the game mode.
+    TutorialViewController::Open();
+    AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::Tutorial);
     TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "StartTutorial");
 }
 

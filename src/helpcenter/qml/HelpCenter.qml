@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         id: container
-        objectName: "HelpCenter"
+        objectName: "HelpCenterView"
         anchors.fill: parent
         OverlayBackground {}
 

@@ -3,9 +3,11 @@
 #include "platform/desktop/DesktopAccelerometer.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopAttribution.h"
+#include "platform/desktop/DesktopCrashReporter.h"
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDisplay.h"
+#include "platform/desktop/DesktopGamesService.h"
 #include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopLocalNotifications.h"
@@ -13,6 +15,7 @@
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSocialNetwork.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
 
@@ -49,6 +52,9 @@ struct DesktopPlatform {
     DesktopSoundPool sounds{};
     DesktopAdNetwork ads{};
     DesktopAttribution attribution{};
+    DesktopSocialNetwork socialNetwork{};
+    DesktopGamesService gamesService{};
+    DesktopCrashReporter crashReporter{};
 };
 
 } // namespace Platform

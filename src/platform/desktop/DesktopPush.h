@@ -19,10 +19,21 @@ public:
     void GCMNotificationManager() override;
     void Register() override;
 
+    bool isPushEnabled() const override { return isEnabled; }
+    void setPushEnabled(bool enabled) override { isEnabled = enabled; }
+    bool isPushVibrateEnabled() const override { return vibrates; }
+    void setPushVibrateEnabled(bool enabled) override { vibrates = enabled; }
+    bool isPushSoundEnabled() const override { return sounds; }
+    void setPushSoundEnabled(bool enabled) override { sounds = enabled; }
+
     [[nodiscard]] bool IsAsking() const { return m_question && !m_question->isFinished(); }
 
     /// The API root of the game server.
     QString backendRoot;
+
+    bool isEnabled = true;
+    bool vibrates = true;
+    bool sounds = true;
 
 private:
     void Ask();

@@ -13,6 +13,14 @@ public:
     /// Starts the service; once a run.
     virtual void GCMNotificationManager() = 0;
     virtual void Register() = 0;
+
+    // The player's choices for arriving pushes, which the service keeps.
+    [[nodiscard]] virtual bool isPushEnabled() const = 0;
+    virtual void setPushEnabled(bool enabled) = 0;
+    [[nodiscard]] virtual bool isPushVibrateEnabled() const = 0;
+    virtual void setPushVibrateEnabled(bool enabled) = 0;
+    [[nodiscard]] virtual bool isPushSoundEnabled() const = 0;
+    virtual void setPushSoundEnabled(bool enabled) = 0;
 };
 
 } // namespace Platform

@@ -4,7 +4,7 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "connector/users/User.h"
 #include "framework/navigation/InstantiatedViews.h"
-#include "platform/native/SocialNetwork.h"
+#include "platform/desktop/DesktopSocialNetwork.h"
 #include "tests/journeys/Journey.h"
 
 namespace Testing {
@@ -57,7 +57,7 @@ TEST_F(Pictures, AFixedAvatarAndAMissingIdHoldOverTheSocialPicture)
     EXPECT_EQ(SourceOf("Small"), "Art/Avatars/avatar_set_10_0");
 }
 
-struct HeldGraph : Platform::SocialNetwork {
+struct HeldGraph : Platform::DesktopSocialNetwork {
     bool IsInitialized() const override { return isReady; }
     void GetPicture(const QString& query, Engine::Callback<PictureResult> callback) override
     {

@@ -1,10 +1,11 @@
-#include "helpcenter/entry/VorlexQorCenter.h"
+#include "helpcenter/VorlexQorCenter.h"
 
 #include "connector/environment/Environment.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "helpcenter/entry/QorCenter.h"
 #include "helpcenter/settings/QorCenterSettings.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -12,6 +13,23 @@ namespace Vorlex {
 using namespace QorCenterTool;
 using Vantorra::Event;
 using Vantorra::TessaroEvents;
+
+namespace {
+
+Engine::PerRun<QPointer<VorlexQorCenter>> s_button;
+
+} // namespace
+
+void VorlexQorCenter::Awake()
+{
+    *s_button = this;
+}
+
+void VorlexQorCenter::OpenForPlayer()
+{
+    if (VorlexQorCenter* button = *s_button)
+        button->OnClick();
+}
 
 void VorlexQorCenter::Start()
 {

@@ -17,6 +17,9 @@ class VorlexQorCenter : public Engine::Behaviour {
     Q_PROPERTY(QList<QQuickItem*> objectsToHide MEMBER m_objectsToHide)
 
 public:
+    /// What the settings menu's help row calls: the same as a click on the help button.
+    static void OpenForPlayer();
+
     Q_INVOKABLE void OnClick();
     void OnInteractionHandler(QObject* sender, const QorCenterTool::QorCenterEventArgs& args);
 
@@ -24,6 +27,7 @@ public:
     [[nodiscard]] static QString AnalyticsElement(const QString& element);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

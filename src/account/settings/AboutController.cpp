@@ -1,0 +1,25 @@
+#include "account/settings/AboutController.h"
+
+#include "account/links/ProductLinks.h"
+#include "framework/localization/LocalizationManager.h"
+#include "platform/native/Device.h"
+#include "platform/native/Launcher.h"
+
+namespace Vorlex {
+
+void AboutController::OnWillShow()
+{
+    m_versionText->SetText(Framewell::Localize("Version X", Platform::Device::Get().AppVersionName()));
+}
+
+void AboutController::OpenHomepage()
+{
+    Platform::Launcher::Get().OpenUrl(ProductLinks::HomePage());
+}
+
+void AboutController::OpenFacebookPage()
+{
+    Platform::Launcher::Get().OpenUrl(ProductLinks::SocialPage());
+}
+
+} // namespace Vorlex

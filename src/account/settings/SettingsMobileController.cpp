@@ -1,0 +1,210 @@
+#include "account/settings/SettingsMobileController.h"
+
+#include "account/links/ProductLinks.h"
+#include "account/rateus/RateUsController.h"
+#include "account/settings/FrameRateMeter.h"
+#include "connector/environment/Environment.h"
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/navigation/InstantiatedViews.h"
+#include "game/howtoplay/TutorialController.h"
+#include "game/sound/SoundPlayer.h"
+#include "gameserver/achievements/AchievementHelper.h"
+#include "gameserver/achievements/ActionRules.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "helpcenter/VorlexQorCenter.h"
+#include "home/levelup/LevelUpController.h"
+#include "platform/native/CrashReporter.h"
+#include "platform/native/Device.h"
+#include "platform/native/Display.h"
+#include "platform/native/Launcher.h"
+#include "platform/native/SocialNetwork.h"
+
+#include <QUrl>
+
+namespace Vorlex {
+
+using namespace Framewell;
+using TessaroConnector::Environment;
+using TessaroConnector::FilePersistantManager;
+using Vantorra::UserMethods;
+
+namespace {
+
+void OpenNamedView(const QString& templateName)
+{
+    InstantiatedViews::Instance()->OpenView(templateName, false);
+}
+
+void OpenLink(const QString& url)
+{
+    Platform::Launcher::Get().OpenUrl(url);
+}
+
+} // namespace
+
+void SettingsMobileController::Awake()
+{
+    ScreenController::Awake();
+    m_titleSettings->SetText(Localize("Settings").toUpper());
+    m_titleSocial->SetText(Localize("SETTINGS_SOCIAL_HEADER").toUpper());
+    m_titleWidgets->SetText(Localize("STORE_SECTION_WIDGETS_HEADER").toUpper());
+    m_titleHelp->SetText(Localize("Help").toUpper());
+    m_soundToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::OnSoundButtonClicked);
+    m_facebookToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::onFacebookToggleChanged);
+}
+
+void SettingsMobileController::OnWillShow()
+{
+    const auto player = UserMethods::Player();
+    EmojiTextExtension::DoEmojiText(
+        m_accountSettings,
+        Localize("Currently logged in as X", player ? player->usernameStripped().value_or("") : QString()));
+    // TODO: refresh the widget switches (SettingsWidgetsController::OnWillShow) once they are there.
+    Engine::SetActive(m_developerHolder, Environment::IsDevelopment());
+    Engine::SetActive(m_notificationSettingsButton, true);
+    m_facebookToggle->SetOnWithoutNotify(FacebookIntegration::IsLoggedIn());
+    m_soundToggle->SetOnWithoutNotify(FilePersistantManager::IsSoundOn());
+}
+
+void SettingsMobileController::OnShown()
+{
+    if (!Vantorra::AchievementMethods::newlyCompletedAchievements().empty())
+        Vantorra::AchievementHelper::ShowAchievementDetailPopup({});
+}
+
+void SettingsMobileController::OnSoundButtonClicked(bool isOn)
+{
+    if (isOn) {
+        FilePersistantManager::SetSoundOn();
+        SoundPlayer::Get().UnMute();
+    } else {
+        FilePersistantManager::SetSoundOff();
+        SoundPlayer::Get().Mute();
+    }
+}
+
+void SettingsMobileController::onFacebookToggleChanged(bool isOn)
+{
+    const bool isLoggedIn = FacebookIntegration::IsLoggedIn();
+    if (isOn && !isLoggedIn)
+        FacebookIntegration::Instance()->Login({this, &SettingsMobileController::onFacebookLoginDone});
+    else if (!isOn && isLoggedIn)
+        Platform::SocialNetwork::Get().LogOut();
+}
+
+void SettingsMobileController::onFacebookLoginDone(bool success)
+{
+    if (!success)
+        m_facebookToggle->SetOnWithoutNotify(false);
+}
+
+void SettingsMobileController::onClickAccountSettings()
+{
+    OpenNamedView("SettingsAccountView");
+}
+
+void SettingsMobileController::onClickNotificationsSettings()
+{
+    OpenNamedView("SettingsNotificationView");
+}
+
+void SettingsMobileController::onClickBlockedUsers()
+{
+    OpenNamedView("BlockedUsersView");
+}
+
+void SettingsMobileController::onClickAbout()
+{
+    OpenNamedView("AboutVorlexView");
+}
+
+void SettingsMobileController::onClickLikeUsOnFacebook()
+{
+    OpenLink(ProductLinks::SocialPage());
+}
+
+void SettingsMobileController::onClickFollowUsOnTwitter()
+{
+    OpenLink(ProductLinks::TwitterPage());
+}
+
+QString SettingsMobileController::SupportMailBody()
+{
+    const auto player = UserMethods::Player();
+    const auto& device = Platform::Device::Get();
+    const QStringList lines{
+        "UserId: " + QString::number(player ? player->userId : 0),
+        "Version: " + device.AppVersionName(),
+        "Device: " + device.Model() + ' ' + device.OperatingSystem(),
+        "Username: " + (player ? player->username.value_or("") : QString()),
+        "Please, describe your request (in English) below",
+        "(type here):",
+    };
+    return lines.join('\n') + "\n\n";
+}
+
+void SettingsMobileController::onClickSupport()
+{
+    OpenLink("mailto:" + ProductLinks::SupportMail() + "?subject=" + MyEscapeURL("Vorlex Feedback")
+             + "&body=" + MyEscapeURL(SupportMailBody()));
+}
+
+QString SettingsMobileController::MyEscapeURL(const QString& url)
+{
+    // Form encoding turns a blank into "+", which a mail app would keep; a "+" of the text is already "%2B".
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(url, " "));
+    return encoded.replace(' ', '+').replace("+", "%20");
+}
+
+void SettingsMobileController::onClickGiveUsRating()
+{
+    RateUsController::Open();
+}
+
+void SettingsMobileController::onClickTutorial()
+{
+    Vantorra::Noob::UpdateNoobAchievement();
+    TutorialController::Open(false, false);
+}
+
+void SettingsMobileController::onClickLevelCoinsAndInk()
+{
+    TutorialController::Open(false, true);
+}
+
+void SettingsMobileController::onClickHelpCenter()
+{
+    VorlexQorCenter::OpenForPlayer();
+}
+
+void SettingsMobileController::onClickShowLevelupView()
+{
+    LevelUpController::Open(UserMethods::GetCurrentLevelNumber(), true);
+}
+
+void SettingsMobileController::onClickHideFpsMeter()
+{
+    m_fpsMeterVisible = !m_fpsMeterVisible;
+    if (FrameRateMeter* meter = FrameRateMeter::Find())
+        meter->SetShown(m_fpsMeterVisible);
+}
+
+void SettingsMobileController::onClickCastException()
+{
+    if (auto* reporter = Platform::CrashReporter::Find())
+        reporter->LogNonFatal("A test report from the developer settings");
+}
+
+void SettingsMobileController::HalfResolutionDeveloperTool()
+{
+    m_halfResolution = !m_halfResolution;
+    const QSize size = Platform::Device::Get().ScreenSize();
+    auto& display = Platform::Display::Get();
+    display.SetResolution(m_halfResolution ? size / 2 : size * 2);
+    display.SetFullScreen(true);
+}
+
+} // namespace Vorlex

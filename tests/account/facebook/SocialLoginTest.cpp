@@ -1,0 +1,105 @@
+#include "account/facebook/FacebookIntegration.h"
+#include "account/login/FacebookLogin.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/desktop/SimulatedSheet.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Vantorra::GameMethods;
+using Vantorra::UserMethods;
+
+class SocialLogin : public Journey {
+protected:
+    static bool HasGameWith(const QString& opponent)
+    {
+        const Vantorra::GameLists lists = GameMethods::GetAllGameListsFromCache();
+        for (const auto* list : {&lists.Requests, &lists.Invites, &lists.Games}) {
+            for (const auto& game : *list) {
+                if (const auto other = game->Opponent(); other && other->username == opponent)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void LogInAsMaja()
+    {
+        Tap("SocialLogin");
+        ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+        Tap("Maja Lindqvist");
+    }
+
+    static int Sheets() { return int(Engine::Scene::FindObjectsOfType<Platform::SimulatedSheet>().size()); }
+};
+
+TEST_F(SocialLogin, ANewcomerIsRegisteredUnderTheFirstNameAndInvitedByTheFriendWhoAsked)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Tap("SocialLogin");
+    FacebookLogin::Get().LoginWithFacebookClicked();
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    EXPECT_EQ(Sheets(), 1);
+    EXPECT_FALSE(Find<Engine::Button>("SocialLogin")->IsInteractable());
+    Screenshot("social-login-sheet");
+    Tap("Maja Lindqvist");
+
+    ASSERT_TRUE(Reaches("TutorialView"));
+    EXPECT_FALSE(FacebookLogin::Get().IsLoginInProgress());
+    const auto player = UserMethods::Player();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->username, "Maja");
+    EXPECT_EQ(player->facebookId, "9100001");
+    EXPECT_TRUE(FacebookIntegration::facebookIdsAppRequests().isEmpty());
+    EXPECT_TRUE(Eventually([] { return FacebookIntegration::vorlexUsers().size() == 4; }));
+    EXPECT_EQ(Desktop().socialNetwork.profiles.front().requests.size(), 0u) << "the request was deleted";
+
+    for (int page = 0; page < 5; ++page)
+        Tap("TutorialNext");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(Eventually([] { return HasGameWith("Diego (bot)"); }, 120s));
+    Screenshot("social-login-home");
+
+    // The next time the same account is logged in, not registered again.
+    UserMethods::Logout();
+    Desktop().socialNetwork.LogOut();
+    RestartApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    LogInAsMaja();
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_EQ(UserMethods::Player()->username, "Maja");
+}
+
+TEST_F(SocialLogin, ACancelledLoginLeavesTheButtonWorking)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Tap("SocialLogin");
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    Tap("Cancel");
+    Wait(1s);
+    EXPECT_FALSE(FacebookLogin::Get().IsLoginInProgress());
+    EXPECT_TRUE(Find<Engine::Button>("SocialLogin")->IsInteractable());
+    EXPECT_EQ(TopScreen(), "LoginView");
+
+    // Already logged in to the network, the button answers at once and still ends its login.
+    LogInAsMaja();
+    ASSERT_TRUE(Reaches("TutorialView"));
+    EXPECT_FALSE(FacebookLogin::Get().IsLoginInProgress());
+}
+
+TEST_F(SocialLogin, TheNameOfTheAccountIsTheFirstWordUnlessThereIsNone)
+{
+    EXPECT_EQ(FacebookLogin::UsernameFromName("Anna Maria Berg"), "Anna");
+    EXPECT_EQ(FacebookLogin::UsernameFromName(""), "VorlexMaster");
+    EXPECT_EQ(FacebookLogin::UsernameFromName(" Anna Berg"), " Anna Berg");
+    EXPECT_EQ(FacebookLogin::UsernameFromName("Sam"), "Sam");
+}
+
+} // namespace
+} // namespace Vorlex
