@@ -1,6 +1,6 @@
+#include "helpcenter/VorlexQorCenter.h"
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/entry/QorCenter.h"
-#include "helpcenter/VorlexQorCenter.h"
 #include "tests/journeys/Journey.h"
 
 #include <QThread>
@@ -31,10 +31,13 @@ TEST_F(HelpCenterJourney, ThePlayerReadsTheGamesHelpAndTheBackKeyStaysInTheHelpC
     LaunchAsNewPlayer();
     Tap("HeaderSettings");
     ASSERT_TRUE(Reaches("SettingsView"));
+    for (int turn = 0; turn < 20 && !Sees("Help center"); ++turn)
+        TurnWheel({0, 0}, -2);
+    TurnWheel({0, 0}, -2);
+    Wait(0.5s);
     Tap("HelpCenter");
     Step();
-    EXPECT_TRUE(Sees("Loading: Qor Center"));
-    Screenshot("help-loading");
+    ASSERT_TRUE(QorCenter::IsOpen());
     ASSERT_TRUE(UntilSees("Progress and the shop"));
     EXPECT_TRUE(Sees("Games and opponents"));
     Screenshot("help-live-categories");

@@ -1,9 +1,9 @@
 #include "helpcenter/views/HelpCenterViews.h"
+#include "helpcenter/VorlexQorCenter.h"
 #include "helpcenter/content/QorWebClient.h"
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/core/WorkerPool.h"
 #include "helpcenter/elements/Bars.h"
-#include "helpcenter/VorlexQorCenter.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/native/Launcher.h"
 #include "tests/helpcenter/HelpCenterTest.h"
@@ -207,6 +207,8 @@ TEST_F(HelpCenterViews, ClosingOrEndingTheAppDuringADownloadDoesNotWaitForIt)
     desk.StaySilent(kCategories);
     Open();
     ASSERT_TRUE(Until([&] { return desk.Requests(kCategories) == 1; }));
+    EXPECT_TRUE(Sees("Loading: Qor Center"));
+    Screenshot("help-loading");
     auto start = std::chrono::steady_clock::now();
     QorCenter::Close();
     EXPECT_FALSE(QorCenter::IsOpen());
