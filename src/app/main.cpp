@@ -6,6 +6,8 @@
 #include "platform/engine/PerRun.h"
 #include "platform/engine/time/FrameLoop.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScopeGuard>
@@ -64,6 +66,8 @@ int Run(int argc, char** argv)
     Vorlex::UseEnvironmentFile(resources, options.environmentFile);
     Platform::DesktopPlatform platform{DeviceSettings(options)};
     platform.push.backendRoot = Vorlex::ApiRoot();
+    // The devices of one backend share one store, whose key the backend's environment names.
+    platform.store.keyFile = QFileInfo(options.environmentFile).dir().filePath("store-key.pem");
     const QScopeGuard endRun(EndRun);
 
     Stage stage(options.device.screenSize);

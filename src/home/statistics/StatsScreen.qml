@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Game
 import Vorlex.Home
@@ -31,7 +30,7 @@ AppScreen {
         emptyCellTemplate: Component { EmptyCell {} }
         boardMiniController: board.controller
         summaryController: summary
-        shopCellController: offer
+        shopCellController: offer.controller
     }
     AdsBannerController { id: banner; bannerPlacement: "statistics" }
     AdsInterstitialController { showAdOnBack: true }
@@ -108,16 +107,14 @@ AppScreen {
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 50; color: Theme.cardPressed }
             Table { id: table; objectName: "WordTable"; anchors.fill: parent; implicitHeight: 200; sideMargin: 0; verticalMargin: 0; spacing: 0 }
 
-            // TODO: the shop row of the feature, whose buy button calls words.BuyProduct().
-            Tappable {
+            // Covers the words while the feature is offered.
+            Card { anchors.fill: parent; color: Theme.cardMuted; visible: offer.visible }
+            ShopCell {
+                id: offer
                 objectName: "AllWordsOffer"
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
                 visible: false
-                onClicked: words.BuyProduct()
-
-                ShopCellController { id: offer }
-                Card { anchors.fill: parent }
-                EmptyState { anchors.centerIn: parent; icon: "lock"; text: "ROUND_STATS_ALL_WORDS_LOCKED" }
             }
         }
     }

@@ -11,7 +11,7 @@
 #include "home/statistics/StatsScrollViewCell.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
-#include "shop/purchases/PurchaseAssistant.h"
+#include "shop/purchases/VorlexGameController.h"
 
 #include <algorithm>
 
@@ -54,6 +54,8 @@ void StatsTableViewController::Awake()
 {
     tableView->SetDataSource(this);
     tableView->OnScrolled.Subscribe(this, [this] { UpdateMiniBoard(); });
+    // The row's own buy button buys the feature; what it bought shows at once.
+    m_shopCellController->buyButton()->productPurchased.Subscribe(this, [this] { OnProductPurchased(true); });
 }
 
 Routine StatsTableViewController::FitSpacersOnceLaidOut()
@@ -172,7 +174,7 @@ void StatsTableViewController::ShowMove(int index)
 void StatsTableViewController::BuyProduct()
 {
     const auto product = Vantorra::GameConfigurationMethods::GetProductForFeature(GameFeature::AllWords);
-    PurchaseAssistant* assistant = PurchaseAssistant::Find();
+    PurchaseAssistant* assistant = VorlexGameController::Assistant();
     if (!product || !assistant)
         return;
     if (assistant->AddPurchaseOrder(product->name.value_or(""), {this, &StatsTableViewController::OnProductPurchased}))

@@ -15,9 +15,11 @@
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSocialCanvas.h"
 #include "platform/desktop/DesktopSocialNetwork.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace Platform {
 
@@ -50,6 +52,8 @@ struct DesktopPlatform {
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
+    DesktopStore store{directory};
+    DesktopSocialCanvas canvas{};
     DesktopAdNetwork ads{};
     DesktopAttribution attribution{};
     DesktopSocialNetwork socialNetwork{};
