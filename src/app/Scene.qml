@@ -7,6 +7,7 @@ import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
 import Vorlex.Teams
+import Vorlex.HelpCenter
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -173,4 +174,7 @@ Ground {
         FrameRateMeter { label: rate }
         Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
+
+    // Over everything while it is open, and closed until then.
+    HelpCenter {}
 }
