@@ -7,6 +7,7 @@ import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
 import Vorlex.Social
+import Vorlex.Teams
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -48,6 +49,7 @@ Ground {
         FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
     }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "AndroidPermissions"; AndroidPermissions {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
@@ -89,11 +91,24 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; inkSymbol: header.inkSymbol }
+        GameScreen {
+            id: round
+            timerText: header.timeLabel
+            inkCount: header.inkLabel
+            inkSymbol: header.inkSymbol
+            widgetHolder: dashboard.widgetHolder
+        }
+        TutorialScreen { timerText: header.timeLabel }
 
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+        ReplayScreen { timerText: header.timeLabel }
+
+        // The tournament
+        TournamentOverviewScreen {}
+        TournamentRewardScreen {}
+        TournamentTopListScreen {}
 
         // Profiles
         ProfileScreen {}
@@ -131,6 +146,7 @@ Ground {
         RaycasterTogglerModal {}
         GameOverScreen {}
         TutorialIntroScreen {}
+        GamePausePopupScreen {}
         InfoBubbleScreen {}
         AchievementDetailsScreen {}
         BeatFriendScreen {}
