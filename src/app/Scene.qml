@@ -6,6 +6,7 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Social
 import Vorlex.Teams
 import Vorlex.HelpCenter
 
@@ -32,6 +33,7 @@ Ground {
         NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -109,6 +111,15 @@ Ground {
         TournamentRewardScreen {}
         TournamentTopListScreen {}
 
+        // Profiles
+        ProfileScreen {}
+        PlayerDetailScreen {}
+        GameStatisticsScreen {}
+        VorlexFriendsScreen {}
+        PreviousOpponentsScreen {}
+        InvitedListScreen {}
+        FacebookInvitesScreen {}
+
         // The shop
         ShopScreen {}
         // Settings
@@ -138,6 +149,8 @@ Ground {
         TutorialIntroScreen {}
         GamePausePopupScreen {}
         InfoBubbleScreen {}
+        AchievementDetailsScreen {}
+        BeatFriendScreen {}
         RateUsPopup {}
     }
 
