@@ -168,40 +168,22 @@ TEST_F(Friends, ASearchAnswerAfterTheScreenHasGoneIsIgnored)
     EXPECT_TRUE(VorlexFriendsController::Get().Rows().empty());
 }
 
-} // namespace
-} // namespace Vorlex
-
-namespace Vorlex {
-namespace {
-
-using namespace Testing;
-
-class EmptyPeopleLists : public Journey { };
-
-TEST_F(EmptyPeopleLists, EachListSaysSoWhenItHasNobody)
+TEST_F(Friends, EachListSaysSoWhenItHasNobody)
 {
     LaunchAsNewPlayer("anna");
-    Tap("New game");
-    ASSERT_TRUE(Reaches("NewGameView"));
-    Tap("Vorlex friends");
-    ASSERT_TRUE(Reaches("VorlexFriendsView"));
+    OpenFriends();
     EXPECT_TRUE(EventuallySees("No friends yet. Find a player by name and add them."));
     Screenshot("friends-empty");
 
-    Wait(1s);
-    Tap("HeaderBack");
+    GoHome();
+    Tap("New game");
     ASSERT_TRUE(Reaches("NewGameView"));
     Tap("Previous opponents");
     ASSERT_TRUE(Reaches("PreviousOpponentsView"));
     EXPECT_TRUE(EventuallySees("Nobody yet. Players you meet in games show up here."));
     Screenshot("previous-opponents-empty");
 
-    Wait(1s);
-    Tap("HeaderBack");
-    ASSERT_TRUE(Reaches("NewGameView"));
-    Wait(1s);
-    Tap("HeaderBack");
-    ASSERT_TRUE(Reaches("MainView"));
+    GoHome();
     Tap("HeaderSettings");
     ASSERT_TRUE(Reaches("SettingsView"));
     Tap("Blocked users");
