@@ -30,6 +30,9 @@ Ground {
         NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
+
+        // Shop
+        NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
