@@ -1,25 +1,16 @@
 #include "shop/boosters/ActivateBoosterPopup.h"
 #include "shop/boosters/BoosterABButton.h"
 
-#include "connector/commerce/CommerceRequests.h"
 #include "connector/environment/FilePersistantManager.h"
-#include "framework/localization/LocalizationManager.h"
-#include "gameserver/api/commerce/CommerceMethods.h"
-#include "gameserver/api/host/Connection.h"
-#include "gameserver/api/host/VantorraHost.h"
-#include "gameserver/api/users/UserMethods.h"
-#include "gameserver/model/settings/VorlexSettings.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
-#include "tests/support/SceneTest.h"
-#include "tests/support/connector/FakeHttpExecutor.h"
+#include "tests/shop/ShopSceneTest.h"
 
 namespace Vorlex {
 namespace {
 
 using namespace Testing;
 using TessaroConnector::FilePersistantManager;
-using Vantorra::CommerceMethods;
 
 constexpr char kCatalogue[] = R"({"products": [
     {"name": "TournamentBoostExtraTime", "prices": {"currency": 6, "amount": 20}},
@@ -76,36 +67,11 @@ Item {
 })";
 
 /// A logged-in player with 70 ink in front of two boosters, one of 20 ink and one of 100, with a video to watch.
-class Boosters : public SceneTest {
+class Boosters : public ShopSceneTest {
 protected:
     Boosters()
+        : ShopSceneTest(kCatalogue)
     {
-        Vantorra::VorlexSessionUser account;
-        account.userId = 77;
-        account.username = "anna";
-        account.session = "secret-session";
-        server.On("user/login", Reply::Ok(account));
-        server.On("game/tembit/settings", Reply::Ok(Vantorra::VorlexSettings{}));
-        server.On("commerce/readDetails", Reply::Ok(kCatalogue));
-        server.On("commerce/getBalance", [this](const SentRequest& request) {
-            TessaroConnector::CommerceWallet wallet;
-            wallet.currency = request.As<TessaroConnector::RequestGetBalance>().currency->toInt();
-            wallet.amount = wallet.currency == Vantorra::Currency::kInk ? ink : 50;
-            return Reply::Ok(wallet);
-        });
-        server.On("commerce/purchase", [this](const SentRequest& request) {
-            const auto sent = request.As<TessaroConnector::RequestPurchase>();
-            bought.append(sent.product->name.value_or(""));
-            if (sent.product->name == "AddInk")
-                ink += sent.product->Amount();
-            else
-                ink -= sent.product->prices[0].amount;
-            return Reply::Ok();
-        });
-        Framewell::LocalizationManager::SetUpLocalizer();
-        Vantorra::VantorraHost::InitVantorra("en_US");
-        Vantorra::UserMethods::LoginWithUsername("anna", "password", {});
-        Settle();
         QORAdSupport::AdSupport::Initialize(kVideos);
         Desktop().ads.answerDelay = 0.5s;
     }
@@ -115,11 +81,6 @@ protected:
         Framewell::LocalizationManager::LocalizeLabelsInView(LoadScene(kScreen, {"Vorlex.Ui", "Vorlex.Shop"}));
         for (const char* name : {"ExtraTime", "ExtraBonus"})
             Button(name).UpdateView();
-    }
-
-    void Settle()
-    {
-        EXPECT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
     }
 
     /// Loads a video and waits until it can be shown.
@@ -133,11 +94,6 @@ protected:
     ActivateBoosterPopup& Popup() { return *Find<ActivateBoosterPopup>("BoosterPopup"); }
     [[nodiscard]] bool IsTappable(const QString& name) { return Button(name).GetButton()->IsInteractable(); }
     [[nodiscard]] bool PopupIsOpen() { return Sees("BoosterPopup"); }
-
-    FakeHttpExecutor server;
-    Vantorra::HttpExecutorOverride serverOverride{server};
-    qint64 ink = 70;
-    QStringList bought;
 };
 
 TEST_F(Boosters, PayingWithInkActivatesTheBoosterUntilTheNextRoundStartEvenAfterARestart)
@@ -165,7 +121,7 @@ TEST_F(Boosters, PayingWithInkActivatesTheBoosterUntilTheNextRoundStartEvenAfter
     Screenshot("booster-activated");
 
     RestartRun();
-    Framewell::LocalizationManager::SetUpLocalizer();
+    Start();
     Open();
     EXPECT_FALSE(IsTappable("ExtraTime")) << "the mark survives until a round uses it";
     FilePersistantManager::SetBoosterUsed("TournamentBoostExtraTime");
