@@ -1,7 +1,9 @@
 #include "shop/boosters/ActivateBoosterPopup.h"
 #include "shop/boosters/BoosterABButton.h"
+#include "shop/boosters/BoostersTutorialPopup.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "tests/shop/ShopSceneTest.h"
@@ -216,6 +218,38 @@ TEST_F(Boosters, APurchaseActivatesTheBoosterThatOrderedItAfterThePopupHasMovedO
     EXPECT_FALSE(Button("ExtraBonus").ActivatedWithInk);
     EXPECT_FALSE(IsTappable("ExtraTime"));
     EXPECT_TRUE(PopupIsOpen()) << "the other booster's popup stays";
+}
+
+using BoostersTutorialTest = SceneTest;
+
+TEST_F(BoostersTutorialTest, TurnsItsPagesAndClosesOnTheLast)
+{
+    LoadScene(R"(Item {
+        anchors.fill: parent
+        VorlexNavigationManager { rootViewController: root.viewController }
+        AppScreen { id: root; objectName: "Root" }
+        BoostersTutorial {
+            objectName: "Tutorial"
+            Label { objectName: "Page1"; text: "One" }
+            Label { objectName: "Page2"; text: "Two" }
+            Label { objectName: "Page3"; text: "Three" }
+        }
+    })",
+              {"Vorlex.Core", "Vorlex.Ui", "Vorlex.Shop"});
+    Framewell::LocalizationManager::SetUpLocalizer();
+    Wait(0.5s);
+    BoostersTutorialPopup::Open();
+    Wait(0.5s);
+    for (const char* page : {"One", "Two"}) {
+        EXPECT_TRUE(Sees(page));
+        EXPECT_EQ(Sees("One") + Sees("Two") + Sees("Three"), 1);
+        EXPECT_TRUE(Sees(page == QString("One") ? "Next 1/3" : "Next 2/3"));
+        Tap("BoostersTutorialNext");
+    }
+    EXPECT_TRUE(Sees("Three") && Sees("Got it"));
+    Tap("BoostersTutorialNext");
+    Wait(0.5s);
+    EXPECT_FALSE(Sees("Tutorial"));
 }
 
 } // namespace
