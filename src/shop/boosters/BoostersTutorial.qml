@@ -13,7 +13,7 @@ ModalScreen {
     seeThrough: true
     headerButtons: []
 
-    BoostersTutorialPopup { id: tutorial; pages: pageRoom.children; buttonLabel: next.label }
+    BoostersTutorialPopup { id: tutorial; pageRoot: pageRoom; buttonLabel: next.label }
 
     Card {
         id: card

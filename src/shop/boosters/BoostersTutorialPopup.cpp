@@ -7,6 +7,13 @@ namespace Vorlex {
 
 using Framewell::Localize;
 
+void BoostersTutorialPopup::Awake()
+{
+    ScreenController::Awake();
+    if (m_pageRoot)
+        m_pages = m_pageRoot->childItems();
+}
+
 void BoostersTutorialPopup::Next()
 {
     if (m_currentPage >= m_pages.size()) {
@@ -21,8 +28,7 @@ void BoostersTutorialPopup::UpdatePage()
 {
     const auto count = m_pages.size();
     for (qsizetype page = 1; page <= count; ++page) {
-        if (m_pages[page - 1])
-            Engine::SetActive(m_pages[page - 1], page == m_currentPage);
+        Engine::SetActive(m_pages[page - 1], page == m_currentPage);
     }
     if (!m_buttonLabel)
         return;

@@ -9,7 +9,8 @@ namespace Vorlex {
 class BoostersTutorialPopup : public Framewell::ScreenController, public Engine::Role<BoostersTutorialPopup> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<QQuickItem> pages READ Pages)
+    /// Holds the pages, in order.
+    Q_PROPERTY(QQuickItem* pageRoot MEMBER m_pageRoot)
     Q_PROPERTY(Engine::Label* buttonLabel MEMBER m_buttonLabel)
 
 public:
@@ -21,12 +22,13 @@ public:
     [[nodiscard]] int currentPage() const { return m_currentPage; }
 
 protected:
+    void Awake() override;
     void OnWillShow() override { UpdatePage(); }
 
 private:
-    [[nodiscard]] QQmlListProperty<QQuickItem> Pages() { return {this, &m_pages}; }
     void UpdatePage();
 
+    QQuickItem* m_pageRoot = nullptr;
     QList<QQuickItem*> m_pages;
     Engine::Label* m_buttonLabel = nullptr;
     /// Counted from 1.
