@@ -6,6 +6,9 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Social
+import Vorlex.Teams
+import Vorlex.HelpCenter
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -30,6 +33,7 @@ Ground {
         NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
 
         // Shop
         NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
@@ -49,6 +53,7 @@ Ground {
         FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
     }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "AndroidPermissions"; AndroidPermissions {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
@@ -90,11 +95,33 @@ Ground {
         ChatScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel; inkSymbol: header.inkSymbol }
+        GameScreen {
+            id: round
+            timerText: header.timeLabel
+            inkCount: header.inkLabel
+            inkSymbol: header.inkSymbol
+            widgetHolder: dashboard.widgetHolder
+        }
+        TutorialScreen { timerText: header.timeLabel }
 
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+        ReplayScreen { timerText: header.timeLabel }
+
+        // The tournament
+        TournamentOverviewScreen {}
+        TournamentRewardScreen {}
+        TournamentTopListScreen {}
+
+        // Profiles
+        ProfileScreen {}
+        PlayerDetailScreen {}
+        GameStatisticsScreen {}
+        VorlexFriendsScreen {}
+        PreviousOpponentsScreen {}
+        InvitedListScreen {}
+        FacebookInvitesScreen {}
 
         // The shop
         ShopScreen {}
@@ -123,7 +150,10 @@ Ground {
         RaycasterTogglerModal {}
         GameOverScreen {}
         TutorialIntroScreen {}
+        GamePausePopupScreen {}
         InfoBubbleScreen {}
+        AchievementDetailsScreen {}
+        BeatFriendScreen {}
         RateUsPopup {}
     }
 
@@ -160,4 +190,7 @@ Ground {
         FrameRateMeter { label: rate }
         Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
+
+    // Over everything while it is open, and closed until then.
+    HelpCenter {}
 }

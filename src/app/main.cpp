@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 
 #include <cstdlib>
 #include <iostream>
@@ -73,6 +74,8 @@ int Run(int argc, char** argv)
     Stage stage(options.device.screenSize);
     const Vorlex::App app(stage);
     OpenWindow(stage.Window(), options.device.screenSize);
+    // A desktop has no phone line: this key stands in for a call coming in.
+    const QShortcut ring(Qt::Key_F5, &stage.Window(), [&platform] { platform.phone.Ring(); });
     FrameLoop frames;
     return QGuiApplication::exec();
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Account
+import Vorlex.Game
+import Vorlex.HelpCenter
 
 AppScreen {
     component Section: SectionTitle {
@@ -17,7 +19,8 @@ AppScreen {
         accountSettings: account.subtitleLabel
         titleSettings: settingsTitle
         titleSocial: socialTitle
-        titleWidgets: widgetsTitle
+        titleWidgets: widgets.titleLabel
+        widgetsSection: widgets
         titleHelp: helpTitle
         facebookToggle: social.toggle
         soundToggle: sound.toggle
@@ -63,8 +66,7 @@ AppScreen {
             onClicked: settings.onClickFollowUsOnTwitter()
         }
 
-        // TODO: the widget switches (SettingsWidgetsController), and then show their title.
-        Section { id: widgetsTitle; visible: false }
+        WidgetSettingsSection { id: widgets; width: parent.width }
 
         Section { id: helpTitle }
         SettingsRow {
@@ -86,6 +88,8 @@ AppScreen {
             icon: "help"
             tint: Theme.second
             onClicked: settings.onClickHelpCenter()
+
+            VorlexQorCenter {}
         }
         SettingsRow {
             objectName: "Support"

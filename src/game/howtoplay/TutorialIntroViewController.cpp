@@ -34,8 +34,9 @@ void TutorialIntroViewController::ScalePopup(qreal to, Callback<> then)
 
 void TutorialIntroViewController::StartTutorial()
 {
-    TutorialViewController::Open();
+    // The mode comes first: the round's screens read it as they show.
     AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::Tutorial);
+    TutorialViewController::Open();
     TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "StartTutorial");
 }
 

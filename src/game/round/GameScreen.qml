@@ -13,6 +13,7 @@ AppScreen {
     property alias timerText: clock.timerText
     property alias inkCount: ink.inkCount
     property alias inkSymbol: ink.backgroundImage
+    property alias widgetHolder: widgets.widgetHolder
     readonly property GameController controller: game
 
     objectName: "GameView"

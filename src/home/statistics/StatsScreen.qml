@@ -20,7 +20,7 @@ AppScreen {
         allWordsText: allTab.label
         boardMiniController: board.controller
         playerData: players
-        tournamentData: climb
+        tournamentData: climb.controller
         replayButton: replay
     }
     StatsTableViewController {
@@ -90,13 +90,8 @@ AppScreen {
             PlayerSide { id: opponent; objectName: "OpponentSide"; anchors.right: parent.right; width: parent.width / 2 - 6; mirrored: true }
             RoundIcon { id: book; anchors.right: parent.right; icon: "import_contacts"; visible: false }
         }
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: 200
-            visible: false
-
-            TournamentStatsViewController { id: climb }
-        }
+        // Its markers are placed while it is hidden, when the layout gives it no width.
+        TournamentClimbingPanel { id: climb; Layout.fillWidth: true; implicitWidth: parent.width; visible: false }
 
         Card {
             Layout.fillWidth: true

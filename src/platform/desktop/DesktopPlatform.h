@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopLocalNotifications.h"
+#include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopPush.h"
@@ -45,7 +46,8 @@ struct DesktopPlatform {
     DesktopCredentialStore credentials{directory, settings.secret, settings.mayUseKeyring};
     DesktopStorage storage{directory};
     DesktopPush push{directory};
-    DesktopPhoneState phone{};
+    DesktopPermissions permissions{};
+    DesktopPhoneState phone{permissions};
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};
     DesktopDisplay display{device.profile};
