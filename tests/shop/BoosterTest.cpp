@@ -4,6 +4,7 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/teams/HeldTeam.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "tests/shop/ShopSceneTest.h"
@@ -220,9 +221,10 @@ TEST_F(Boosters, APurchaseActivatesTheBoosterThatOrderedItAfterThePopupHasMovedO
     EXPECT_TRUE(PopupIsOpen()) << "the other booster's popup stays";
 }
 
-using BoostersTutorialTest = SceneTest;
+/// The booster screens' parts, without a server.
+using BoosterScreens = SceneTest;
 
-TEST_F(BoostersTutorialTest, TurnsItsPagesAndClosesOnTheLast)
+TEST_F(BoosterScreens, TheTutorialTurnsItsPagesAndClosesOnTheLast)
 {
     LoadScene(R"(Item {
         anchors.fill: parent
@@ -250,6 +252,39 @@ TEST_F(BoostersTutorialTest, TurnsItsPagesAndClosesOnTheLast)
     Tap("BoostersTutorialNext");
     Wait(0.5s);
     EXPECT_FALSE(Sees("Tutorial"));
+}
+
+TEST_F(BoosterScreens, ThePopupMovesAsideOnTheTeamGameSummaryUntilItsLastRound)
+{
+    LoadScene(R"(Item {
+        anchors.fill: parent
+        VorlexNavigationManager { rootViewController: tournament.viewController }
+        component Boosters: Item {
+            anchors.fill: parent
+            BoosterButton { objectName: parent.objectName + "Booster"; boosterName: "TournamentBoostExtraTime"; popup: popup.controller }
+            BoosterPopup { id: popup; objectName: parent.objectName + "Popup" }
+        }
+        AppScreen { id: tournament; objectName: "TournamentOverviewView"; Boosters { objectName: "Tournament" } }
+        AppScreen { id: summary; objectName: "TeamGameSummaryView"; Boosters { objectName: "Summary" } }
+    })",
+              {"Vorlex.Core", "Vorlex.Ui", "Vorlex.Shop"});
+    Wait(0.5s);
+    const auto popupX = [this](const QString& screen) {
+        Tap(screen + "Booster");
+        const qreal x = Find<ActivateBoosterPopup>(screen + "Popup")->Item()->childItems().last()->x();
+        Find<ActivateBoosterPopup>(screen + "Popup")->Dismiss();
+        return x;
+    };
+    EXPECT_EQ(popupX("Tournament"), 0);
+
+    Framewell::NavigationManager::Instance()->Push(Find<Framewell::VorlexViewController>("TeamGameSummaryView"));
+    Wait(0.5s);
+    for (const auto& [round, x] : {std::pair{0, 60}, {1, 60}, {2, 0}}) {
+        const auto game = std::make_shared<Vantorra::TeamGame>();
+        game->round = round;
+        Vantorra::HeldTeam::Get().HoldGame(game);
+        EXPECT_EQ(popupX("Summary"), x) << "in round " << round;
+    }
 }
 
 } // namespace
