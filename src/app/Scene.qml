@@ -34,6 +34,9 @@ Ground {
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
         NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
+
+        // Shop
+        NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
