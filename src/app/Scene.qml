@@ -6,6 +6,7 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Teams
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -79,6 +80,9 @@ Ground {
         // Game summary and chat
         GameSummaryScreen {}
         ChatScreen {}
+
+        // Teams
+        TeamHubScreen {}
 
         // The round
         GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
