@@ -118,6 +118,9 @@ Ground {
         TutorialIntroScreen {}
         InfoBubbleScreen {}
         RateUsPopup {}
+
+        // Teams
+        TeamGameResultPopup {}
     }
 
     Item {
