@@ -83,6 +83,8 @@ Ground {
 
         // Teams
         TeamHubScreen {}
+        TeamGameSummaryScreen {}
+        TeamLobbyScreen {}
 
         // The round
         GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }

@@ -1,5 +1,8 @@
+#include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "home/summary/TeamGameSummaryController.h"
+#include "teams/games/TeamGameWonPopup.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -7,6 +10,7 @@ namespace {
 
 using namespace Testing;
 using Backend::Currency;
+using Vantorra::CommerceMethods;
 using Vantorra::TeamplayHelper;
 using Vantorra::TeamplayMethods;
 
@@ -23,22 +27,49 @@ protected:
     }
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+
+    void CreateTeam()
+    {
+        Vantorra::Team wish;
+        wish.name = "Night Owls";
+        wish.description = "We hoot at midnight";
+        wish.icon = 1010;
+        TeamplayMethods::CreateTeam(wish);
+        ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsTeamCaptain() && TeamplayMethods::teamLeague(); }));
+    }
+
+    void OpenHub()
+    {
+        ASSERT_TRUE(EventuallySees("Night Owls", 90s));
+        Wait(1s);
+        Tap("Night Owls");
+        ASSERT_TRUE(Reaches("TeamView"));
+    }
+
+    /// From the summary through the round and the screens after it, and back.
+    void PlayTeamRound(int words)
+    {
+        Tap("PlayTeamRound");
+        PlayRound(words);
+        Wait(8s);
+        Tap("Tap to continue");
+        Wait(4s);
+        if (TopScreen() == "LevelUpView")
+            Tap("Continue");
+        ASSERT_TRUE(Reaches("StatsView"));
+        Wait(0.5s);
+        Tap("HeaderBack");
+        ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    }
+
+    qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
 };
 
 TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
 {
     ArriveUnlocked();
-    Vantorra::Team wish;
-    wish.name = "Night Owls";
-    wish.description = "We hoot at midnight";
-    wish.icon = 1010;
-    TeamplayMethods::CreateTeam(wish);
-    ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsTeamCaptain() && TeamplayMethods::teamLeague(); }));
-
-    ASSERT_TRUE(EventuallySees("Night Owls", 90s));
-    Wait(1s);
-    Tap("Night Owls");
-    ASSERT_TRUE(Reaches("TeamView"));
+    CreateTeam();
+    OpenHub();
     EXPECT_EQ(TextOf("MemberName"), "anna");
     EXPECT_TRUE(EventuallySees("INVITE"));
     EXPECT_TRUE(EventuallySees("Day 1/7"));
@@ -56,6 +87,52 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     Tap("Night Owls");
     ASSERT_TRUE(Reaches("TeamView"));
     EXPECT_TRUE(Find<QQuickItem>("TeamName")->isVisible());
+}
+
+TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
+{
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("OpponentName"));
+    Wait(2s);
+    Screenshot("team-lobby");
+    const qint64 before = CommerceMethods::AvailableChips();
+    ASSERT_GE(before, 10);
+    EXPECT_THAT(TextOf("WinPrompt").toStdString(), testing::StartsWith("You win "));
+
+    Tap("AcceptTeamGame");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    EXPECT_EQ(CommerceMethods::AvailableChips(), before - 10);
+    ASSERT_TRUE(Eventually([&] { return BackendChips() == before - 10; }));
+    Wait(1s);
+    Screenshot("team-summary");
+
+    for (int round = 0; round < 3; ++round)
+        PlayTeamRound(25);
+    const auto game = TeamplayMethods::TeamGame();
+    ASSERT_TRUE(game && game->IsFinished());
+    ASSERT_TRUE(game->DidPlayerWin()) << game->MyScore() << " to " << game->OpponentScore();
+    ASSERT_TRUE(Reaches("TeamGameWonPopup"));
+    Wait(5s);
+    Screenshot("team-result");
+    Tap("ClaimWinnings");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    const TeamWinnings split = TeamWinnings::For(10, game->odds);
+    EXPECT_EQ(CommerceMethods::AvailableChips(), before - 10 + split.player);
+    EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
+
+    // Coming back to the finished game shows the result again, and pays nothing more.
+    Tap("ContinueTeamGame");
+    ASSERT_TRUE(Reaches("TeamView"));
+    Vorlex::TeamGameSummaryController::Open();
+    ASSERT_TRUE(Reaches("TeamGameWonPopup"));
+    Wait(5s);
+    Tap("CloseWin");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
 }
 
 } // namespace
