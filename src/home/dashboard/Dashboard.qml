@@ -5,6 +5,7 @@ import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Teams
 
 // The strip that lies over the top of the screens. A screen that asks for it leaves Theme.dashboardHeight free.
 Item {
@@ -24,8 +25,7 @@ Item {
         widgetParent: items
         configurations: [
             DashboardModeOption { mode: DashboardController.Default; items: [player, coins, ink] },
-            // TODO: add the chip counter.
-            DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins] },
+            DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins, chips] },
             // TODO: add the widgets of the round.
             DashboardModeOption { mode: DashboardController.Game },
             DashboardModeOption { mode: DashboardController.Hidden }
@@ -65,6 +65,7 @@ Item {
             }
             CoinWallet { id: coins; onClicked: root.walletClicked() }
             InkWallet { id: ink; onClicked: root.walletClicked() }
+            ChipWallet { id: chips; visible: false; onClicked: root.walletClicked() }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Engine
 import Vorlex.Ui
+import Vorlex.Home
 import Vorlex.Teams
 
 // Before a team game: three opponents on offer, a bet of chips, and what a win against the top one pays.
@@ -18,9 +19,11 @@ AppScreen {
         spinner: busy
     }
 
+    DashboardEventHandler { mode: DashboardController.TeamPlay }
+
     Item {
         id: cards
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 48 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.dashboardHeight + 24 }
         height: 560
 
         OpponentCard { id: bottom; objectName: "OpponentCard0"; anchors.horizontalCenter: parent.horizontalCenter; transformOrigin: Item.Bottom }

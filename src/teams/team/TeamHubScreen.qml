@@ -28,7 +28,9 @@ AppScreen {
         playButton: playRule
     }
 
-    TopBarButtons { id: tabs; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin } }
+    DashboardEventHandler { mode: DashboardController.TeamPlay }
+
+    TopBarButtons { id: tabs; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.dashboardHeight } }
 
     Item {
         id: myTeam
@@ -39,7 +41,7 @@ AppScreen {
             id: record
             anchors { top: panel.bottom; topMargin: Theme.gap }
             width: parent.width
-            height: 96
+            height: 76
 
             Row {
                 anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }

@@ -10,7 +10,7 @@ Tappable {
 
     readonly property TeamPlayerAvatarController controller: slot
 
-    implicitHeight: 196
+    implicitHeight: 168
     onClicked: slot.OnClick()
 
     TeamPlayerAvatarController {
@@ -34,7 +34,7 @@ Tappable {
         width: parent.width - 2 * Theme.edge
         spacing: 4
 
-        UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 96 }
+        UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 80 }
         Label { id: name; objectName: "MemberName"; width: parent.width; font: Theme.detailStrong; centered: true; shrinks: true }
         Label { id: points; width: parent.width; font: Theme.detail; color: Theme.highlight; centered: true }
     }

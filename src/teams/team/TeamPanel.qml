@@ -37,14 +37,14 @@ Item {
         property color bottomColor: Theme.cardMuted
 
         width: parent.width
-        height: 236
+        height: 200
         radius: Theme.radius
         gradient: Gradient {
             GradientStop { position: 0; color: band.topColor }
             GradientStop { position: 1; color: band.bottomColor }
         }
 
-        Picture { id: shirt; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: 150; height: 150 }
+        Picture { id: shirt; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: 132; height: 132 }
         Column {
             anchors { left: shirt.right; leftMargin: Theme.margin; right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
             spacing: 4
