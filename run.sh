@@ -27,6 +27,20 @@ random_hex() {
     od -An -N"$1" -tx1 /dev/urandom | tr -d ' \n'
 }
 
+# The store stand-in signs purchases with this key, and the backend checks them with its public half.
+store_public_key() {
+    local key=$home/store-key.pem
+    [[ -s $key ]] || openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$key" 2>/dev/null
+    openssl pkey -in "$key" -pubout -outform DER | base64 -w0
+}
+
+add_store_key() {
+    grep -q '"storePublicKey"' "$environment" && return
+    local line='  {"environment": "Production", "key": "storePublicKey",   "value": "'"$(store_public_key)"'"}]}'
+    sed -i '$ s/\]}$/,/' "$environment"
+    echo "$line" >>"$environment"
+}
+
 write_environment() {
     cat >"$environment" <<JSON
 {"type": "Production", "androidMarket": "google", "parameters": [
@@ -74,6 +88,7 @@ exec 8>"$home/start.lock" 9>"$home/players.lock"
 flock 8
 flock --shared 9
 [[ -f $environment ]] || write_environment
+add_store_key
 if grep -q '"http://127.0.0.1:' "$environment" && flock --nonblock "$home/backend.lock" true; then
     start_backend
 fi

@@ -72,7 +72,8 @@ HttpAnswer Service::Post(const std::string& path, std::string_view ivHex, std::s
     }
 
     const HttpAnswer answer = Dispatch(*route, path, json);
-    return {answer.status, Codec::EncodeBody(answer.body, key, iv)};
+    // The answer goes no further than this machine, and a list of games with their boards is a hundred kilobytes.
+    return {answer.status, Codec::EncodeBody(answer.body, key, iv, Codec::Packing::Stored)};
 }
 
 HttpAnswer Service::Get(std::string_view path)
@@ -100,9 +101,14 @@ HttpAnswer Service::Dispatch(const Router::Route& route, std::string_view path, 
     try {
         std::string text;
         Transact([&](World& world) {
-            Json answer = route.handler(world, Envelope::Open(world, path, Fields(body), route.access));
-            answer.emplace("status", "OK");
-            text = answer.dump();
+            const Request request = Envelope::Open(world, path, Fields(body), route.access);
+            if (const auto* handler = std::get_if<Router::Handler>(&route.handler)) {
+                Json answer = (*handler)(world, request);
+                answer.emplace("status", "OK");
+                text = answer.dump();
+            } else {
+                text = std::get<Router::TextHandler>(route.handler)(world, request);
+            }
         });
         return {HttpStatus::Ok, std::move(text)};
     } catch (const ApiError& error) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
         ServeUntilTerminated(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << "vorlex-backend: " << error.what() << '\n';
+        // In one piece, so that whoever watches the log for the first line never reads half of it.
+        std::cerr << "vorlex-backend: " + std::string(error.what()) + '\n';
         return EXIT_FAILURE;
     }
 }

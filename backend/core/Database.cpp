@@ -33,6 +33,16 @@ Database::Row ReadRow(sqlite3_stmt* statement)
     return row;
 }
 
+/// Leaves a kept statement as if it were new, however its last use ended.
+struct Rewind {
+    sqlite3_stmt* statement;
+    ~Rewind()
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
 } // namespace
 
 Database::Transaction::Transaction(Database& database)
@@ -72,9 +82,8 @@ Database::Database(const std::filesystem::path& file, const char* schema)
 
 std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters)
 {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepared(sql);
+    const Rewind rewind{statement};
 
     int index = 0;
     for (const auto& parameter : parameters)
@@ -98,6 +107,19 @@ std::optional<std::string> Database::Text(const char* sql, Parameters parameters
 {
     const auto rows = Run(sql, parameters);
     return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql)
+{
+    auto& kept = m_statements.try_emplace(sql, nullptr, sqlite3_finalize).first->second;
+    if (!kept) {
+        sqlite3_stmt* statement = nullptr;
+        const int prepared =
+            sqlite3_prepare_v3(m_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        kept.reset(statement);
+        Check(prepared);
+    }
+    return kept.get();
 }
 
 void Database::Check(int result) const

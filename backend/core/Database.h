@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Backend {
 
@@ -57,9 +59,12 @@ public:
     [[nodiscard]] std::optional<std::string> Text(const char* sql, Parameters parameters = {});
 
 private:
+    /// Compiled once, on first use, and kept: a request runs a few dozen of them.
+    sqlite3_stmt* Prepared(const char* sql);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
 };
 
 } // namespace Backend

@@ -27,21 +27,23 @@ HeldGames ReadHeldGames(const Fields& body)
     return held;
 }
 
-Json ListView(World& world, const std::vector<Game>& games, const HeldGames& held)
+/// Put together as text: with an empty cache, the boards are nearly all of it, and are passed on as they are stored.
+std::string ListText(World& world, const std::vector<Game>& games, const HeldGames& held, PlayerViews& players)
 {
-    Json views = Json::array();
+    std::string text = R"({"status":"OK","games":[)";
     for (const Game& game : games) {
-        Json view = GameViewWithoutBoards(world, game);
+        Json view = GameViewWithoutBoards(world, game, players);
+        if (&game != &games.front())
+            text += ',';
         if (const auto entry = held.find(game.id); entry != held.end() && Caching::IsHeld(view, entry->second))
-            view = Caching::Unchanged(view, {"id"});
+            text += Caching::Unchanged(view, {"id"}).dump();
         else
-            AddBoards(view, Games::BoardsOf(world, game.id));
-        views.push_back(std::move(view));
+            text += GameTextWithStoredBoards(world, std::move(view), game.id);
     }
-    return {{"status", "OK"}, {"games", std::move(views)}};
+    return text + "]}";
 }
 
-Json RefreshLists(World& world, const Request& request)
+std::string RefreshLists(World& world, const Request& request)
 {
     const UserId player = request.userId;
     std::vector<Game> sent;
@@ -54,24 +56,24 @@ Json RefreshLists(World& world, const Request& request)
     }
 
     const HeldGames held = ReadHeldGames(request.body);
-    Json answer;
-    answer["cacheableGameList"] = Json::array({
-        ListView(world, sent, held),
-        ListView(world, received, held),
-        ListView(world, Games::OfPlayer(world, player, GameState::Running), held),
-        ListView(world, Games::OfPlayer(world, player, GameState::Finished, kFinishedGamesShown), held),
-    });
+    PlayerViews players;
+    std::string text = R"({"status":"OK","cacheableGameList":[)";
+    text += ListText(world, sent, held, players) + ',';
+    text += ListText(world, received, held, players) + ',';
+    text += ListText(world, Games::OfPlayer(world, player, GameState::Running), held, players) + ',';
+    text += ListText(world, Games::OfPlayer(world, player, GameState::Finished, kFinishedGamesShown), held, players);
+    text += ']';
     if (const auto tournament = Tournaments::FindOf(world, player);
         tournament && request.body.Flag("includeTournaments"))
-        answer["tournament"] = Tournaments::View(world, *tournament);
-    return answer;
+        text += R"(,"tournament":)" + Tournaments::View(world, *tournament).dump();
+    return text + '}';
 }
 
 } // namespace
 
 void AddGameListRoutes(Router& router)
 {
-    router.Add("game/tembit/refreshCache", RefreshLists);
+    router.AddText("game/tembit/refreshCache", RefreshLists);
 }
 
 } // namespace Backend

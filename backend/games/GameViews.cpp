@@ -2,6 +2,7 @@
 
 #include "backend/accounts/UserViews.h"
 #include "backend/accounts/Users.h"
+#include "backend/core/World.h"
 #include "backend/games/GameJson.h"
 #include "backend/games/Games.h"
 #include "backend/wire/Caching.h"
@@ -43,6 +44,16 @@ Json RoundView(const Game& game, int round)
 
 } // namespace
 
+const Json& PlayerViews::Of(World& world, UserId player, int language)
+{
+    auto [view, isNew] = m_views.try_emplace({player, language});
+    if (isNew) {
+        const auto user = Users::Find(world, player);
+        view->second = user ? PublicView(world, *user, language) : Json{{"userId", Game::kNobody}};
+    }
+    return view->second;
+}
+
 Json GameView(World& world, const Game& game)
 {
     Json view = GameViewWithoutBoards(world, game);
@@ -51,6 +62,12 @@ Json GameView(World& world, const Game& game)
 }
 
 Json GameViewWithoutBoards(World& world, const Game& game)
+{
+    PlayerViews players;
+    return GameViewWithoutBoards(world, game, players);
+}
+
+Json GameViewWithoutBoards(World& world, const Game& game, PlayerViews& players)
 {
     Json view{
         {"id", game.id},
@@ -65,9 +82,7 @@ Json GameViewWithoutBoards(World& world, const Game& game)
         {"chatConversation", {{"conversationId", game.id}, {"lastUpdated", game.lastUpdated}, {"messages", game.chat}}},
     };
     for (const int seat : {0, 1}) {
-        const auto user = Users::Find(world, game.players[seat]);
-        view[SeatName(seat) + "User"] =
-            user ? PublicView(world, *user, game.language) : Json{{"userId", Game::kNobody}};
+        view[SeatName(seat) + "User"] = players.Of(world, game.players[seat], game.language);
         view[SeatName(seat) + "Score"] = game.scores[seat];
     }
     for (int round = 0; round < Game::kRounds; ++round)
@@ -79,6 +94,28 @@ void AddBoards(Json& view, std::span<const GameBoard> boards)
 {
     for (std::size_t round = 0; round < boards.size(); ++round)
         view["rounds"][round]["board"] = boards[round];
+}
+
+std::string GameTextWithStoredBoards(World& world, Json view, GameId id)
+{
+    const std::vector<std::string> boards = Games::BoardTextsOf(world, id);
+    Json rounds = std::move(view.at("rounds"));
+    view.erase("rounds");
+
+    // Each of the two dumps is an object; its closing brace makes way for the members that follow.
+    std::string text = view.dump();
+    text.back() = ',';
+    text += R"("rounds":[)";
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        if (round > 0)
+            text += ',';
+        text += rounds[round].dump();
+        if (round < boards.size()) {
+            text.back() = ',';
+            text += R"("board":)" + boards[round] + '}';
+        }
+    }
+    return text + "]}";
 }
 
 } // namespace Backend

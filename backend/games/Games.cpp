@@ -6,6 +6,35 @@
 #include "backend/games/GameJson.h"
 
 namespace Backend::Games {
+namespace {
+
+/// The texts of the elements of a JSON array, which must be as compact as a dump writes it.
+std::vector<std::string> ElementsOf(std::string_view array)
+{
+    std::vector<std::string> elements;
+    std::size_t start = 1;
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < array.size(); ++at) {
+        const char letter = array[at];
+        if (inText) {
+            at += letter == '\\';
+            inText = letter != '"';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if ((letter == ']' || letter == '}') && --depth == 0 && at > start) {
+            elements.emplace_back(array.substr(start, at - start));
+        } else if (letter == ',' && depth == 1) {
+            elements.emplace_back(array.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    return elements;
+}
+
+} // namespace
 
 void Insert(World& world, Game& game)
 {
@@ -50,6 +79,11 @@ Game GetOwn(World& world, GameId id, UserId player)
 std::vector<GameBoard> BoardsOf(World& world, GameId id)
 {
     return LoadOne<std::vector<GameBoard>>(world.db, "SELECT doc FROM boards WHERE game_id = ?", {id}).value();
+}
+
+std::vector<std::string> BoardTextsOf(World& world, GameId id)
+{
+    return ElementsOf(world.db.Text("SELECT doc FROM boards WHERE game_id = ?", {id}).value());
 }
 
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)

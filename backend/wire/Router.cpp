@@ -7,6 +7,11 @@ void Router::Add(const std::string& path, Handler handler, Access access)
     m_routes.emplace(path, Route{std::move(handler), access});
 }
 
+void Router::AddText(const std::string& path, TextHandler handler, Access access)
+{
+    m_routes.emplace(path, Route{std::move(handler), access});
+}
+
 void Router::AddPages(const std::string& prefix, Page page)
 {
     m_pages.emplace(prefix, std::move(page));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Backend {
 
@@ -22,18 +23,21 @@ class Router {
 public:
     /// Returns the answer, to which the status "OK" is added unless it has one, or throws `ApiError`.
     using Handler = std::function<Json(World& world, const Request& request)>;
+    /// Returns the JSON text of the whole answer, status included, for one that is quicker put together as text.
+    using TextHandler = std::function<std::string(World& world, const Request& request)>;
     /// Gets what follows its prefix in the path, and returns the JSON text of the page, or none for "not found".
     using Page = std::function<std::optional<std::string>(World& world, std::string_view rest)>;
 
     enum class Access { Player, Anyone };
 
     struct Route {
-        Handler handler;
+        std::variant<Handler, TextHandler> handler;
         Access access;
     };
 
     /// A signed and encrypted POST.
     void Add(const std::string& path, Handler handler, Access access = Access::Player);
+    void AddText(const std::string& path, TextHandler handler, Access access = Access::Player);
     /// A plain GET of any path that begins with `prefix`.
     void AddPages(const std::string& prefix, Page page);
 

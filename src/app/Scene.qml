@@ -41,11 +41,18 @@ Ground {
         objectName: "WorldScripts"
         AvatarFlagResources { teamplayGradientTopColors: Theme.divisions; teamplayGradientBotColors: Theme.divisionsDeep }
     }
-    Item { objectName: "Facebook"; FacebookIntegration {} }
+    Item {
+        objectName: "Facebook"
+        FacebookIntegration {}
+        FacebookPayments { objectIds: ["coins_200", "coins_550", "coins_1800", "coins_6500", "coins_150000"] }
+    }
     Item { objectName: "IncomingCallManager"; IncomingCallManager {} }
+    Item { objectName: "AndroidPermissions"; AndroidPermissions {} }
     Item { objectName: "NativeKeyboardManager"; NativeKeyboardManager {} }
     Item { objectName: "NotificationManager"; NotificationManager {} }
     Item { objectName: "VorlexSocial"; VorlexSocial {} }
+    Item { objectName: "VorlexGameController"; VorlexGameController { modalNavigationController: offerStack } }
+    Item { objectName: "VorlexIABManager"; VorlexIABManager {} }
     Item { objectName: "PlatformAchievements"; PlatformAchievementService {} }
     Item {
         objectName: "Ads"
@@ -87,12 +94,27 @@ Ground {
         TeamLobbyScreen {}
 
         // The round
-        GameScreen { id: round; timerText: header.timeLabel; inkCount: header.inkLabel }
+        GameScreen {
+            id: round
+            timerText: header.timeLabel
+            inkCount: header.inkLabel
+            inkSymbol: header.inkSymbol
+            widgetHolder: dashboard.widgetHolder
+        }
+        TutorialScreen { timerText: header.timeLabel }
 
         // After the round
         LevelUpScreen {}
         StatsScreen {}
+        ReplayScreen { timerText: header.timeLabel }
 
+        // The tournament
+        TournamentOverviewScreen {}
+        TournamentRewardScreen {}
+        TournamentTopListScreen {}
+
+        // The shop
+        ShopScreen {}
         // Settings
         SettingsScreen {}
     }
@@ -118,6 +140,7 @@ Ground {
         RaycasterTogglerModal {}
         GameOverScreen {}
         TutorialIntroScreen {}
+        GamePausePopupScreen {}
         InfoBubbleScreen {}
         RateUsPopup {}
 
@@ -131,8 +154,12 @@ Ground {
 
         // Its NamedTemplates are the kinds of cell that resources/Configs/CellConfigs name.
         ModalNavigationController {
+            id: offerStack
             modalCanvas: offers
             modalViewCells: Component { OfferPopup {} }
+
+            NamedTemplate { name: "ProductCell"; ProductCell {} }
+            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
         }
     }
 

@@ -6,10 +6,13 @@
 #include "platform/engine/PerRun.h"
 #include "platform/engine/time/FrameLoop.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 
 #include <cstdlib>
 #include <iostream>
@@ -64,11 +67,15 @@ int Run(int argc, char** argv)
     Vorlex::UseEnvironmentFile(resources, options.environmentFile);
     Platform::DesktopPlatform platform{DeviceSettings(options)};
     platform.push.backendRoot = Vorlex::ApiRoot();
+    // The devices of one backend share one store, whose key the backend's environment names.
+    platform.store.keyFile = QFileInfo(options.environmentFile).dir().filePath("store-key.pem");
     const QScopeGuard endRun(EndRun);
 
     Stage stage(options.device.screenSize);
     const Vorlex::App app(stage);
     OpenWindow(stage.Window(), options.device.screenSize);
+    // A desktop has no phone line: this key stands in for a call coming in.
+    const QShortcut ring(Qt::Key_F5, &stage.Window(), [&platform] { platform.phone.Ring(); });
     FrameLoop frames;
     return QGuiApplication::exec();
 }

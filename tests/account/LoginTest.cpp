@@ -1,3 +1,4 @@
+#include "game/howtoplay/TutorialController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/controls/InputField.h"
@@ -57,6 +58,17 @@ TEST_F(Login, NewcomerRegistersReadsThePagesAndIsLoggedInAfterARestart)
     }
     ASSERT_TRUE(Reaches("MainView"));
 
+    // Opened again, the pages about levels, coins and ink keep their title and lead back where they came from.
+    TutorialController::Open(false, true);
+    ASSERT_TRUE(Reaches("TutorialView"));
+    EXPECT_TRUE(Sees("HeaderBack"));
+    for (int page = 0; page < 6; ++page) {
+        Wait(0.5s);
+        EXPECT_EQ(Find("HeaderTitle")->property("text").toString(), "Levels, coins and ink");
+        Tap("TutorialNext");
+    }
+    ASSERT_TRUE(Reaches("MainView"));
+
     RestartApp();
     ASSERT_TRUE(Reaches("MainView"));
     EXPECT_TRUE(UserMethods::IsLoggedIn());
@@ -99,6 +111,19 @@ TEST_F(Login, EachFailureHasItsPopupAndTheRightPasswordLeadsHome)
     LaunchAsNewPlayer("anna");
     SwitchToDevice("second");
     Tap("OpenLogin");
+
+    // Tab goes down the form and stays in its last field, where the password shows as dots only.
+    Tap("LoginName");
+    Type("anna");
+    PressKey(Qt::Key_Tab);
+    Type("wro");
+    PressKey(Qt::Key_Tab);
+    Type("ng");
+    EXPECT_EQ(Find<Engine::InputField>("LoginName")->Text(), "anna");
+    EXPECT_EQ(Find<Engine::InputField>("LoginPassword")->Text(), "wrong");
+    EXPECT_EQ(Find("LoginPassword")->property("editor").value<QQuickItem*>()->property("displayText"),
+              QString(5, QChar(0x25CF)));
+
     LogInAs("nobody", "secret");
     ExpectNotice("Unknown username");
     LogInAs("anna", "wrong");

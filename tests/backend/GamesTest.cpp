@@ -129,7 +129,9 @@ TEST_F(TwoPlayers, ARefreshRepeatsOnlyWhatHasChanged)
     bob.Call("user/updateUsername", {{"user", {{"username", "Robert"}}}});
     EXPECT_EQ(running()["player2User"]["username"], "Robert");
     Play(bob, Round(game, 0, 50));
-    EXPECT_GT(running()["lastUpdated"], first["cacheableGameList"][kRunning]["games"][0]["lastUpdated"]);
+    const Json changed = running();
+    EXPECT_GT(changed["lastUpdated"], first["cacheableGameList"][kRunning]["games"][0]["lastUpdated"]);
+    EXPECT_EQ(changed, Read(ann, game)) << "a list holds the whole game, each board in its round";
 }
 
 TEST_F(TwoPlayers, MovesAndChatReachTheOtherAsPushes)

@@ -1,8 +1,10 @@
 #include "tests/game/RoundTest.h"
 
+#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
+#include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
 
 #include <QFileInfo>
@@ -74,6 +76,12 @@ void RoundTest::StartRound(GameMode mode, std::shared_ptr<Vantorra::Game> game)
 {
     OpenRound(mode, std::move(game));
     ASSERT_TRUE(Eventually([this] { return Find<TimeController>("GameView")->isTimeRunning; }));
+}
+
+void RoundTest::Own(Vantorra::GameFeature feature)
+{
+    const auto definition = Vantorra::GameConfigurationMethods::GetFeatureDefinitionForFeature(feature);
+    Vantorra::UserMethods::Player()->inventory.push_back({.name = definition.name});
 }
 
 BoardController& RoundTest::BoardOnScreen()

@@ -2,6 +2,7 @@
 
 #include "game/record/GameResultData.h"
 #include "game/round/GameController.h"
+#include "gameserver/model/configuration/GameFeature.h"
 #include "platform/native/SoundPool.h"
 #include "tests/journeys/Journey.h"
 
@@ -54,6 +55,9 @@ protected:
 
     /// Also waits for the first tick.
     void StartRound(GameMode mode, std::shared_ptr<Vantorra::Game> game = ServerGame());
+
+    /// Puts the feature into the player's inventory, as a purchase would.
+    static void Own(Vantorra::GameFeature feature);
 
     [[nodiscard]] static Vorlex::GameResultData& Record() { return *Vorlex::GameResultData::Instance(); }
     [[nodiscard]] Vorlex::BoardController& BoardOnScreen();

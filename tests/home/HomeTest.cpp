@@ -156,6 +156,10 @@ TEST_F(Home, InfoBubbleLeansTowardsTheCentre)
 TEST_F(Home, PracticeStartsFromTheNewGameScreen)
 {
     ArriveAs("anna");
+    // Practice comes with the second level.
+    backend.SetLevel(backend.IdOf("anna"), 2);
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
     Tap("New game");
     Tap("Practice");
     EXPECT_TRUE(Reaches("GameView"));

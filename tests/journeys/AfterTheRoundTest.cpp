@@ -1,3 +1,4 @@
+#include "game/replay/ReplayController.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
@@ -61,6 +62,7 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     Wait(8s);
     ASSERT_EQ(TopScreen(), "GameOverView");
     Screenshot("results");
+    EXPECT_FALSE(Sees("TournamentBadge"));
     EXPECT_EQ(TextOf("WordsFound"), "8");
     EXPECT_EQ(Bar("AccuracyBar").currentValueText->Text(), "100%");
     EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
@@ -108,6 +110,33 @@ TEST_F(AfterTheRound, TheGameOfATutorialRoundIsNotCached)
     GameMethods::PlayRound(game, {});
     Settle();
     EXPECT_FALSE(GameMethods::GetGameFromCache(0));
+}
+
+TEST_F(AfterTheRound, APlayedRoundIsReplayedToTheSameScoreAndStopsWithItsClock)
+{
+    Own(Vantorra::GameFeature::Replay);
+    const auto game = StartRandomGame();
+    GameController::Open(game, GameMode::NormalGame);
+    const int score = PlayRound(6);
+    Tap("Tap to continue");
+    if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s))
+        Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    Tap("Replay");
+    ASSERT_TRUE(Reaches("ReplayView"));
+    EXPECT_FALSE(Sees("ReplayOffer"));
+
+    const ReplayController& replay = ReplayController::Get();
+    ASSERT_TRUE(Eventually([&] { return replay.PlayerScore() > 0; }, 120s));
+    Wait(0.3s);
+    Screenshot("replay");
+    ASSERT_TRUE(Eventually([] { return TopScreen() == "StatsView"; }, 130s));
+    EXPECT_EQ(replay.PlayerScore(), score);
+    EXPECT_FALSE(replay.IsRunning());
+
+    (void)sounds.Take();
+    Wait(20s);
+    EXPECT_EQ(sounds.Take(), "");
 }
 
 } // namespace

@@ -11,6 +11,7 @@ using namespace Engine;
 using Framewell::NavigationManager;
 
 Journey::Journey()
+    : backend(Platform::DesktopStore::PublicKeyOf(TemporaryPath("store-key.pem")).toStdString())
 {
     BackendLink::Connect(resources, backend);
 }
@@ -23,6 +24,7 @@ Journey::~Journey()
 void Journey::LaunchApp()
 {
     Desktop().push.backendRoot = QString::fromStdString(backend.ApiUrl());
+    Desktop().store.keyFile = TemporaryPath("store-key.pem");
     m_app.emplace(OpenWindow());
 }
 

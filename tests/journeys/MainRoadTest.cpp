@@ -1,4 +1,9 @@
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "home/summary/ClassicGameSummaryController.h"
+#include "home/summary/RoundController.h"
+#include "platform/engine/controls/Bar.h"
+#include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -6,6 +11,7 @@ namespace {
 
 using namespace Testing;
 using Vantorra::GameMethods;
+using Vantorra::GameRound;
 
 class MainRoad : public Journey {
 protected:
@@ -112,6 +118,7 @@ TEST_F(MainRoad, TwoProfilesPlayChatAndResign)
     OpenTheGame();
     EXPECT_EQ(TextOf("OpponentTotal"), "0");
     EXPECT_EQ(TextOf("UnreadMessages"), "1");
+    Screenshot("summary-unread");
     Tap("HeaderChat");
     EXPECT_TRUE(EventuallySees("Your turn!"));
     GoBackTo("GameSummaryView");
@@ -153,6 +160,69 @@ TEST_F(MainRoad, RoundPlayedWithTheBackendDownArrivesAfterARestart)
     ASSERT_TRUE(Reaches("MainView"));
     OpenTheGame();
     EXPECT_EQ(TextOf("MyTotal"), QString::number(score));
+}
+
+TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredToNilIsResigned)
+{
+    LaunchAsNewPlayer("anna");
+    const auto round = [](bool meDone, int myScore, bool opponentDone, int opponentScore) {
+        auto played = std::make_shared<GameRound>();
+        played->player1Done = meDone;
+        played->player1Score = myScore;
+        played->player2Done = opponentDone;
+        played->player2Score = opponentScore;
+        played->player1Moves = "301232456"; // two words
+        played->player2Moves = "30123";     // one
+        return played;
+    };
+    auto game = std::make_shared<Vantorra::Game>();
+    game->id = 4711;
+    game->player1User = Vantorra::VorlexUser::LikenessOf(*Vantorra::UserMethods::Player());
+    game->player2User = Vantorra::VorlexUser::WithId(987654);
+    game->player2User->username = "maya";
+    game->rounds = {round(true, 100, true, 0), round(true, 200, false, 0), round(false, 0, false, 0)};
+    for (int index = 0; index < 3; ++index)
+        game->rounds[index]->round = index;
+    game->round = 1;
+    game->player1Score = 300;
+    game->state = Vantorra::GameState::RUNNING;
+    game->UpdateRounds();
+
+    const auto barOf = [&](const QString& row) {
+        const auto* controller = Find(row)->property("controller").value<RoundController*>();
+        return controller->property("scoreBar").value<Engine::Bar*>()->FillAmount();
+    };
+
+    // Still running at 300 to 0: the rounds, both totals and the play button show as in any running game.
+    ClassicGameSummaryController::Open(game);
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    Wait(1.5s);
+    EXPECT_DOUBLE_EQ(barOf("RoundRow1"), 0.9);
+    // The opponent scored nothing in the first round, whatever their moves say; their second round stays hidden.
+    EXPECT_TRUE(Sees("100") && Sees("0 words") && Sees("200") && Sees("WAITING"));
+    EXPECT_FALSE(Sees("1 words") || Sees("HIDDEN") || Sees("YOUR TURN"));
+    EXPECT_DOUBLE_EQ(barOf("RoundRow2"), 0.25);
+    EXPECT_TRUE(Sees("MyTotal") && Sees("OpponentTotal") && Sees("TOTAL") && Sees("PlayRound"));
+    Screenshot("summary-running-300");
+    GoBackTo("MainView");
+
+    // Seen for the first time: a longer id with the same digits does not count, and the oldest of a hundred goes.
+    QStringList seen;
+    for (int id = 1; id < 100; ++id)
+        seen.append(QString::number(id));
+    seen.append("14711");
+    Platform::Preferences::Get().SetString("playedGamesIDs", seen.join('_'));
+    game->state = Vantorra::GameState::FINISHED;
+    ClassicGameSummaryController::Open(game);
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    Wait(1.5s);
+    EXPECT_TRUE(Sees("MAYA RESIGNED") && Sees("YOU WON!"));
+    EXPECT_FALSE(Sees("MyTotal") || Sees("OpponentTotal") || Sees("100") || Sees("WAITING"));
+    EXPECT_TRUE(Sees("RematchButton"));
+    Screenshot("summary-resigned");
+    seen.removeFirst();
+    seen.append("4711");
+    EXPECT_EQ(Platform::Preferences::Get().GetString("playedGamesIDs"), seen.join('_'));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 """The currencies and other small pictures."""
 
 from geometry import star
-from palette import AMBER, BLUE, CREAM, NAVY, RED, SKY, YELLOW, darker, lighter
+from palette import AMBER, BLUE, CARD, CREAM, MIST, NAVY, RED, SKY, YELLOW, darker, lighter
 from svg import circle, line, outline_of, path, polygon, rect, ring, rounded, turned
 
 
@@ -37,3 +37,10 @@ PICTURES = {
     + rounded("M40 31L69 48L40 65Z", NAVY, 4),
     "level_star": _level_star(),
 }
+
+# The discs behind a picture on the tournament's climbing track, and the rings round it: a rival's, the player's and the
+# player's previous best.
+for _look, _disc, _rim in (("opponent", CARD, MIST), ("player", BLUE, AMBER), ("ghost", NAVY, darker(MIST, 0.35))):
+    PICTURES["marker_disc_" + _look] = circle(50, 50, 50, _disc)
+    PICTURES["marker_ring_" + _look] = ring(50, 50, 46, _rim, 8)
+

@@ -2,6 +2,7 @@
 
 #include "account/facebook/FacebookSharing.h"
 #include "account/login/FacebookLogin.h"
+#include "connector/environment/Environment.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
@@ -9,6 +10,8 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/PerRun.h"
+#include "platform/engine/scene/Scene.h"
+#include "shop/canvas/FacebookPayments.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -215,6 +218,13 @@ void FacebookIntegration::OnLoggedIn()
     Debug::Log("Facebook - OnLoggedIn");
     m_profileFailures = 0;
     AskForProfile();
+    // In the network's canvas, coins are paid through the network in the player's own currency.
+    if (!TessaroConnector::Environment::IsMobile()) {
+        if (auto* payments = Engine::GetComponent<FacebookPayments>(Item())) {
+            payments->GetUserCurrency();
+            payments->GetPackagePrices();
+        }
+    }
 }
 
 void FacebookIntegration::AskForProfile()

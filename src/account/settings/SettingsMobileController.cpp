@@ -51,6 +51,7 @@ void SettingsMobileController::Awake()
     m_titleSettings->SetText(Localize("Settings").toUpper());
     m_titleSocial->SetText(Localize("SETTINGS_SOCIAL_HEADER").toUpper());
     m_titleWidgets->SetText(Localize("STORE_SECTION_WIDGETS_HEADER").toUpper());
+    m_widgetsController = Engine::GetComponent<SettingsWidgetsController>(m_widgetsSection);
     m_titleHelp->SetText(Localize("Help").toUpper());
     m_soundToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::OnSoundButtonClicked);
     m_facebookToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::onFacebookToggleChanged);
@@ -62,7 +63,7 @@ void SettingsMobileController::OnWillShow()
     EmojiTextExtension::DoEmojiText(
         m_accountSettings,
         Localize("Currently logged in as X", player ? player->usernameStripped().value_or("") : QString()));
-    // TODO: refresh the widget switches (SettingsWidgetsController::OnWillShow) once they are there.
+    m_widgetsController->OnWillShow();
     Engine::SetActive(m_developerHolder, Environment::IsDevelopment());
     Engine::SetActive(m_notificationSettingsButton, true);
     m_facebookToggle->SetOnWithoutNotify(FacebookIntegration::IsLoggedIn());

@@ -2,6 +2,7 @@
 
 #include "account/facebook/FacebookIntegration.h"
 #include "framework/navigation/ScreenController.h"
+#include "game/widgets/SettingsWidgetsController.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/controls/Toggle.h"
 
@@ -16,6 +17,7 @@ class SettingsMobileController : public Framewell::ScreenController, public Engi
     Q_PROPERTY(Engine::Label* titleSettings MEMBER m_titleSettings)
     Q_PROPERTY(Engine::Label* titleSocial MEMBER m_titleSocial)
     Q_PROPERTY(Engine::Label* titleWidgets MEMBER m_titleWidgets)
+    Q_PROPERTY(QQuickItem* widgetsSection MEMBER m_widgetsSection)
     Q_PROPERTY(Engine::Label* titleHelp MEMBER m_titleHelp)
     Q_PROPERTY(Engine::Toggle* facebookToggle MEMBER m_facebookToggle)
     Q_PROPERTY(Engine::Toggle* soundToggle MEMBER m_soundToggle)
@@ -63,6 +65,8 @@ private:
     Engine::Label* m_titleSettings = nullptr;
     Engine::Label* m_titleSocial = nullptr;
     Engine::Label* m_titleWidgets = nullptr;
+    QQuickItem* m_widgetsSection = nullptr; ///< Carries m_widgetsController.
+    SettingsWidgetsController* m_widgetsController = nullptr;
     Engine::Label* m_titleHelp = nullptr;
     Engine::Toggle* m_facebookToggle = nullptr;
     Engine::Toggle* m_soundToggle = nullptr;

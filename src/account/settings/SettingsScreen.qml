@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Account
+import Vorlex.Game
 
 AppScreen {
     component Section: SectionTitle {
@@ -17,7 +18,8 @@ AppScreen {
         accountSettings: account.subtitleLabel
         titleSettings: settingsTitle
         titleSocial: socialTitle
-        titleWidgets: widgetsTitle
+        titleWidgets: widgets.titleLabel
+        widgetsSection: widgets
         titleHelp: helpTitle
         facebookToggle: social.toggle
         soundToggle: sound.toggle
@@ -63,8 +65,7 @@ AppScreen {
             onClicked: settings.onClickFollowUsOnTwitter()
         }
 
-        // TODO: the widget switches (SettingsWidgetsController), and then show their title.
-        Section { id: widgetsTitle; visible: false }
+        WidgetSettingsSection { id: widgets; width: parent.width }
 
         Section { id: helpTitle }
         SettingsRow {

@@ -31,11 +31,11 @@ void SetOutput(z_stream& stream, char* data, std::size_t size)
 
 } // namespace
 
-std::string Gzip(std::string_view data)
+std::string Gzip(std::string_view data, Packing packing)
 {
     z_stream stream = StreamOver(data);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowBitsWithGzipHeader, kDefaultMemoryLevel,
-                     Z_DEFAULT_STRATEGY)
+    const int level = packing == Packing::Stored ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&stream, level, Z_DEFLATED, kWindowBitsWithGzipHeader, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY)
         != Z_OK)
         throw CodecError("compression could not start");
     const StreamGuard guard(&stream, &deflateEnd);

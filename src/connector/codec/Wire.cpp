@@ -32,9 +32,9 @@ std::string PasswordHash(std::string_view passwordPrefix, std::string_view passw
     return ToHex(Sha1(std::string(passwordPrefix).append(password)), LetterCase::Lower);
 }
 
-std::string EncodeBody(std::string_view json, std::string_view key, std::string_view iv)
+std::string EncodeBody(std::string_view json, std::string_view key, std::string_view iv, Packing packing)
 {
-    return AesEncrypt(Gzip(json), key, iv);
+    return AesEncrypt(Gzip(json, packing), key, iv);
 }
 
 std::string DecodeBody(std::string_view body, std::string_view key, std::string_view iv)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/codec/CodecError.h"
+#include "connector/codec/Gzip.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,8 @@ struct TicketInput {
 [[nodiscard]] std::string PasswordHash(std::string_view passwordPrefix, std::string_view password);
 
 /// Compresses and encrypts the body of a request or an answer.
-[[nodiscard]] std::string EncodeBody(std::string_view json, std::string_view key, std::string_view iv);
+[[nodiscard]] std::string EncodeBody(std::string_view json, std::string_view key, std::string_view iv,
+                                     Packing packing = Packing::Small);
 
 /// The inverse of `EncodeBody`. Throws `CodecError`.
 [[nodiscard]] std::string DecodeBody(std::string_view body, std::string_view key, std::string_view iv);

@@ -2,7 +2,7 @@ import QtQuick
 import Vorlex.Engine
 import Vorlex.Ui
 
-// A line to type in. Tab moves on to the next field.
+// A line to type in. Tab moves down to the next field.
 NativeInputField {
     id: root
 
@@ -51,6 +51,7 @@ NativeInputField {
         clip: true
         onTextEdited: root.TextUpdated(text)
         onAccepted: root.Send()
+        Keys.onTabPressed: root.FocusFieldBelow()
         onActiveFocusChanged: root.OnFocusChanged()
         onVisibleChanged: focus = false
     }

@@ -1,5 +1,6 @@
 #include "game/howtoplay/TutorialController.h"
 
+#include "game/howtoplay/TutorialIntroViewController.h"
 #include "home/main/MainViewController.h"
 
 #include <array>
@@ -37,11 +38,17 @@ void TutorialController::OnWillShow()
     GetComponent<ScrollViewSnapper>(m_pageContent)->onMoveToSnapFinished.Subscribe(this, &TutorialController::ShowPage);
     m_indicatorController->Init(AmountOfPages());
     ShowPage(0);
+    SetActive(m_guidedRoundButton, !m_coinsInkView);
 
     View()->HeaderButtons.removeAll(HeaderButtonOption::Back);
     if (!m_firstTimeShown)
         View()->HeaderButtons.append(HeaderButtonOption::Back);
     View()->closeWithAndroidBackButton = !m_firstTimeShown;
+}
+
+void TutorialController::OpenGuidedRound()
+{
+    TutorialIntroViewController::Open();
 }
 
 void TutorialController::OnHidden()

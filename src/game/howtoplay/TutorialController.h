@@ -17,10 +17,14 @@ class TutorialController : public Framewell::ScreenController, public Engine::Ro
     Q_PROPERTY(QQuickItem* pageArea MEMBER m_pageArea)
     Q_PROPERTY(QQmlComponent* tutorialContainer MEMBER m_tutorialContainer)
     Q_PROPERTY(QQmlComponent* tutorialCoinsInkContainer MEMBER m_tutorialCoinsInkContainer)
+    Q_PROPERTY(QQuickItem* guidedRoundButton MEMBER m_guidedRoundButton)
 
 public:
     /// Shown for the first time, right after a registration, the pages have no way back and end at home.
     static void Open(bool firstTimeShown, bool coinsInkView);
+
+    /// The welcome popup of the guided round, which nothing else opens.
+    Q_INVOKABLE void OpenGuidedRound();
 
 protected:
     void Awake() override;
@@ -37,6 +41,7 @@ private:
     QQuickItem* m_pageArea = nullptr;
     QQmlComponent* m_tutorialContainer = nullptr;
     QQmlComponent* m_tutorialCoinsInkContainer = nullptr;
+    QQuickItem* m_guidedRoundButton = nullptr; ///< Offered with the how-to-play pages only.
 
     QPointer<QQuickItem> m_pageContent;
     bool m_firstTimeShown = false;

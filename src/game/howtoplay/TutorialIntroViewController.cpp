@@ -2,6 +2,8 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/round/AbstractGameController.h"
+#include "game/tutorial/TutorialViewController.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/animation/Tweens.h"
@@ -32,7 +34,9 @@ void TutorialIntroViewController::ScalePopup(qreal to, Callback<> then)
 
 void TutorialIntroViewController::StartTutorial()
 {
-    // TODO: open the guided round (TutorialViewController::Open) and make Tutorial the game mode.
+    // The mode comes first: the round's screens read it as they show.
+    AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::Tutorial);
+    TutorialViewController::Open();
     TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "StartTutorial");
 }
 

@@ -76,10 +76,15 @@ void AbstractGameController::WordFound()
     record.AddMove(currentMove);
     ++record.numberOfRightWords;
     record.totalScore += currentMove.TotalScore;
-    HeaderController::Instance()->SetTitle(QString::number(record.totalScore), false);
+    ShowScore(record.totalScore);
     if (!isPracticeMode())
         CalculateXp();
     wordController->UpdateMovingLabels(currentMove.TotalScore);
+}
+
+void AbstractGameController::ShowScore(int totalScore)
+{
+    HeaderController::Instance()->SetTitle(QString::number(totalScore), false);
 }
 
 void AbstractGameController::CalculateXp()

@@ -50,6 +50,9 @@ protected:
     /// Enters the current move in the round's record and shows its score.
     void WordFound();
 
+    /// The round's total after a word; the header shows it unless the screen has a label of its own.
+    virtual void ShowScore(int totalScore);
+
     /// Sounds, shakes and counts a word that is not valid.
     void WordRejected();
     void AnimateFailFeedback();

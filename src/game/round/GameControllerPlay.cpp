@@ -24,12 +24,13 @@ constexpr Seconds kStatisticsDelay = 1.25s;
 void GameController::OnTick(Seconds elapsed)
 {
     ++m_ticksPassed;
+    const GameResultData& record = *GameResultData::Instance();
+    if (!isPracticeMode())
+        m_feats.CheckSpeedGoals(elapsed, record.numberOfRightWords);
     m_widgetController->Tick();
     if (isPracticeMode())
         return;
 
-    const GameResultData& record = *GameResultData::Instance();
-    m_feats.CheckSpeedGoals(elapsed, record.numberOfRightWords);
     if (const auto slotExperience = m_feats.CloseSlot(elapsed, record.numberOfRightWords)) {
         aggregatedXP += *slotExperience;
         m_inkGainedController->SetInkGained(record.GetInkGained());

@@ -2,11 +2,18 @@
 
 namespace Vorlex {
 
-/// Asks for the permission that lets a phone call pause a round.
+/// Decides when to ask for the permission that lets a phone call pause a round.
 class GamePausePermissionManager {
 public:
-    // TODO: show the popup when it is due, and tell whether it was.
-    static bool TryShowGamePausePopup(bool /*force*/) { return false; }
+    /// Opens the popup when it is due, and tells whether it did. Unless the app was just suspended, a later or cancel
+    /// answer holds it back for seven days.
+    static bool TryShowGamePausePopup(bool afterAppIsSuspended);
+
+    /// Whether the player qualifies: not refused for good, not granted yet, at level 3 or more, and enough rounds.
+    [[nodiscard]] static bool ShouldShowPopup();
+
+    static void ShowPopupLaterClicked();
+    static void ShowPopup();
 };
 
 } // namespace Vorlex

@@ -12,6 +12,8 @@ AppScreen {
 
     property alias timerText: clock.timerText
     property alias inkCount: ink.inkCount
+    property alias inkSymbol: ink.backgroundImage
+    property alias widgetHolder: widgets.widgetHolder
     readonly property GameController controller: game
 
     objectName: "GameView"
@@ -38,7 +40,14 @@ AppScreen {
         christmasLayer: snow
     }
     TimeController { id: clock }
-    InkGainedController { id: ink }
+    InkGainedController {
+        id: ink
+        plainInkSprite: Theme.ink
+        copperInkSprite: Theme.divisions[1]
+        silverInkSprite: Theme.divisions[2]
+        goldInkSprite: Theme.divisions[3]
+        platinumInkSprite: Theme.spark
+    }
     WidgetController { id: widgets }
     DashboardEventHandler { mode: DashboardController.Game }
     AdsInterstitialController {}

@@ -5,16 +5,31 @@
 
 namespace Vorlex {
 
-/// A widget that the dashboard shows during a round.
+/// A widget that the dashboard shows during a round. It starts afresh whenever its item becomes active.
 class BaseWidgetController : public Engine::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    // TODO: follow the round's ticks and words.
+    /// One tick of the round's clock has passed.
+    virtual void Tick() = 0;
+
+    /// The player has just found a new word.
+    virtual void WordFound(const QString& word, int wordScore) = 0;
 
     /// The feature that unlocks the widget.
     [[nodiscard]] virtual Vantorra::GameFeature GetFeature() const = 0;
+
+protected:
+    void OnEnable() override
+    {
+        ticksPassed = 0;
+        Reset();
+    }
+
+    virtual void Reset() = 0;
+
+    int ticksPassed = 0;
 };
 
 } // namespace Vorlex

@@ -8,11 +8,17 @@ namespace Vorlex {
 class WidgetController : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QQuickItem* widgetHolder MEMBER m_widgetHolder)
 
 public:
-    // TODO: pass both on, once there are widgets.
-    void Tick() { }
-    void WordFound(const QString& /*word*/, int /*wordScore*/) { }
+    void Tick();
+    void WordFound(const QString& word, int wordScore);
+
+private:
+    template <class Call>
+    void ForEachActive(const Call& call);
+
+    QQuickItem* m_widgetHolder = nullptr; ///< The widgets are the items below it that carry a BaseWidgetController.
 };
 
 } // namespace Vorlex

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Account
+import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
 import Vorlex.Teams
@@ -13,6 +14,8 @@ Item {
 
     readonly property ToggleUserImage profileImage: face.userImage
     readonly property LabelBase username: name
+    /// The round feeds the widgets below it.
+    readonly property Item widgetHolder: items
 
     signal profileClicked
     signal walletClicked
@@ -26,8 +29,7 @@ Item {
         configurations: [
             DashboardModeOption { mode: DashboardController.Default; items: [player, coins, ink] },
             DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins, chips] },
-            // TODO: add the widgets of the round.
-            DashboardModeOption { mode: DashboardController.Game },
+            DashboardModeOption { mode: DashboardController.Game; items: [wordCount, speedometer, equalizer, ghost] },
             DashboardModeOption { mode: DashboardController.Hidden }
         ]
     }
@@ -66,6 +68,12 @@ Item {
             CoinWallet { id: coins; onClicked: root.walletClicked() }
             InkWallet { id: ink; onClicked: root.walletClicked() }
             ChipWallet { id: chips; visible: false; onClicked: root.walletClicked() }
+
+            // At most two of them, those in the player's widget slots.
+            WordCountWidget { id: wordCount }
+            SpeedometerWidget { id: speedometer }
+            EqualizerWidget { id: equalizer }
+            GhostScoreWidget { id: ghost }
         }
     }
 }

@@ -11,6 +11,7 @@ Rectangle {
     readonly property HeaderController controller: header
     readonly property LabelBase timeLabel: time.label
     readonly property LabelBase inkLabel: ink.label
+    readonly property Item inkSymbol: ink.iconItem
 
     // A screen with a clock and no way back is a round, whose title is its score.
     readonly property bool showsScore: time.visible && !back.visible

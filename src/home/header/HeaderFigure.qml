@@ -7,6 +7,7 @@ Tappable {
     property alias icon: symbol.name
     property alias iconColor: symbol.color
     readonly property LabelBase label: figure
+    readonly property Item iconItem: symbol
 
     width: figure.x + figure.implicitWidth + Theme.gap
     height: Theme.touchTarget

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Home
+import Vorlex.Shop
 
 AppScreen {
     component Section: SectionTitle {
@@ -87,11 +88,16 @@ AppScreen {
             onClicked: newGame.PreviousOpponentsClicked()
         }
         NewGameChoice {
+            id: practice
+            objectName: "PracticeChoice"
             title: "FEATURE_PRACTICE_MODE"
             subtitle: "NEW_GAME_PRACTICE_DESCRIPTION"
             icon: "fitness_center"
             tint: Theme.good
             onClicked: newGame.PracticeModeClicked()
+            trailing: Badge { id: practiceRibbon; textColor: Theme.textOnLight; visible: false }
+
+            FeatureButtonBlocker { feature: "PracticeMode"; button: practice; ribbonImage: practiceRibbon; ribbonText: practiceRibbon.label }
         }
 
         Section { text: "NEW_GAME_SECTION_INVITE" }

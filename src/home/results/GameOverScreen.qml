@@ -3,6 +3,7 @@ import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Game
 import Vorlex.Home
+import Vorlex.Teams
 
 // Modal, so that the round's screen stores the personal records only after the bars have been measured against them.
 ModalScreen {
@@ -45,6 +46,14 @@ ModalScreen {
         color: Theme.bar
 
         Label { id: heading; anchors.centerIn: parent; font: Theme.title }
+        Item {
+            anchors { right: heading.left; rightMargin: Theme.gap; verticalCenter: heading.verticalCenter }
+            width: Theme.icon
+            height: Theme.icon
+
+            TournamentIconController {}
+            Icon { objectName: "TournamentBadge"; name: "emoji_events"; color: Theme.highlight }
+        }
     }
 
     Item {

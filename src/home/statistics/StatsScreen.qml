@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Game
 import Vorlex.Home
@@ -21,7 +20,7 @@ AppScreen {
         allWordsText: allTab.label
         boardMiniController: board.controller
         playerData: players
-        tournamentData: climb
+        tournamentData: climb.controller
         replayButton: replay
     }
     StatsTableViewController {
@@ -31,7 +30,7 @@ AppScreen {
         emptyCellTemplate: Component { EmptyCell {} }
         boardMiniController: board.controller
         summaryController: summary
-        shopCellController: offer
+        shopCellController: offer.controller
     }
     AdsBannerController { id: banner; bannerPlacement: "statistics" }
     AdsInterstitialController { showAdOnBack: true }
@@ -91,13 +90,8 @@ AppScreen {
             PlayerSide { id: opponent; objectName: "OpponentSide"; anchors.right: parent.right; width: parent.width / 2 - 6; mirrored: true }
             RoundIcon { id: book; anchors.right: parent.right; icon: "import_contacts"; visible: false }
         }
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: 200
-            visible: false
-
-            TournamentStatsViewController { id: climb }
-        }
+        // Its markers are placed while it is hidden, when the layout gives it no width.
+        TournamentClimbingPanel { id: climb; Layout.fillWidth: true; implicitWidth: parent.width; visible: false }
 
         Card {
             Layout.fillWidth: true
@@ -108,16 +102,14 @@ AppScreen {
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 50; color: Theme.cardPressed }
             Table { id: table; objectName: "WordTable"; anchors.fill: parent; implicitHeight: 200; sideMargin: 0; verticalMargin: 0; spacing: 0 }
 
-            // TODO: the shop row of the feature, whose buy button calls words.BuyProduct().
-            Tappable {
+            // Covers the words while the feature is offered.
+            Card { anchors.fill: parent; color: Theme.cardMuted; visible: offer.visible }
+            ShopCell {
+                id: offer
                 objectName: "AllWordsOffer"
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
                 visible: false
-                onClicked: words.BuyProduct()
-
-                ShopCellController { id: offer }
-                Card { anchors.fill: parent }
-                EmptyState { anchors.centerIn: parent; icon: "lock"; text: "ROUND_STATS_ALL_WORDS_LOCKED" }
             }
         }
     }

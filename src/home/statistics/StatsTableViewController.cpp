@@ -6,12 +6,11 @@
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/achievements/ActionRules.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
-#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/statistics/StatsScrollViewCell.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
-#include "shop/purchases/PurchaseAssistant.h"
+#include "shop/purchases/FeaturePurchase.h"
 
 #include <algorithm>
 
@@ -54,6 +53,8 @@ void StatsTableViewController::Awake()
 {
     tableView->SetDataSource(this);
     tableView->OnScrolled.Subscribe(this, [this] { UpdateMiniBoard(); });
+    // The row's own buy button buys the feature; what it bought shows at once.
+    m_shopCellController->buyButton()->productPurchased.Subscribe(this, [this] { OnProductPurchased(true); });
 }
 
 Routine StatsTableViewController::FitSpacersOnceLaidOut()
@@ -171,12 +172,7 @@ void StatsTableViewController::ShowMove(int index)
 
 void StatsTableViewController::BuyProduct()
 {
-    const auto product = Vantorra::GameConfigurationMethods::GetProductForFeature(GameFeature::AllWords);
-    PurchaseAssistant* assistant = PurchaseAssistant::Find();
-    if (!product || !assistant)
-        return;
-    if (assistant->AddPurchaseOrder(product->name.value_or(""), {this, &StatsTableViewController::OnProductPurchased}))
-        assistant->TryPurchase();
+    FeaturePurchase::Buy(GameFeature::AllWords, {this, &StatsTableViewController::OnProductPurchased});
 }
 
 void StatsTableViewController::OnProductPurchased(bool success)

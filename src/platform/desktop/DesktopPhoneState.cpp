@@ -10,11 +10,15 @@ using namespace Engine;
 
 void DesktopPhoneState::Ring()
 {
-    m_hasRung = true;
-    Scene::SendMessage(kReceiver, "CallStateRinging", {});
+    // Without the permission the app learns only that it lost the focus.
+    const bool isSeen = m_permissions.IsGranted(kPermission);
+    m_hasRung = m_hasRung || isSeen;
+    if (isSeen)
+        Scene::SendMessage(kReceiver, "CallStateRinging", {});
     Application::OnFocusChanged().Raise(false);
-    SimulatedSheet::Show({.title = "Incoming call", .cancel = "Hang up"}, SimulatedSheet::Answer::Unowned([] {
-                             Scene::SendMessage(kReceiver, "CallStateIdle", {});
+    SimulatedSheet::Show({.title = "Incoming call", .cancel = "Hang up"}, SimulatedSheet::Answer::Unowned([isSeen] {
+                             if (isSeen)
+                                 Scene::SendMessage(kReceiver, "CallStateIdle", {});
                              Application::OnFocusChanged().Raise(true);
                          }));
 }

@@ -11,13 +11,16 @@
 #include "platform/desktop/DesktopKeyboard.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopLocalNotifications.h"
+#include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopPhoneState.h"
 #include "platform/desktop/DesktopPreferences.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSocialCanvas.h"
 #include "platform/desktop/DesktopSocialNetwork.h"
 #include "platform/desktop/DesktopSoundPool.h"
 #include "platform/desktop/DesktopStorage.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace Platform {
 
@@ -42,7 +45,8 @@ struct DesktopPlatform {
     DesktopCredentialStore credentials{directory, settings.secret, settings.mayUseKeyring};
     DesktopStorage storage{directory};
     DesktopPush push{directory};
-    DesktopPhoneState phone{};
+    DesktopPermissions permissions{};
+    DesktopPhoneState phone{permissions};
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};
     DesktopDisplay display{device.profile};
@@ -50,6 +54,8 @@ struct DesktopPlatform {
     DesktopLocalNotifications localNotifications{};
     DesktopLauncher launcher{};
     DesktopSoundPool sounds{};
+    DesktopStore store{directory};
+    DesktopSocialCanvas canvas{};
     DesktopAdNetwork ads{};
     DesktopAttribution attribution{};
     DesktopSocialNetwork socialNetwork{};

@@ -1,15 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Vorlex.Ui
 import Vorlex.Shop
 
 // Offers the feature that a screen needs, until the player owns it.
-// TODO: show the feature's shop row.
-Card {
+Item {
+    id: root
+
     property alias featureName: offer.featureName
     readonly property FloatingStoreCellToggler toggler: offer
 
-    implicitHeight: Theme.rowHeight
+    implicitHeight: 330
+    visible: false
 
-    FloatingStoreCellToggler { id: offer }
-    Icon { anchors.centerIn: parent; name: "lock" }
+    FloatingStoreCellToggler { id: offer; shopCellTemplate: Component { ShopCell { width: root.width } } }
 }

@@ -69,12 +69,18 @@ TEST_F(Device, ShareAnswersTheLatestCallerOnceAndOnlyWithABoolean)
     EXPECT_FALSE(Sees("SimulatedSheet"));
 }
 
-TEST_F(Device, CallIsRememberedUntilReset)
+TEST_F(Device, CallIsRememberedUntilResetWhenThePhoneStateMayBeRead)
 {
     auto* scene = LoadScene(R"(Item { objectName: "IncomingCallManager"; IncomingCallManager {} })", {"Vorlex.Core"});
     int rings = 0;
     Find<IncomingCallManager>("IncomingCallManager")->OnCallStateRinging = {scene, [&] { ++rings; }};
 
+    Desktop().phone.Ring();
+    Tap("Hang up");
+    EXPECT_EQ(rings, 0);
+    EXPECT_FALSE(IncomingCallManager::IsCallingState());
+
+    Desktop().permissions.granted.insert(Platform::DesktopPhoneState::kPermission);
     Desktop().phone.Ring();
     Tap("Hang up");
 

@@ -155,6 +155,7 @@ TEST_F(GameControllerTest, TheTeammatePlaysInDisplayFormAfterTheHeldTrace)
 
 TEST_F(GameControllerTest, APhoneCallHidesTheBoardAndCostsNoTime)
 {
+    Desktop().permissions.granted.insert(Platform::DesktopPhoneState::kPermission);
     StartRound(GameMode::NormalGame);
     Wait(2s);
     const Engine::Seconds before = TimeController::GetTime();

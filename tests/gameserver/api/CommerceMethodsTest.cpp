@@ -85,16 +85,25 @@ TEST_F(CommerceMethodsTest, APurchaseIsDebitedAtOnceAndThenTakesTheServersBalanc
     EXPECT_EQ(Commerce::AvailableInk(), 100);
 }
 
-TEST_F(CommerceMethodsTest, ARefusedPurchaseGrantsAndRefundsNothing)
+TEST_F(CommerceMethodsTest, ARefusedPurchaseGrantsNothingAndShowsTheServersBalanceAgain)
 {
     server.On("commerce/purchase", Reply::ServerError("NO"));
 
     Commerce::PurchaseProduct(Product("Replay"), "6", onDone);
+    EXPECT_EQ(Commerce::AvailableInk(), 40);
     Settle();
 
     EXPECT_EQ(succeeded, false);
     EXPECT_FALSE(UserMethods::HasInventory(GameFeature::Replay));
-    EXPECT_EQ(Commerce::AvailableInk(), 40);
+    EXPECT_EQ(Commerce::AvailableInk(), 100);
+
+    succeeded.reset();
+    Commerce::VerifyCoinsInAppPurchase(Product("VorlexCoinStack1"), "forged", 0, {}, 0, onDone);
+    EXPECT_EQ(Commerce::AvailableCoins(), 800);
+    Settle();
+
+    EXPECT_EQ(succeeded, false);
+    EXPECT_EQ(Commerce::AvailableCoins(), 100);
 }
 
 TEST_F(CommerceMethodsTest, AStorePurchaseIsCreditedAndSentWithTheRoundedStorePrice)

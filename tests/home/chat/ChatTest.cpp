@@ -37,9 +37,12 @@ TEST_F(Chat, MessageShowsAtOnceAndLiterallyAndAPushBringsTheReply)
     GameMethods::GetAllGameLists();
     Wait(1s);
     const auto game = GameMethods::GetAllGameListsFromCache().Games.at(0);
+    // A name is no translation key.
+    game->Opponent()->username = "RETRY_BUTTON";
     ChatController::Open(game);
     ASSERT_TRUE(Reaches("ChatView"));
-    EXPECT_TRUE(Sees(game->Opponent()->username->toUpper()));
+    EXPECT_TRUE(Sees("RETRY_BUTTON"));
+    EXPECT_FALSE(Sees("Retry") || Sees("RETRY"));
 
     Tap("ChatDraft");
     Type("<b>Good luck</b>, and may the longest word win! 🍀");

@@ -294,9 +294,11 @@ void CommerceMethods::PurchaseProduct(const ProductPtr& product, const QString& 
         if (IsIn(price, currency))
             AddLocally(price.currency, -price.amount);
     }
-    SendPurchase(PurchaseOf(bought, currency), [bought, callback](bool success) {
+    SendPurchase(PurchaseOf(bought, currency), [bought, currency, callback](bool success) {
         if (success)
             UserMethods::AddLocallyToInventory(*bought);
+        else
+            RequestBalance(currency.toInt()); // The server took nothing, so the debit shown must go.
         callback(success);
     });
 }
@@ -309,7 +311,8 @@ void CommerceMethods::VerifyCoinsInAppPurchase(const ProductPtr& product, const 
         callback(false);
         return;
     }
-    if (product->walletAmount && product->walletAmount->currency == kCoins)
+    const bool isCredited = product->walletAmount && product->walletAmount->currency == kCoins;
+    if (isCredited)
         AddLocally(kCoins, product->Amount());
 
     RequestPurchase request = PurchaseOf(product, QString::number(kRealMoney));
@@ -320,7 +323,9 @@ void CommerceMethods::VerifyCoinsInAppPurchase(const ProductPtr& product, const 
         request.purchasePrice =
             static_cast<int>(std::lround(static_cast<double>(billing->GetStoreValue(name)) * kHundredths));
     }
-    SendPurchase(std::move(request), [product, callback](bool success) {
+    SendPurchase(std::move(request), [product, isCredited, callback](bool success) {
+        if (!success && isCredited)
+            RequestBalance(kCoins); // The coins shown were never granted.
         callback(success);
         if (success && product->name == ToString(GameFeature::VorlexRemoveAds))
             UserMethods::AddLocallyToInventory(*product);

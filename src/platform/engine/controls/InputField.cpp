@@ -18,4 +18,11 @@ void InputField::Submit()
     OnSubmit.Raise(Text());
 }
 
+void InputField::FocusFieldBelow()
+{
+    QQuickItem* next = m_editor->nextItemInFocusChain(true);
+    if (next && next != m_editor && next->mapToScene({}).y() > m_editor->mapToScene({}).y())
+        next->forceActiveFocus(Qt::TabFocusReason);
+}
+
 } // namespace Engine

@@ -25,6 +25,10 @@ public:
     /// What the editor calls for the Enter key.
     Q_INVOKABLE void Submit();
 
+    /// What the editor calls for the Tab key: the next field of the focus chain takes the focus when it lies below
+    /// this one, so that Tab goes down a form and stops at its last field.
+    Q_INVOKABLE void FocusFieldBelow();
+
     /// Raised by typing and by SetText alike.
     Event<const QString&> OnValueChanged;
 

@@ -1,0 +1,29 @@
+#include "game/widgets/WidgetController.h"
+
+#include "game/widgets/BaseWidgetController.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace Vorlex {
+
+template <class Call>
+void WidgetController::ForEachActive(const Call& call)
+{
+    if (!m_widgetHolder)
+        return;
+    for (BaseWidgetController* widget : Engine::GetComponentsInChildren<BaseWidgetController>(m_widgetHolder)) {
+        if (Engine::IsActive(widget->Item()))
+            call(*widget);
+    }
+}
+
+void WidgetController::Tick()
+{
+    ForEachActive([](BaseWidgetController& widget) { widget.Tick(); });
+}
+
+void WidgetController::WordFound(const QString& word, int wordScore)
+{
+    ForEachActive([&](BaseWidgetController& widget) { widget.WordFound(word, wordScore); });
+}
+
+} // namespace Vorlex

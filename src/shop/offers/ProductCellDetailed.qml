@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlex.Engine
+import Vorlex.Ui
+import Vorlex.Shop
+
+// A cell of an offer popup that sells a pack, or the next level of an upgrade.
+Item {
+    id: root
+
+    height: 136
+
+    ProductCellDetailedScript {
+        id: cell
+        icon: picture
+        amount: figure
+        description1: what
+        description2: detail
+        priceLabel: buy.label
+        buyButton: buy
+    }
+
+    Card {
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
+
+        Picture {
+            id: picture
+            anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
+            width: 84
+            height: 84
+        }
+        Label {
+            id: figure
+            anchors { horizontalCenter: picture.horizontalCenter; bottom: picture.bottom; bottomMargin: -8 }
+            font: Theme.badge
+            color: Theme.highlight
+            visible: text !== ""
+        }
+        ColumnLayout {
+            anchors { left: picture.right; leftMargin: 18; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            spacing: 2
+
+            Label { id: what; Layout.fillWidth: true; font: Theme.strong }
+            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; visible: text !== "" }
+        }
+        Button {
+            id: buy
+            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            width: 176
+            height: 76
+            capitals: false
+            onClicked: cell.BuyProduct()
+        }
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import Vorlex.Ui
+import Vorlex.Account
+import Vorlex.Teams
+
+AppScreen {
+    id: root
+
+    // A place or a score of the player's, counted up when the screen shows.
+    component Standing: Column {
+        property alias caption: heading.text
+        property alias value: figure
+        property alias figureName: figure.objectName
+        spacing: 2
+
+        SectionTitle { id: heading }
+        Label { id: figure; font: Theme.heading; color: Theme.highlight; AnimateLabel {} }
+    }
+
+    component Point: Row {
+        property alias icon: symbol.icon
+        property alias text: line.text
+        width: parent?.width ?? 0
+        spacing: 20
+
+        RoundIcon { id: symbol; size: 64 }
+        Label { id: line; width: parent.width - 84; anchors.verticalCenter: parent.verticalCenter; wraps: true }
+    }
+    // One of the seven days of the week, on the slider.
+    component Day: Label { width: (parent?.width ?? 0) / 7; height: parent?.height ?? 0; font: Theme.strong; centered: true }
+
+    objectName: "TournamentOverviewView"
+    title: "TOURNAMENT_MENU_CELL_TITLE"
+
+    TournamentOverviewController {
+        id: overview
+        username: playerName
+        avatar: face.userImage
+        level: face.levelLabel
+        placeDaily: todayPlace.value
+        scoreDaily: todayScore.value
+        placeTotal: weekPlace.value
+        scoreTotal: weekScore.value
+        time: countdown
+        orangeFillArea: fill
+        dayLabels: days
+        handle: knob
+        tableViewController: strip.controller
+        timeBoosterName: "TournamentBoostExtraTime"
+        extraBoosterName: "TournamentBoostExtraBonus"
+        topWelcome: welcome
+        tournamentIntro: intro
+        topStats: stats
+        chart: leaderboard
+        dayIndicator: week
+    }
+
+    Column {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        spacing: 20
+
+        Card {
+            id: welcome
+            width: parent.width
+            height: 300
+
+            Column {
+                anchors { fill: parent; margins: Theme.margin }
+                spacing: Theme.gap
+
+                RoundIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 112; color: Theme.action; icon: "emoji_events"; iconColor: Theme.textOnLight }
+                Label { width: parent.width; text: "TOURNAMENT_WELCOME_TITLE"; font: Theme.title; centered: true; wraps: true }
+                Label { width: parent.width; text: "TOURNAMENT_WELCOME_TEXT"; color: Theme.quiet; centered: true; wraps: true }
+            }
+        }
+        Column {
+            id: intro
+            width: parent.width
+            spacing: Theme.gap
+
+            Point { icon: "timer"; text: "TOURNAMENT_INTRO_ROUND" }
+            Point { icon: "today"; text: "TOURNAMENT_INTRO_DAY" }
+            Point { icon: "paid"; text: "TOURNAMENT_INTRO_PRIZE" }
+        }
+
+        Card {
+            id: stats
+            width: parent.width
+            height: 360
+
+            UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 88 }
+            Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; verticalCenter: face.verticalCenter } font: Theme.title }
+            Grid {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+                columns: 2
+                rowSpacing: Theme.gap
+
+                Standing { id: todayPlace; width: parent.width / 2; figureName: "PlaceToday"; caption: "TOURNAMENT_PLACE_TODAY" }
+                Standing { id: todayScore; width: parent.width / 2; figureName: "ScoreToday"; caption: "TOURNAMENT_SCORE_TODAY" }
+                Standing { id: weekPlace; width: parent.width / 2; figureName: "PlaceThisWeek"; caption: "TOURNAMENT_PLACE_WEEK" }
+                Standing { id: weekScore; width: parent.width / 2; figureName: "ScoreThisWeek"; caption: "TOURNAMENT_SCORE_WEEK" }
+            }
+        }
+
+        Column {
+            id: leaderboard
+            width: parent.width
+            spacing: Theme.edge
+
+            SectionTitle { x: 8; text: "TOURNAMENT_TODAYS_LEADERBOARD" }
+            TournamentStrip { id: strip; width: parent.width }
+        }
+
+        Item {
+            id: week
+            width: parent.width
+            height: 150
+
+            SectionTitle { x: 8; text: "TOURNAMENT_DAY_OF_WEEK" }
+            Rectangle {
+                id: track
+                y: 50
+                width: parent.width
+                height: 56
+                radius: height / 2
+                color: Theme.cardMuted
+
+                // Reaches past the current day's middle by half its height, so that its round end holds the day.
+                Item { id: fill; height: parent.height }
+                Rectangle { width: fill.width + height / 2; height: parent.height; radius: height / 2; color: Theme.action; visible: fill.width > 0 }
+                Row {
+                    id: days
+                    anchors.fill: parent
+
+                    Day { text: "1" }
+                    Day { text: "2" }
+                    Day { text: "3" }
+                    Day { text: "4" }
+                    Day { text: "5" }
+                    Day { text: "6" }
+                    Day { text: "7" }
+                }
+                Rectangle {
+                    id: knob
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 52
+                    height: 52
+                    radius: 26
+                    color: "transparent"
+                    border { color: Theme.highlight; width: 4 }
+                }
+            }
+            Label { id: countdown; objectName: "Countdown"; anchors.top: track.bottom; anchors.topMargin: 8; font: Theme.detailStrong; color: Theme.quiet }
+        }
+
+        // TODO: the two booster buttons (BoosterABButton) and the activation popup, once the shop has built them.
+    }
+
+    Button {
+        objectName: "PlayTournament"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        kind: Button.Primary
+        text: "Play"
+        onClicked: overview.Play()
+    }
+}

@@ -1,0 +1,90 @@
+#include "connector/environment/FilePersistantManager.h"
+#include "game/howtoplay/TutorialController.h"
+#include "game/record/GameResultData.h"
+#include "game/rules/Board.h"
+#include "game/tutorial/TutorialViewController.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "platform/native/Preferences.h"
+#include "tests/journeys/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vorlex;
+using TessaroConnector::FilePersistantManager;
+
+class TutorialJourney : public Journey {
+protected:
+    /// From the welcome popup through both given words and a minute of free play to the round's statistics.
+    void PlayTheTutorial(const QString& shots)
+    {
+        ASSERT_TRUE(Reaches("TutorialIntroView"));
+        Wait(0.3s);
+        Screenshot(shots + "-intro");
+        Tap("Play");
+        ASSERT_TRUE(Reaches("TutorialGameView"));
+        const TutorialViewController& tutorial = TutorialViewController::Get();
+        const TutorialBoard& board = TutorialBoards::ForLanguage(FilePersistantManager::GetCurrentLanguage());
+
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        Wait(1s);
+        Screenshot(shots + "-first-word");
+        ASSERT_TRUE(Eventually([this] { return Find("TutorialCursor")->isVisible(); }));
+        Wait(0.7s);
+        Screenshot(shots + "-cursor");
+        TraceTiles(board.firstWordIDs);
+        ASSERT_EQ(tutorial.State(), TutorialViewController::TutorialState::SecondWord);
+
+        ASSERT_TRUE(Eventually([this] { return Find("TutorialCursor")->isVisible(); }));
+        TraceTiles(board.secondWordIDs);
+        ASSERT_EQ(tutorial.State(), TutorialViewController::TutorialState::FreePlay);
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        Wait(1s);
+        Screenshot(shots + "-free-play-popup");
+        TouchDown({320, 300});
+        TouchUp();
+        Wait(0.1s);
+
+        TraceWords(4);
+        Screenshot(shots + "-free-play");
+        EXPECT_EQ(Vorlex::GameResultData::Instance()->numberOfRightWords, 6);
+        WaitForTimeOut();
+        ASSERT_TRUE(Reaches("GameOverView"));
+        Tap("Tap to continue");
+        if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s))
+            Tap("Continue");
+        ASSERT_TRUE(Reaches("StatsView"));
+        EXPECT_TRUE(FilePersistantManager::IsTutorialPlayed());
+        EXPECT_FALSE(Vantorra::GameMethods::GetGameFromCache(0));
+        EXPECT_EQ(Platform::Preferences::Get().GetFloat("game.record.wordScore"),
+                  Vorlex::GameResultData::Instance()->GetPointsForHighestFoundWord());
+    }
+};
+
+TEST_F(TutorialJourney, ANewPlayerFindsTheGuidedRoundInTheHowToPlayPages)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    RegisterByTapping("tina");
+    ASSERT_TRUE(Reaches("TutorialView"));
+    Tap("TutorialPlayRound");
+    PlayTheTutorial("tutorial-en");
+}
+
+TEST_F(TutorialJourney, TheRussianTutorialCanBeFinishedAfterARestart)
+{
+    LaunchAsNewPlayer();
+    FilePersistantManager::SetLanguage(int(BoardConstants::Language::Russian));
+    RestartApp();
+    // As in a fresh process, before any round has set it.
+    Board::language = BoardConstants::Language::English;
+    ASSERT_TRUE(Reaches("MainView"));
+    TutorialController::Open(false, false);
+    ASSERT_TRUE(Reaches("TutorialView"));
+    Tap("TutorialPlayRound");
+    PlayTheTutorial("tutorial-ru");
+    EXPECT_EQ(Board::language, BoardConstants::Language::Russian);
+}
+
+} // namespace
+} // namespace Testing
