@@ -16,7 +16,7 @@ AppScreen {
         myTeamContent: myTeam
         leaugeContent: league
         teamInfo: panel.controller
-        leagueView: table
+        leagueView: leagueTab.controller
         playerMatches: matches
         playerWins: wins
         playerLosses: losses
@@ -54,7 +54,7 @@ AppScreen {
             Row {
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                ChatButton { id: chat; objectName: "TeamChatButton" }
+                ChatButton { id: chat; objectName: "TeamChatButton"; badgeName: "TeamUnreadMessages" }
                 IconButton { objectName: "TeamSettingsButton"; icon: "settings"; onClicked: hub.ShowTeamInfo() }
             }
         }
@@ -91,7 +91,7 @@ AppScreen {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap }
         visible: false
 
-        LeagueViewController { id: table }
+        LeagueTab { id: leagueTab; anchors.fill: parent }
     }
 
     Rectangle {
