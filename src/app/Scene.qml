@@ -146,6 +146,8 @@ Ground {
 
         // Teams
         TeamGameResultPopup {}
+        TeamRewardScreen {}
+        TeamPromotionScreen {}
     }
 
     Item {

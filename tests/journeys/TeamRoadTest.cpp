@@ -63,6 +63,7 @@ protected:
     }
 
     qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
+    qint64 Coins() { return backend.Balance(backend.IdOf("anna"), Currency::Coins); }
 };
 
 TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
@@ -133,6 +134,38 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Tap("CloseWin");
     ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
+
+    // A week on, the league has ended with the team on top.
+    SkipTime(7 * 24h);
+    RestartApp();
+    if (EventuallySees("Later", 5s))
+        Tap("Later");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(Eventually([] { return TeamplayHelper::CanClaimReward(); }, 90s));
+    ASSERT_TRUE(EventuallySees("Team play", 30s));
+    Wait(1s);
+    Tap("Team play");
+    ASSERT_TRUE(Reaches("TeamRewardPopup"));
+    EXPECT_EQ(
+        TextOf("RewardPlace"),
+        QString::number(TeamplayHelper::GetMyTeamFromList(TeamplayMethods::archivedLeague()->teams)->stats->position));
+    Wait(1s);
+    Screenshot("team-league-reward");
+    Tap("RewardContinue");
+    Wait(1s);
+    Screenshot("team-league-claim");
+    const qint64 coins = CommerceMethods::AvailableCoins();
+    const int reward = TeamplayHelper::GetRewardAmount();
+    EXPECT_EQ(TextOf("RewardCoins"), QString::number(reward));
+    Tap("ClaimLeagueReward");
+    ASSERT_TRUE(Reaches("TeamView"));
+    EXPECT_EQ(CommerceMethods::AvailableCoins(), coins + reward);
+    ASSERT_TRUE(Eventually([&] { return CommerceMethods::AvailableCoins() == Coins(); }, 30s))
+        << CommerceMethods::AvailableCoins() << " on screen, " << Coins() << " on the server";
+    Tap("LEAGUE");
+    Wait(1s);
+    Screenshot("team-league-table");
+    EXPECT_EQ(TextOf("LeagueTitle"), "ROOKIE LEAGUE");
 }
 
 } // namespace
