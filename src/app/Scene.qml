@@ -92,6 +92,7 @@ Ground {
         TeamHubScreen {}
         TeamGameSummaryScreen {}
         TeamLobbyScreen {}
+        TeamCreateScreen {}
 
         // The round
         GameScreen {
@@ -148,6 +149,7 @@ Ground {
         TeamGameResultPopup {}
         TeamRewardScreen {}
         TeamPromotionScreen {}
+        TeamShirtScreen {}
     }
 
     Item {

@@ -3,6 +3,7 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
 #include "teams/games/TeamGameWonPopup.h"
+#include "teams/team/TeamCreateViewController.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -28,21 +29,43 @@ protected:
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
 
+    /// Through the creation screen, to the new team's hub and back home.
     void CreateTeam()
     {
-        Vantorra::Team wish;
-        wish.name = "Night Owls";
-        wish.description = "We hoot at midnight";
-        wish.icon = 1010;
-        TeamplayMethods::CreateTeam(wish);
-        ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsTeamCaptain() && TeamplayMethods::teamLeague(); }));
+        // TODO: open the creation from the team introduction's button once that screen is here.
+        TeamCreateViewController::Open(false);
+        ASSERT_TRUE(Reaches("TeamCreateView"));
+        Tap("TeamNameField");
+        Type("NO");
+        Tap("SaveTeam");
+        ASSERT_TRUE(EventuallySees("Name too short"));
+        Tap("OK");
+        Tap("TeamNameField");
+        Type(" Owls");
+        Tap("TeamDescriptionField");
+        Type("We hoot at midnight");
+        Tap("TeamShirt");
+        ASSERT_TRUE(Reaches("TeamSelectShirtView"));
+        Tap(Find<QQuickItem>("TeamSelectShirtView")->findChildren<Engine::Button*>().at(9));
+        ASSERT_TRUE(Reaches("TeamCreateView"));
+        Wait(0.5s);
+        Screenshot("team-create");
+        Tap("SaveTeam");
+        ASSERT_TRUE(Reaches("TeamView"));
+        ASSERT_TRUE(TeamplayHelper::IsTeamCaptain());
+        EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+        EXPECT_EQ(TeamplayMethods::team()->icon, 1010);
+        ASSERT_TRUE(Eventually([] { return TeamplayMethods::teamLeague() != nullptr; }));
+        Wait(0.5s);
+        Tap("HeaderBack");
+        ASSERT_TRUE(Reaches("MainView"));
     }
 
     void OpenHub()
     {
-        ASSERT_TRUE(EventuallySees("Night Owls", 90s));
+        ASSERT_TRUE(EventuallySees("NO Owls", 90s));
         Wait(1s);
-        Tap("Night Owls");
+        Tap("NO Owls");
         ASSERT_TRUE(Reaches("TeamView"));
     }
 
@@ -85,9 +108,27 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     Tap("HeaderBack");
     ASSERT_TRUE(Reaches("MainView"));
     Wait(0.5s);
-    Tap("Night Owls");
+    Tap("NO Owls");
     ASSERT_TRUE(Reaches("TeamView"));
     EXPECT_TRUE(Find<QQuickItem>("TeamName")->isVisible());
+
+    // A name that another team has is refused, and the loaded team keeps its own.
+    const QString taken = TeamplayMethods::teamLeague()->teams[0]->name == "NO Owls"
+        ? TeamplayMethods::teamLeague()->teams[1]->name
+        : TeamplayMethods::teamLeague()->teams[0]->name;
+    TeamCreateViewController::Open(true);
+    ASSERT_TRUE(Reaches("TeamCreateView"));
+    Find<Engine::InputField>("TeamNameField")->SetText(taken);
+    Tap("SaveTeam");
+    ASSERT_TRUE(EventuallySees("Name taken", 30s));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+    Tap("OK");
+    Wait(0.5s);
+    Tap("CloseTeamCreate");
+    ASSERT_TRUE(EventuallySees("Unsaved changes"));
+    Tap("Cancel");
+    ASSERT_TRUE(Reaches("TeamView"));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
 }
 
 TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
