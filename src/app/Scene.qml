@@ -150,6 +150,7 @@ Ground {
         TeamRewardScreen {}
         TeamPromotionScreen {}
         TeamShirtScreen {}
+        TeamPopupScreen {}
     }
 
     Item {

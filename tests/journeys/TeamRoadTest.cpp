@@ -105,6 +105,16 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     // The league tab, and back to the team whenever the hub shows again.
     Tap("LEAGUE");
     Wait(0.5s);
+    const auto& teams = TeamplayMethods::teamLeague()->teams;
+    const auto other = teams[0]->name == "NO Owls" ? teams[1] : teams[0];
+    Tap(other->name.toUpper());
+    ASSERT_TRUE(Reaches("TeamInfoView"));
+    EXPECT_FALSE(Sees("JoinTeam"));
+    EXPECT_TRUE(EventuallySees("VACANT") || other->members.size() >= 6);
+    Wait(1s);
+    Screenshot("team-popup");
+    Tap("CloseTeamInfo");
+    ASSERT_TRUE(Reaches("TeamView"));
     Tap("HeaderBack");
     ASSERT_TRUE(Reaches("MainView"));
     Wait(0.5s);

@@ -9,6 +9,7 @@ Tappable {
     id: root
 
     readonly property TeamPlayerAvatarController controller: slot
+    property color memberColor: Theme.card
 
     implicitHeight: 168
     onClicked: slot.OnClick()
@@ -24,7 +25,7 @@ Tappable {
         inviteButton: vacancyIcon
         background: ground
         button: root
-        playerColor: Theme.card
+        playerColor: root.memberColor
     }
 
     Card { id: ground; anchors.fill: parent; opacity: root.pressed ? 0.8 : 1 }

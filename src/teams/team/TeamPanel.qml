@@ -81,11 +81,11 @@ Item {
 
         readonly property real cellWidth: (width - 2 * spacing) / 3
 
-        TeamMemberSlot { id: first; objectName: "MemberSlot0"; width: grid.cellWidth }
-        TeamMemberSlot { id: second; objectName: "MemberSlot1"; width: grid.cellWidth }
-        TeamMemberSlot { id: third; objectName: "MemberSlot2"; width: grid.cellWidth }
-        TeamMemberSlot { id: fourth; objectName: "MemberSlot3"; width: grid.cellWidth }
-        TeamMemberSlot { id: fifth; objectName: "MemberSlot4"; width: grid.cellWidth }
-        TeamMemberSlot { id: sixth; objectName: "MemberSlot5"; width: grid.cellWidth }
+        TeamMemberSlot { id: first; objectName: "MemberSlot0"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
+        TeamMemberSlot { id: second; objectName: "MemberSlot1"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
+        TeamMemberSlot { id: third; objectName: "MemberSlot2"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
+        TeamMemberSlot { id: fourth; objectName: "MemberSlot3"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
+        TeamMemberSlot { id: fifth; objectName: "MemberSlot4"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
+        TeamMemberSlot { id: sixth; objectName: "MemberSlot5"; width: grid.cellWidth; memberColor: root.inPopup ? Theme.groundDeep : Theme.card }
     }
 }
