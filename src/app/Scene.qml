@@ -93,6 +93,7 @@ Ground {
         TeamGameSummaryScreen {}
         TeamLobbyScreen {}
         TeamCreateScreen {}
+        TeamSettingsScreen {}
 
         // The round
         GameScreen {

@@ -126,7 +126,9 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     const QString taken = TeamplayMethods::teamLeague()->teams[0]->name == "NO Owls"
         ? TeamplayMethods::teamLeague()->teams[1]->name
         : TeamplayMethods::teamLeague()->teams[0]->name;
-    TeamCreateViewController::Open(true);
+    Tap("TeamSettingsButton");
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
+    Tap("EditTeam");
     ASSERT_TRUE(Reaches("TeamCreateView"));
     Find<Engine::InputField>("TeamNameField")->SetText(taken);
     Tap("SaveTeam");
@@ -137,8 +139,15 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     Tap("CloseTeamCreate");
     ASSERT_TRUE(EventuallySees("Unsaved changes"));
     Tap("Cancel");
-    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
     EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+
+    // Leaving goes home at once.
+    Tap("LeaveTeam");
+    ASSERT_TRUE(EventuallySees("Leave the team?"));
+    Tap("Leave");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_FALSE(TeamplayHelper::IsInTeam());
 }
 
 TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
