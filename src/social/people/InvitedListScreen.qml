@@ -1,0 +1,12 @@
+import QtQuick
+import Vorlex.Ui
+import Vorlex.Social
+
+// The invitations that wait for an answer, to be withdrawn.
+AppScreen {
+    objectName: "InvitedListView"
+    title: "LIST_INVITED_TITLE"
+
+    InvitedListController { tableView: table; cellTemplate: Component { GenericPersonRow {} } }
+    Table { id: table; objectName: "InvitedTable"; anchors.fill: parent; spacing: 0 }
+}
