@@ -80,7 +80,7 @@ protected:
         if (TopScreen() == "LevelUpView")
             Tap("Continue");
         ASSERT_TRUE(Reaches("StatsView"));
-        Wait(0.5s);
+        CloseAchievements();
         Tap("HeaderBack");
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     }
