@@ -97,6 +97,7 @@ Ground {
         TeamLobbyScreen {}
         TeamCreateScreen {}
         TeamSettingsScreen {}
+        TeamTutorialScreen {}
 
         // The round
         GameScreen {

@@ -142,6 +142,17 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     ASSERT_TRUE(Reaches("TeamSettingsView"));
     EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
 
+    // Seven taps step through the pages, and the eighth closes them.
+    Tap("TeamTutorial");
+    ASSERT_TRUE(Reaches("TeamStaticTutorialView"));
+    for (int page = 0; page < 7; ++page) {
+        Tap("TeamTutorialNext");
+        Wait(0.5s);
+    }
+    Screenshot("team-tutorial");
+    Tap("TeamTutorialNext");
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
+
     // Leaving goes home at once.
     Tap("LeaveTeam");
     ASSERT_TRUE(EventuallySees("Leave the team?"));
