@@ -181,6 +181,10 @@ Ground {
 
             NamedTemplate { name: "ProductCell"; ProductCell {} }
             NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
+            NamedTemplate { name: "VorlexInviteFriendsCell"; VorlexInviteFriendsCell {} }
+            NamedTemplate { name: "FacebookInviteFriendsCell"; FacebookInviteFriendsCell {} }
+            NamedTemplate { name: "InviteFriendToVorlexCell"; InviteFriendToVorlexCell {} }
+            NamedTemplate { name: "SearchFriendsCell"; SearchFriendsCell {} }
         }
     }
 

@@ -222,7 +222,7 @@ struct LinkCatcher : Platform::Launcher {
     std::optional<Platform::LaunchIntent> GetLaunchIntentForPackage(const QString&) const override { return {}; }
     void StartActivity(const Platform::LaunchIntent&) override { }
     void OpenUrl(const QString& url) override { opened.append(url); }
-    void ShareText(const QString&, const QString&) override { }
+    void ShareText(const QString&, const QString&, const QString&) override { }
     QStringList opened;
 };
 

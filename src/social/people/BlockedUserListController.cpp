@@ -34,6 +34,7 @@ void BlockedUserListController::Awake()
 void BlockedUserListController::OnWillShow()
 {
     m_loading = true;
+    PeopleLists::ShowListState(nullptr, m_emptyState, true, true);
     m_tableView->ReloadData();
 }
 
@@ -48,7 +49,6 @@ void BlockedUserListController::GotBlockedUsersCallback(const std::shared_ptr<Te
 {
     if (error)
         Framewell::Debug::LogWarning("There was an error: " + error->Message, this);
-    SetActive(m_spinningLoader, false);
     m_loading = false;
     m_cellList.clear();
     if (list) {
@@ -57,6 +57,7 @@ void BlockedUserListController::GotBlockedUsersCallback(const std::shared_ptr<Te
                 m_cellList.push_back(user);
         }
     }
+    PeopleLists::ShowListState(m_spinningLoader, m_emptyState, false, m_cellList.empty());
     m_tableView->ReloadData();
 }
 

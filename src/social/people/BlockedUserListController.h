@@ -18,6 +18,7 @@ class BlockedUserListController : public Framewell::ScreenController,
     Q_PROPERTY(QQmlComponent* loadingTemplate MEMBER m_loadingTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
     Q_PROPERTY(QQuickItem* spinner MEMBER m_spinningLoader)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     /// Builds the screen the first time.
@@ -45,6 +46,7 @@ private:
     QQmlComponent* m_loadingTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
     QQuickItem* m_spinningLoader = nullptr;
+    QQuickItem* m_emptyState = nullptr;
 
     std::vector<std::shared_ptr<TessaroConnector::User>> m_cellList;
     int m_numInstancesCreated = 0;

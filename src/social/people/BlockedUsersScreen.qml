@@ -10,9 +10,11 @@ AppScreen {
     BlockedUserListController {
         tableView: table
         spinner: busy
+        emptyState: nobody
         cellTemplate: Component { PersonRow {} }
         loadingTemplate: Component { EmptyCell {} }
     }
     Table { id: table; objectName: "BlockedTable"; anchors.fill: parent; spacing: 0 }
     Spinner { id: busy; anchors.centerIn: parent; visible: false }
+    EmptyState { id: nobody; anchors.centerIn: parent; icon: "block"; text: "LIST_BLOCKED_EMPTY"; visible: false }
 }

@@ -50,7 +50,7 @@ void FacebookInvitesController::OnWillShow()
         else
             facebook->Login({this, &FacebookInvitesController::onFacebookLoginDone});
     }
-    m_tableView->ReloadData();
+    Reload();
 }
 
 void FacebookInvitesController::onFacebookLoginDone(bool success)
@@ -59,7 +59,7 @@ void FacebookInvitesController::onFacebookLoginDone(bool success)
     if (success || !m_loading)
         return;
     m_loading = false;
-    m_tableView->ReloadData();
+    Reload();
 }
 
 void FacebookInvitesController::FacebookDone()
@@ -69,6 +69,13 @@ void FacebookInvitesController::FacebookDone()
     if (const auto& invitable = FacebookIntegration::facebookFriendsWithoutVorlex())
         m_invitableFriends = *invitable;
     m_loading = false;
+    Reload();
+}
+
+void FacebookInvitesController::Reload()
+{
+    PeopleLists::ShowListState(nullptr, m_emptyState, m_loading,
+                               m_usersWithVorlex.empty() && m_invitableFriends.empty());
     m_tableView->ReloadData();
 }
 

@@ -18,6 +18,7 @@ class FacebookInvitesController : public Framewell::ScreenController,
     Q_PROPERTY(QQmlComponent* headerTemplate MEMBER m_headerTemplate)
     Q_PROPERTY(QQmlComponent* loadingTemplate MEMBER m_loadingTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     static void Open() { Get().PushScreen(); }
@@ -34,6 +35,7 @@ protected:
 
 private:
     void FacebookDone();
+    void Reload();
     void onFacebookLoginDone(bool success);
     void OnUserCellClicked(int row);
     void InviteConfirmDelegate(qint64 userId);
@@ -46,6 +48,7 @@ private:
     QQmlComponent* m_headerTemplate = nullptr;
     QQmlComponent* m_loadingTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
+    QQuickItem* m_emptyState = nullptr;
 
     int m_numInstancesCreated = 0;
     std::vector<std::shared_ptr<Vantorra::VorlexUser>> m_usersWithVorlex;

@@ -12,6 +12,8 @@ AppScreen {
         cellTemplate: Component { PersonRow {} }
         headerTemplate: Component { HeaderCell {} }
         loadingTemplate: Component { EmptyCell {} }
+        emptyState: nobody
     }
     Table { id: table; objectName: "FacebookFriendsTable"; anchors.fill: parent; spacing: 0 }
+    EmptyState { id: nobody; anchors.centerIn: parent; icon: "public"; text: "LIST_FACEBOOK_EMPTY"; visible: false }
 }

@@ -22,6 +22,7 @@ void InvitedListController::OnWillShow()
         if (game && game->Opponent())
             m_cellList.push_back(game);
     }
+    PeopleLists::ShowListState(nullptr, m_emptyState, false, m_cellList.empty());
     m_tableView->ReloadData();
 }
 

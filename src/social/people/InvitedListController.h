@@ -15,6 +15,7 @@ class InvitedListController : public Framewell::ScreenController,
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* cellTemplate MEMBER m_cellTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     static void Open() { Get().PushScreen(); }
@@ -33,6 +34,7 @@ protected:
 private:
     QQmlComponent* m_cellTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
+    QQuickItem* m_emptyState = nullptr;
     std::vector<std::shared_ptr<Vantorra::Game>> m_cellList;
     int m_numInstancesCreated = 0;
 };

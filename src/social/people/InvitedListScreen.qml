@@ -7,6 +7,7 @@ AppScreen {
     objectName: "InvitedListView"
     title: "LIST_INVITED_TITLE"
 
-    InvitedListController { tableView: table; cellTemplate: Component { GenericPersonRow {} } }
+    InvitedListController { tableView: table; emptyState: nobody; cellTemplate: Component { GenericPersonRow {} } }
     Table { id: table; objectName: "InvitedTable"; anchors.fill: parent; spacing: 0 }
+    EmptyState { id: nobody; anchors.centerIn: parent; icon: "mail"; text: "LIST_INVITED_EMPTY"; visible: false }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
 
@@ -35,6 +36,14 @@ void PeopleLists::AskToInvite(Framewell::VorlexViewController& view, const Vanto
     const qint64 userId = user.userId;
     question.OnConfirm = Engine::Callback<>::Unowned([onConfirm, userId] { onConfirm(userId); });
     view.ShowPopup(question);
+}
+
+void PeopleLists::ShowListState(QQuickItem* spinner, QQuickItem* emptyState, bool isLoading, bool isEmpty)
+{
+    if (spinner)
+        Engine::SetActive(spinner, isLoading);
+    if (emptyState)
+        Engine::SetActive(emptyState, !isLoading && isEmpty);
 }
 
 } // namespace Vorlex

@@ -6,8 +6,8 @@
 
 namespace Vorlex {
 
-/// What the people lists share: the rows' places in their group, who has been invited, and the question before an
-/// invitation.
+/// What the people lists share: the rows' places in their group, who has been invited, the question before an
+/// invitation, and what a list shows while it loads or when it has nobody.
 class PeopleLists {
 public:
     PeopleLists() = delete;
@@ -29,6 +29,10 @@ public:
     /// The id, not the row: the list may be rebuilt while the question is open.
     static void AskToInvite(Framewell::VorlexViewController& view, const Vantorra::VorlexUser& user,
                             Engine::Callback<qint64> onConfirm);
+
+    /// The spinner turns while the list loads; the empty state shows once it has loaded with nobody in it. Either
+    /// may be null.
+    static void ShowListState(QQuickItem* spinner, QQuickItem* emptyState, bool isLoading, bool isEmpty);
 };
 
 } // namespace Vorlex

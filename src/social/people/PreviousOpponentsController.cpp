@@ -18,12 +18,23 @@ void PreviousOpponentsController::Awake()
 
 void PreviousOpponentsController::OnShown()
 {
+    m_loading = true;
     const auto cached = Vantorra::StatisticMethods::GetOpponentStatsList(
         TessaroConnector::FilePersistantManager::GetCurrentLanguage(),
         {this, [this](const std::shared_ptr<Vantorra::OpponentStatsList>& list, const TessaroConnector::ErrorPtr&) {
+             // Whatever the answer, there is nothing more to wait for.
+             m_loading = false;
              OpponentStatsListRecieved(list);
+             ShowListState();
          }});
     OpponentStatsListRecieved(cached);
+    m_loading = m_cellList.empty();
+    ShowListState();
+}
+
+void PreviousOpponentsController::ShowListState()
+{
+    PeopleLists::ShowListState(m_spinner, m_emptyState, m_loading, m_cellList.empty());
 }
 
 void PreviousOpponentsController::OpponentStatsListRecieved(const std::shared_ptr<Vantorra::OpponentStatsList>& list)
@@ -77,6 +88,8 @@ void PreviousOpponentsController::InviteConfirmDelegate(qint64 userId)
 void PreviousOpponentsController::OnHidden()
 {
     m_cellList.clear();
+    m_loading = false;
+    ShowListState();
     m_tableView->ReloadData();
 }
 

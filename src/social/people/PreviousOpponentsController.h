@@ -15,6 +15,8 @@ class PreviousOpponentsController : public Framewell::ScreenController,
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* cellTemplate MEMBER m_cellTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
+    Q_PROPERTY(QQuickItem* spinner MEMBER m_spinner)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     struct CellDescription {
@@ -39,12 +41,17 @@ protected:
 
 private:
     void OpponentStatsListRecieved(const std::shared_ptr<Vantorra::OpponentStatsList>& list);
+    void ShowListState();
     void AvoidAddingDuplicates(const std::shared_ptr<Vantorra::VorlexUser>& opponent);
     void InvitePlayerToGame(int row);
     void InviteConfirmDelegate(qint64 userId);
 
     QQmlComponent* m_cellTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
+    QQuickItem* m_spinner = nullptr;
+    QQuickItem* m_emptyState = nullptr;
+    /// Until the server has answered, unless the cache already knew someone.
+    bool m_loading = false;
     int m_numInstancesCreated = 0;
     std::vector<CellDescription> m_cellList;
 };

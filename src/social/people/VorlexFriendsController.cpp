@@ -44,6 +44,7 @@ void VorlexFriendsController::Awake()
 void VorlexFriendsController::OnWillShow()
 {
     m_isShown = true;
+    m_loading = true;
     m_cellList.clear();
     m_cellList.emplace_back("LIST_FRIENDS_ADD_FRIEND_TITLE", CellType::Header);
     m_cellList.emplace_back(QString(), CellType::SearchField);
@@ -63,10 +64,16 @@ void VorlexFriendsController::SetupMyVorlexFriendsView(const std::shared_ptr<Van
 {
     if (error)
         Framewell::Debug::LogWarning("There was an error: " + error->Message, this);
-    if (!list || !list->users.IsPresent())
-        return;
-    m_userList = list->users.Items();
-    Rebuild();
+    const bool hasList = list && list->users.IsPresent();
+    if (hasList)
+        m_userList = list->users.Items();
+    // A failure ends the wait too.
+    if (hasList || error)
+        m_loading = false;
+    if (m_isShown)
+        PeopleLists::ShowListState(m_spinner, m_emptyState, m_loading, m_userList.empty());
+    if (hasList)
+        Rebuild();
 }
 
 void VorlexFriendsController::Rebuild()
@@ -204,6 +211,8 @@ void VorlexFriendsController::OnCellBuilt(TableCell& cell)
 void VorlexFriendsController::OnHidden()
 {
     m_isShown = false;
+    m_loading = false;
+    PeopleLists::ShowListState(m_spinner, m_emptyState, false, false);
     m_cellList.clear();
     m_tableView->ReloadData();
 }

@@ -20,6 +20,8 @@ class VorlexFriendsController : public Framewell::ScreenController,
     Q_PROPERTY(QQmlComponent* headerTemplate MEMBER m_headerTemplate)
     Q_PROPERTY(QQmlComponent* searchTemplate MEMBER m_searchTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
+    Q_PROPERTY(QQuickItem* spinner MEMBER m_spinner)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     enum class CellType { Header, SearchField, FriendCell, AddFriendCell };
@@ -74,12 +76,16 @@ private:
     QQmlComponent* m_headerTemplate = nullptr;
     QQmlComponent* m_searchTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
+    QQuickItem* m_spinner = nullptr;
+    QQuickItem* m_emptyState = nullptr;
 
     std::vector<CellDescription> m_cellList;
     QPointer<Engine::InputField> m_searchField;
     int m_numInstancesCreated = 0;
     std::vector<std::shared_ptr<Vantorra::VorlexUser>> m_userList;
     bool m_isShown = false;
+    /// No friends list has come since the screen began to show.
+    bool m_loading = false;
 };
 
 } // namespace Vorlex

@@ -9,9 +9,14 @@ AppScreen {
 
     VorlexFriendsController {
         tableView: table
+        spinner: busy
+        emptyState: nobody
         cellTemplate: Component { PersonRow {} }
         headerTemplate: Component { HeaderCell {} }
         searchTemplate: Component { SearchRow {} }
     }
     Table { id: table; objectName: "FriendsTable"; anchors.fill: parent; spacing: 0 }
+    // Below the search row.
+    Spinner { id: busy; anchors.horizontalCenter: parent.horizontalCenter; y: 600; visible: false }
+    EmptyState { id: nobody; anchors.horizontalCenter: parent.horizontalCenter; y: 560; icon: "group"; text: "LIST_FRIENDS_EMPTY"; visible: false }
 }

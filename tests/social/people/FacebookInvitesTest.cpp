@@ -48,6 +48,8 @@ TEST_F(FacebookInvites, ACancelledLoginEndsTheLoading)
     ASSERT_TRUE(Eventually([] { return !FacebookInvitesController::Get().IsLoading(); }));
     EXPECT_TRUE(EventuallySees("FRIENDS PLAYING VORLEX"));
     EXPECT_FALSE(Sees("Loading..."));
+    EXPECT_TRUE(Sees("None of your Facebook friends can be invited yet."));
+    Screenshot("facebook-friends-empty");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "social/people/BlockedUserListController.h"
+#include "social/people/InvitedListController.h"
 #include "social/people/PreviousOpponentsController.h"
 #include "social/people/VorlexFriendsController.h"
 #include "tests/journeys/Journey.h"
@@ -165,6 +166,37 @@ TEST_F(Friends, ASearchAnswerAfterTheScreenHasGoneIsIgnored)
     ASSERT_TRUE(Reaches("NewGameView"));
     Wait(2s);
     EXPECT_TRUE(VorlexFriendsController::Get().Rows().empty());
+}
+
+TEST_F(Friends, EachListSaysSoWhenItHasNobody)
+{
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+    EXPECT_TRUE(EventuallySees("No friends yet. Find a player by name and add them."));
+    Screenshot("friends-empty");
+
+    GoHome();
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("Previous opponents");
+    ASSERT_TRUE(Reaches("PreviousOpponentsView"));
+    EXPECT_TRUE(EventuallySees("Nobody yet. Players you meet in games show up here."));
+    Screenshot("previous-opponents-empty");
+
+    GoHome();
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    EXPECT_TRUE(EventuallySees("You have blocked nobody."));
+    EXPECT_FALSE(Sees("Loading..."));
+    Screenshot("blocked-users-empty");
+
+    Wait(1s);
+    InvitedListController::Open();
+    ASSERT_TRUE(Reaches("InvitedListView"));
+    EXPECT_TRUE(Sees("No open invitations."));
+    Screenshot("invitations-empty");
 }
 
 } // namespace
