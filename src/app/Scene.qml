@@ -34,6 +34,9 @@ Ground {
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
         NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
+
+        // Shop
+        NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -90,6 +93,14 @@ Ground {
         // Game summary and chat
         GameSummaryScreen {}
         ChatScreen {}
+
+        // Teams
+        TeamHubScreen {}
+        TeamGameSummaryScreen {}
+        TeamLobbyScreen {}
+        TeamCreateScreen {}
+        TeamSettingsScreen {}
+        TeamTutorialScreen {}
 
         // The round
         GameScreen {
@@ -152,6 +163,13 @@ Ground {
         AchievementDetailsScreen {}
         BeatFriendScreen {}
         RateUsPopup {}
+
+        // Teams
+        TeamGameResultPopup {}
+        TeamRewardScreen {}
+        TeamPromotionScreen {}
+        TeamShirtScreen {}
+        TeamPopupScreen {}
     }
 
     Item {

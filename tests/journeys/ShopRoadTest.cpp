@@ -197,6 +197,30 @@ TEST_F(ShopRoad, TheFloatingRowOfTheAvatarPickerUnlocksItsAvatarsInPlace)
     EXPECT_EQ(picked, 2003);
 }
 
+TEST_F(ShopRoad, TheFreeWallpapersOpenFromTheirRowAndSaveAPictureToTheDevice)
+{
+    ArriveWithInk(10);
+    OpenShop();
+    ScrollTo("BuyWallpapers");
+    Drag({0, -200}, {0, 300});
+    Wait(1s);
+    Screenshot("shop-wallpapers-row");
+    Tap("BuyWallpapers");
+    ASSERT_TRUE(Reaches("WallpaperView"));
+    Screenshot("wallpapers");
+
+    Tap("SaveWallpaper2");
+    ASSERT_TRUE(EventuallySees("Simulated"));
+    Screenshot("wallpaper-saved");
+    const QStringList saved = Desktop().utility.savedFiles;
+    ASSERT_EQ(saved.size(), 1);
+    const QImage picture(saved[0], "PNG");
+    EXPECT_EQ(picture.height(), Desktop().device.ScreenSize().height()) << "it fills the screen";
+    Tap("OK");
+    Tap("HeaderBack");
+    EXPECT_TRUE(Reaches("ShopView"));
+}
+
 TEST_F(ShopRoad, AFeatureOfALaterLevelHoldsItsButtonBackUntilThen)
 {
     LaunchAsNewPlayer("anna");

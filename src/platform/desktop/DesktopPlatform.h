@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopCrashReporter.h"
 #include "platform/desktop/DesktopCredentialStore.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopDeviceUtility.h"
 #include "platform/desktop/DesktopDisplay.h"
 #include "platform/desktop/DesktopGamesService.h"
 #include "platform/desktop/DesktopKeyboard.h"
@@ -61,6 +62,7 @@ struct DesktopPlatform {
     DesktopSocialNetwork socialNetwork{};
     DesktopGamesService gamesService{};
     DesktopCrashReporter crashReporter{};
+    DesktopDeviceUtility utility{directory};
 };
 
 } // namespace Platform

@@ -33,4 +33,14 @@ public:
     void SetInactive() override { ProductButton::SetInactive(); }
 };
 
+/// The watch-a-video choice of the booster popup.
+class RewardedVideoButton : public Vorlex::ProductButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetActive() override { ProductButton::SetActive(); }
+    void SetInactive() override { ProductButton::SetInactive(); }
+};
+
 } // namespace Vorlex

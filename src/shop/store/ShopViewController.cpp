@@ -81,8 +81,22 @@ void ShopViewController::AddProducts()
     AddSection("STORE_SECTION_INK_HEADER", {RefillInk, InkBottleUpgrade, TileUpgrade});
 }
 
+void ShopViewController::AddWallpapers()
+{
+    if (std::ranges::any_of(m_cellsList, [](const auto& row) { return row.feature == Wallpapers; }))
+        return;
+    // The free wallpapers get a section of their own once the player's level reaches them.
+    ShopCellDescription title;
+    title.isHeader = true;
+    title.name = "STORE_SECTION_WALLPAPERS_HEADER";
+    m_cellsList.push_back(title);
+    TryAddFeature(Wallpapers);
+    FilterOutEmptySections();
+}
+
 void ShopViewController::OnWillShow()
 {
+    AddWallpapers();
     CommerceMethods::RegisterCommerceDetailsReadListener({this, &ShopViewController::ReloadTableData});
     CommerceMethods::InkWalletRefreshedEvent().Subscribe(this, &ShopViewController::InkWalletUpdated);
     ReloadTableData();

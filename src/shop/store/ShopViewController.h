@@ -59,6 +59,7 @@ protected:
 private:
     void CellBuilt(Engine::TableCell& cell);
     void AddProducts();
+    void AddWallpapers();
     void AddSection(const QString& header, std::initializer_list<Vantorra::GameFeature> features);
 
     Engine::Table* m_tableView = nullptr;

@@ -1,4 +1,5 @@
 import QtQuick
+import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Shop
 
@@ -8,5 +9,5 @@ WalletPill {
     objectName: "CoinWallet"
 
     CoinCounter { coinText: root.label }
-    Rectangle { x: 11; y: 11; width: 30; height: 30; radius: 15; color: Theme.highlight }
+    Picture { x: 10; y: 10; width: 32; height: 32; source: "Art/Icons/coin" }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Shop
 
@@ -9,5 +10,5 @@ WalletPill {
 
     InkCounter { inkText: root.label; inkProgressSlider: gauge }
     ProgressBar { id: gauge; anchors.fill: parent; color: Theme.card; trackColor: "transparent" }
-    Icon { x: 12; y: 12; name: "opacity"; size: Theme.smallIcon; color: Theme.ink }
+    Picture { x: 10; y: 10; width: 32; height: 32; source: "Art/Icons/ink" }
 }

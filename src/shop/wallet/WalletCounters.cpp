@@ -2,6 +2,7 @@
 
 #include "framework/effects/AnimateLabel.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -21,6 +22,8 @@ void RollTo(Engine::Label* label, qint64 balance)
 
 void CoinCounter::OnEnable()
 {
+    if (!Vantorra::VantorraHost::IsInitialized())
+        return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletCoins())
         m_coinText->SetText(QString::number(wallet->amount));
 }
@@ -38,6 +41,8 @@ void CoinCounter::OnCoinWalletUpdated(const CommerceMethods::WalletPtr& wallet)
 
 void InkCounter::OnEnable()
 {
+    if (!Vantorra::VantorraHost::IsInitialized())
+        return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletInk()) {
         m_inkText->SetText(QString::number(wallet->amount));
         FillGauge(wallet->amount);
@@ -59,7 +64,8 @@ void InkCounter::OnInkWalletUpdated(const CommerceMethods::WalletPtr& wallet)
 
 void InkCounter::FillGauge(qint64 ink)
 {
-    m_inkProgressSlider->SetFillAmount(qreal(ink) / CommerceMethods::GetMaximumInkLevel());
+    const qint64 capacity = CommerceMethods::GetMaximumInkLevel();
+    m_inkProgressSlider->SetFillAmount(capacity > 0 ? qreal(ink) / qreal(capacity) : 0);
 }
 
 } // namespace Vorlex
