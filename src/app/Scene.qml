@@ -94,6 +94,14 @@ Ground {
         GameSummaryScreen {}
         ChatScreen {}
 
+        // Teams
+        TeamHubScreen {}
+        TeamGameSummaryScreen {}
+        TeamLobbyScreen {}
+        TeamCreateScreen {}
+        TeamSettingsScreen {}
+        TeamTutorialScreen {}
+
         // The round
         GameScreen {
             id: round
@@ -155,6 +163,13 @@ Ground {
         AchievementDetailsScreen {}
         BeatFriendScreen {}
         RateUsPopup {}
+
+        // Teams
+        TeamGameResultPopup {}
+        TeamRewardScreen {}
+        TeamPromotionScreen {}
+        TeamShirtScreen {}
+        TeamPopupScreen {}
     }
 
     Item {
