@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-// Whole round trips over loopback HTTP, the client's encoding and parsing included.
+// Whole round trips over loopback HTTP, the client's encoding and parsing included; and, for the largest answer, the
+// server's share alone: from sending the request to holding the answer's decrypted text.
 
 namespace Backend {
 namespace {
@@ -80,6 +81,17 @@ void BackendRequest(benchmark::State& state, const char* path)
     Measure(state, busy.player, path, members);
 }
 
+void BackendAnswerText(benchmark::State& state, const char* path)
+{
+    BusyPlayer busy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string body = busy.player.Envelope(path, Json::object());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(busy.player.Post(path, body).body.size());
+    }
+}
+
 void InRealMilliseconds(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -89,6 +101,7 @@ BENCHMARK(BackendCreateGame)->Apply(InRealMilliseconds);
 BENCHMARK(BackendPlayRound)->Apply(InRealMilliseconds);
 BENCHMARK(BackendRefreshUnchangedGames)->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, refreshWithEmptyCache, "game/tembit/refreshCache")->Apply(InRealMilliseconds);
+BENCHMARK_CAPTURE(BackendAnswerText, refreshWithEmptyCache, "game/tembit/refreshCache")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, readGame, "game/tembit/readGame")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, settings, "game/tembit/settings")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, rankings, "game/tembit/listRankings")->Apply(InRealMilliseconds);

@@ -97,6 +97,14 @@ Ground {
         GameSummaryScreen {}
         ChatScreen {}
 
+        // Teams
+        TeamHubScreen {}
+        TeamGameSummaryScreen {}
+        TeamLobbyScreen {}
+        TeamCreateScreen {}
+        TeamSettingsScreen {}
+        TeamTutorialScreen {}
+
         // The round
         GameScreen {
             id: round
@@ -158,6 +166,13 @@ Ground {
         AchievementDetailsScreen {}
         BeatFriendScreen {}
         RateUsPopup {}
+
+        // Teams
+        TeamGameResultPopup {}
+        TeamRewardScreen {}
+        TeamPromotionScreen {}
+        TeamShirtScreen {}
+        TeamPopupScreen {}
     }
 
     Item {

@@ -34,7 +34,7 @@ AppScreen {
         timeController: clock
         inkGainedController: ink
         widgetController: widgets
-        teamSection: team
+        teamSection: team.controller
         boardScale: boardSize
         pauseView: pause
         christmasLayer: snow
@@ -74,15 +74,14 @@ AppScreen {
     }
 
     // Between the dashboard and the traced word.
-    Item {
+    TeamStrip {
+        id: team
         objectName: "TeamSection"
         x: Theme.margin
         y: 168
         width: root.width - 2 * Theme.margin
         height: 96
         visible: false
-
-        TeamPlaySectionController { id: team }
     }
 
     PlayField { id: field; gameController: game }

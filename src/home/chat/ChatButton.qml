@@ -4,6 +4,8 @@ import Vorlex.Home
 
 IconButton {
     readonly property ChatButtonController controller: opener
+    // Tells the badges of two chat buttons apart.
+    property alias badgeName: unread.objectName
 
     icon: "chat_bubble"
     onClicked: opener.OpenChat()

@@ -6,6 +6,7 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Teams
 
 // The strip that lies over the top of the screens. A screen that asks for it leaves Theme.dashboardHeight free.
 Item {
@@ -27,8 +28,7 @@ Item {
         widgetParent: items
         configurations: [
             DashboardModeOption { mode: DashboardController.Default; items: [player, coins, ink] },
-            // TODO: add the chip counter.
-            DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins] },
+            DashboardModeOption { mode: DashboardController.TeamPlay; items: [player, coins, chips] },
             DashboardModeOption { mode: DashboardController.Game; items: [wordCount, speedometer, equalizer, ghost] },
             DashboardModeOption { mode: DashboardController.Hidden }
         ]
@@ -67,6 +67,7 @@ Item {
             }
             CoinWallet { id: coins; onClicked: root.walletClicked() }
             InkWallet { id: ink; onClicked: root.walletClicked() }
+            ChipWallet { id: chips; visible: false; onClicked: root.walletClicked() }
 
             // At most two of them, those in the player's widget slots.
             WordCountWidget { id: wordCount }

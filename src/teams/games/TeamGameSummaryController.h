@@ -1,12 +1,4 @@
 #pragma once
 
-namespace Vorlex {
-
-/// The summary of the current team game.
-class TeamGameSummaryController {
-public:
-    // TODO: build the screen and push it.
-    static void Open() { }
-};
-
-} // namespace Vorlex
+// The summary of a team game shares its layout and its base with the other game summaries.
+#include "home/summary/TeamGameSummaryController.h"

@@ -41,13 +41,18 @@ Json WireClient::LogIn(const std::string& name, const std::string& password)
 
 Json WireClient::Call(const std::string& path, Json members)
 {
+    return Json::parse(Post(path, Envelope(path, std::move(members))).body);
+}
+
+std::string WireClient::Envelope(const std::string& path, Json members) const
+{
     const std::int64_t timestamp = ToMillis(SystemTime());
     members["userId"] = userId;
     members["session"] = session ? Json(*session) : Json();
     members["version"] = kVersion;
     members["timestamp"] = std::to_string(timestamp);
     members["ticket"] = Codec::Ticket({server.signingPrefix, kVersion, path, session, timestamp});
-    return Json::parse(Post(path, members.dump()).body);
+    return members.dump();
 }
 
 Json WireClient::Call(const std::string& path)

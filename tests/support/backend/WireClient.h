@@ -21,6 +21,8 @@ public:
     /// Adds the envelope to `members`. Returns the answer, or the error with its "message".
     Json Call(const std::string& path, Json members);
     Json Call(const std::string& path);
+    /// The body of such a call, signed for now and not yet encrypted.
+    [[nodiscard]] std::string Envelope(const std::string& path, Json members) const;
 
     /// Encrypts any text as a request's body; the answer's body is decrypted if it is one of the protocol's.
     [[nodiscard]] HttpAnswer Post(const std::string& path, std::string_view json) const;

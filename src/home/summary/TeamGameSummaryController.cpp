@@ -1,0 +1,242 @@
+#include "home/summary/TeamGameSummaryController.h"
+
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/boosters/Boosters.h"
+#include "game/record/GameResultData.h"
+#include "game/round/GameController.h"
+#include "gameserver/achievements/AchievementHelper.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
+#include "gameserver/api/analytics/TessaroEvents.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
+#include "home/header/HeaderController.h"
+#include "shop/ads/AdSupport.h"
+#include "shop/ads/AdsRewardedVideo.h"
+#include "teams/games/TeamGameWonPopup.h"
+#include "teams/games/TeamHelpBooster.h"
+
+#include <QRandomGenerator>
+
+namespace Vorlex {
+
+using namespace Vantorra;
+using Engine::SetActive;
+using Framewell::Localize;
+using Framewell::NavigationManager;
+using QORAdSupport::AdSupport;
+using QORAdSupport::RewardedVideoManager;
+using TessaroConnector::FilePersistantManager;
+
+void TeamGameSummaryController::Open()
+{
+    if (NavigationManager::Instance()->IsRunningAction())
+        return;
+    Get().m_wonLostShown = false;
+    Get().PushScreen();
+}
+
+TeamMember TeamGameSummaryController::ChooseHelper(const std::vector<TeamMember>& members)
+{
+    if (members.empty())
+        return TeamMember{};
+    return members[QRandomGenerator::global()->bounded(std::max(int(members.size()) - 1, 1))];
+}
+
+bool TeamGameSummaryController::IsCurrentGameOver()
+{
+    const auto current = TeamplayMethods::TeamGame();
+    if (!current || !current->IsFinished() || current->round <= 1)
+        return false;
+    const auto round = current->CurrentRound();
+    return round && round->player2Done;
+}
+
+void TeamGameSummaryController::OnWillShow()
+{
+    game = TeamplayMethods::TeamGame();
+    if (!game)
+        return;
+    SetActive(m_boostersABContainer, !game->IsFinished());
+    SetActive(m_buttonContainer, true);
+    SetActive(m_continueContainer, false);
+    TeamplayMethods::RegisterTeamGameListener({this, &TeamGameSummaryController::TeamGameRefreshed});
+    TeamGameRefreshed(game);
+    LoadRewardedVideoAds();
+    // Team help is for the last round only.
+    SetActive(m_teamBoosterButton, game->round > 1);
+}
+
+void TeamGameSummaryController::TeamGameRefreshed(const std::shared_ptr<Game>& updated)
+{
+    if (!updated)
+        return;
+    game = updated;
+    if (m_teamDataController)
+        m_teamDataController->RefreshTeamInfo(game->player1User ? game->player1User->teamDetails : std::nullopt,
+                                              game->player2User ? game->player2User->teamDetails : std::nullopt);
+    GameResultData::Instance()->game = game;
+    GameResultData::Instance()->currentGameRound = game->CurrentRound();
+    SetViewData();
+    AchievementHelper::CheckAchivementsForGame(*game);
+    if (game->IsFinished()) {
+        if (IsCurrentGameOver())
+            ShowResultButtons();
+    } else if (!AchievementMethods::newlyCompletedAchievements().empty()) {
+        AchievementHelper::ShowAchievementDetailPopup();
+    }
+}
+
+void TeamGameSummaryController::ShowResultButtons()
+{
+    SetActive(m_buttonContainer, false);
+    SetActive(m_continueContainer, true);
+    SetHeaderData();
+}
+
+void TeamGameSummaryController::OnShown()
+{
+    // TODO: refresh the look of both booster buttons once the shop's booster buttons are here.
+    if (IsCurrentGameOver()) {
+        ShowResultButtons();
+        StartRoutine(ShowResultSoon());
+    }
+    // TODO: on the first showing, open the boosters' tutorial ("teamplayBoostersTutorialPlayed") with the buttons.
+}
+
+Engine::Routine TeamGameSummaryController::ShowResultSoon()
+{
+    co_await Engine::Seconds(0.1);
+    UpdateWonLostUI();
+}
+
+void TeamGameSummaryController::SetHeaderData()
+{
+    if (!game)
+        return;
+    QString title;
+    if (game->state == GameState::RUNNING)
+        title = "";
+    else if (game->DidPlayerWin())
+        title = "YOU WON!";
+    else if (game->DidPlayerLose())
+        title = "YOU LOST!";
+    else if (game->IsGameDraw())
+        title = "IT'S A DRAW";
+    else
+        return;
+    View()->HeaderTitle = title;
+    HeaderController::Instance()->SetTitle(title, true);
+}
+
+void TeamGameSummaryController::UpdateWonLostUI()
+{
+    const auto teamGame = std::dynamic_pointer_cast<TeamGame>(game);
+    if (m_wonLostShown || !teamGame)
+        return;
+    if (teamGame->DidPlayerWin())
+        TeamGameWonPopup::OpenWin(*teamGame);
+    else if (teamGame->DidPlayerLose())
+        TeamGameWonPopup::OpenDefeat(*teamGame);
+    else if (teamGame->IsGameDraw())
+        TeamGameWonPopup::OpenDraw(*teamGame);
+    m_wonLostShown = true;
+}
+
+void TeamGameSummaryController::LoadRewardedVideoAds()
+{
+    if (!AdSupport::IsInitialized() || !AdSupport::RewardedVideo().HasPlacements())
+        return;
+    m_subscribedToAds = true;
+    RewardedVideoManager::OnLoaded().Subscribe(this, [this](const std::optional<QString>&) {
+        if (game && !game->IsFinished())
+            UpdateFlairStates();
+    });
+    RewardedVideoManager::OnFailed().Subscribe(this, [this](const QString&) {
+        if (game && !game->IsFinished())
+            UpdateFlairStates();
+    });
+    RewardedVideoManager::OnClosed().Subscribe(this, [this](const std::optional<QString>&) { UpdateFlairStates(); });
+    AdsRewardedVideo::LoadAds();
+}
+
+void TeamGameSummaryController::UpdateFlairStates()
+{
+    // TODO: refresh the free-with-video flair of both booster buttons once the shop's booster buttons are here.
+}
+
+void TeamGameSummaryController::Play()
+{
+    if (!game)
+        return;
+    const auto vars = TessaroConnector::TrackVars::Create()
+                          .Add("inkBalance", double(CommerceMethods::AvailableInk()))
+                          // TODO: the booster buttons' activation flags, once the shop's booster buttons are here.
+                          .Add("timeBoosterActivatedWithInk", false)
+                          .Add("timeBoosterActivatedWithAds", false)
+                          .Add("teamHelpBoosterActivatedWithInk", false)
+                          .Add("teamHelpBoosterActivatedWithAds", false)
+                          .Add("rewardedVideoReady", AdsRewardedVideo::IsReady())
+                          .Add("rewardedVideoIsTimeForPlacement", AdsRewardedVideo::IsTimeForPlacement())
+                          .Add("rewardedVideoCanShowAd", AdsRewardedVideo::CanShowAd())
+                          .Add("rewardedVideoReadyPlacementString", AdsRewardedVideo::IsReadyPlacementString())
+                          .Add("rewardedVideoIsTimeForPlacementString", AdsRewardedVideo::IsTimeForPlacementString())
+                          .Add("timeFreeFlairActive", false)
+                          .Add("teamHelpFreeFlairActive", false)
+                          .Add("round", QString::number(game->round));
+    TessaroEvents::LogEvent2("StartTeamPlayRoundNewUI", vars);
+
+    if (FilePersistantManager::IsBoosterActivated(m_timeBoosterName)) {
+        GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
+        FilePersistantManager::SetBoosterUsed(m_timeBoosterName);
+    }
+    if (FilePersistantManager::IsBoosterActivated(m_teamBoosterName)) {
+        auto help = std::make_shared<TeamHelpBooster>();
+        help->selectedTeamMember = ChooseHelper(TeamplayHelper::GetMembersForBooster());
+        GameController::AddBooster(std::move(help));
+        FilePersistantManager::SetBoosterUsed(m_teamBoosterName);
+    }
+    StartGame(AbstractGameController::GameMode::TeamPlayMode);
+}
+
+void TeamGameSummaryController::OnResignClicked()
+{
+    Framewell::MessageChoiceAlertData question(Framewell::LocalizationManager::ToUpper(Localize("Resign")),
+                                               Localize("Are you sure you want to resign from this game?"),
+                                               Localize("Resign"), Localize("Cancel"));
+    question.OnConfirm = {this, &TeamGameSummaryController::ResignConfirmButtonCallback};
+    View()->ShowPopup(question);
+}
+
+void TeamGameSummaryController::ResignConfirmButtonCallback()
+{
+    // Nothing goes to the server, and the chips of the bet stay spent.
+    TeamplayMethods::ClearTeamGame();
+    NavigationManager::Instance()->Pop();
+}
+
+void TeamGameSummaryController::OnContinueClicked()
+{
+    NavigationManager::Instance()->Pop();
+}
+
+void TeamGameSummaryController::OnWillHide()
+{
+    TeamplayMethods::UnregisterTeamGameListener(this);
+    if (std::exchange(m_subscribedToAds, false)) {
+        RewardedVideoManager::OnLoaded().Unsubscribe(this);
+        RewardedVideoManager::OnFailed().Unsubscribe(this);
+        RewardedVideoManager::OnClosed().Unsubscribe(this);
+    }
+    // TODO: dismiss the booster activation popup once the shop's booster buttons are here.
+}
+
+void TeamGameSummaryController::OnHidden()
+{
+    View()->HeaderTitle.clear();
+    HeaderController::Instance()->SetTitle({}, false);
+    StopAllRoutines();
+}
+
+} // namespace Vorlex

@@ -1,0 +1,90 @@
+import QtQuick
+import Vorlex.Engine
+import Vorlex.Ui
+import Vorlex.Home
+import Vorlex.Teams
+
+// The current team game: both teams, the three rounds, the boosters of the next round, and Play.
+AppScreen {
+    objectName: "TeamGameSummaryView"
+
+    TeamGameSummaryController {
+        id: summary
+        roundController1: first.controller
+        roundController2: second.controller
+        roundController3: third.controller
+        mySide: me.controller
+        opponentSide: opponent.controller
+        teamDataController: teams
+        buttonContainer: playButtons
+        continueContainer: continueButton
+        boostersABContainer: boosters
+        teamBoosterButton: teamHelpSlot
+    }
+
+    Column {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        spacing: Theme.gap
+
+        Card {
+            width: parent.width
+            height: 96
+            color: Theme.groundDeep
+
+            TeamDataController { id: teams; teamName1: myTeam; teamName2: theirTeam; teamShirt1: myShirt; teamShirt2: theirShirt }
+            Row {
+                anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                spacing: Theme.gap
+
+                Picture { id: myShirt; width: 64; height: 64 }
+                Label { id: myTeam; objectName: "Team1Name"; anchors.verticalCenter: parent.verticalCenter; width: 200; font: Theme.strong; shrinks: true }
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                spacing: Theme.gap
+                layoutDirection: Qt.RightToLeft
+
+                Picture { id: theirShirt; width: 64; height: 64 }
+                Label { id: theirTeam; objectName: "Team2Name"; anchors.verticalCenter: parent.verticalCenter; width: 200; font: Theme.strong; horizontalAlignment: Text.AlignRight; shrinks: true }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 220
+
+            SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } total: myTotal }
+            Label { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 56; text: "VS"; font: Theme.strong; color: Theme.quiet }
+            SummaryPlayer { id: opponent; anchors { left: versus.right; leftMargin: Theme.margin } total: theirTotal }
+        }
+        RoundRow { id: first; objectName: "RoundRow1"; width: parent.width; onClicked: summary.GotoStatsView(0) }
+        RoundRow { id: second; objectName: "RoundRow2"; width: parent.width; onClicked: summary.GotoStatsView(1) }
+        RoundRow { id: third; objectName: "RoundRow3"; width: parent.width; onClicked: summary.GotoStatsView(2) }
+        Item {
+            width: parent.width
+            height: 72
+
+            Label { id: myTotal; objectName: "MyTotal"; x: 28; height: parent.height; font: Theme.figure; color: Theme.highlight }
+            SectionTitle { anchors.fill: parent; centered: true; text: "TOTAL" }
+            Label { id: theirTotal; objectName: "OpponentTotal"; anchors { right: parent.right; rightMargin: 28 } height: parent.height; font: Theme.figure }
+        }
+        // TODO: the time booster's and the team-help booster's buttons, once the shop's booster buttons are here.
+        Row {
+            id: boosters
+            objectName: "TeamBoosters"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            Item { id: timeBoosterSlot; width: 1; height: 1 }
+            Item { id: teamHelpSlot; width: 1; height: 1 }
+        }
+        Column {
+            id: playButtons
+            width: parent.width
+            spacing: Theme.gap
+
+            Button { objectName: "PlayTeamRound"; width: parent.width; kind: Button.Primary; text: "Play"; onClicked: summary.Play() }
+            Button { objectName: "ResignTeamGame"; width: parent.width; kind: Button.Quiet; text: "Resign"; onClicked: summary.OnResignClicked() }
+        }
+        Button { id: continueButton; objectName: "ContinueTeamGame"; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; visible: false; onClicked: summary.OnContinueClicked() }
+    }
+}

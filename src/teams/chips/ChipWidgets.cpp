@@ -1,0 +1,95 @@
+#include "teams/chips/ChipWidgets.h"
+
+#include "framework/effects/AnimateLabel.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
+#include "platform/engine/scene/Scene.h"
+
+#include <QDateTime>
+
+namespace Vorlex {
+
+using Framewell::LocalizationManager;
+using Framewell::Localize;
+using Vantorra::CommerceMethods;
+
+int TimeUntilChipsRefill::MinutesUntilRefill(qint64 referenceMs, qint64 nowMs)
+{
+    const qint64 elapsedMinutes = (nowMs - referenceMs) / 60000;
+    // A reference time ahead of the clock counts down the same way as one behind it.
+    const qint64 intoHour = ((elapsedMinutes % 60) + 60) % 60;
+    return int(60 - intoHour);
+}
+
+void TimeUntilChipsRefill::Start()
+{
+    CommerceMethods::RegisterChipWalletListener({this, &TimeUntilChipsRefill::OnChipWalletUpdated});
+}
+
+void TimeUntilChipsRefill::OnChipWalletUpdated(const ChipWallet& wallet)
+{
+    if (!m_chipText)
+        return;
+    if (wallet && wallet->amount < kRefillCeiling) {
+        const int minutes = MinutesUntilRefill(wallet->autoRefillTimestamp, QDateTime::currentMSecsSinceEpoch());
+        Engine::SetActive(m_tagLine, true);
+        m_chipText->SetText(
+            LocalizationManager::ToUpper(Localize("TEAM_CLAIM_CHIPS_LEFT_TO_CLAIM", ChipsPerFill, minutes)));
+    } else {
+        m_chipText->SetText(LocalizationManager::ToUpper(Localize("TEAM_CLAIM_CHIPS_FULL")));
+        Engine::SetActive(m_tagLine, false);
+    }
+}
+
+void TeamPlayButton::Start()
+{
+    CommerceMethods::RegisterChipWalletListener({this, &TeamPlayButton::OnChipWalletUpdated});
+}
+
+void TeamPlayButton::OnChipWalletUpdated(const ChipWallet& wallet)
+{
+    QString key = "TEAM_NOT_ENOUGH_CHIPS";
+    bool clickable = false;
+    if (Vantorra::TeamplayHelper::HasActiveTeamGame()) {
+        key = "TUTORIAL_BUTTON_CONTINUE";
+        clickable = true;
+    } else if (wallet && wallet->amount >= kMinimumChips) {
+        key = "Play";
+        clickable = true;
+    }
+    if (m_button)
+        m_button->SetInteractable(clickable);
+    if (m_text)
+        m_text->SetText(Localize(key));
+}
+
+void TeamPlayButton::OnWillShow()
+{
+    if (const auto wallet = CommerceMethods::GetCachedCommerceWalletChips())
+        OnChipWalletUpdated(wallet);
+}
+
+void ChipCounter::Start()
+{
+    CommerceMethods::RegisterChipWalletListener({this, &ChipCounter::OnChipWalletUpdated});
+}
+
+void ChipCounter::OnEnable()
+{
+    if (const auto wallet = CommerceMethods::GetCachedCommerceWalletChips(); wallet && m_chipText)
+        m_chipText->SetText(QString::number(wallet->amount));
+}
+
+void ChipCounter::OnChipWalletUpdated(const ChipWallet& wallet)
+{
+    if (!wallet || !m_chipText)
+        return;
+    const int shown = m_chipText->Text().toInt();
+    if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_chipText))
+        roll->Animate(wallet->amount, shown, Engine::Seconds(0.4));
+    else
+        m_chipText->SetText(QString::number(wallet->amount));
+}
+
+} // namespace Vorlex

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlex.Engine
+import Vorlex.Ui
+import Vorlex.Account
+import Vorlex.Teams
+
+// The end of a team game: a victory with the split of its winnings, or a defeat or a draw.
+ModalScreen {
+    objectName: "TeamGameWonPopup"
+    seeThrough: true
+    keepInHistory: false
+
+    TeamGameWonPopup {
+        id: popup
+        winPopup: victory
+        defeatPopup: defeat
+        drawPopup: draw
+        splittingWinningsText: splitting
+        claimedAmountText: claimed
+        chipsAmountGained: claimed
+        particlesTarget: target
+        userImage: face.userImage
+        teamname: teamName
+        teamIcon: shirt
+        teamEarningAmount: teamShare
+        userEarningAmount: playerShare
+        totalEarningAmount: total
+        claimButton: claim
+        claimButtonText: claim.label
+        defeatText: defeatBody
+        drawText: drawBody
+    }
+
+    Sheet {
+        id: victory
+        anchors.centerIn: parent
+        visible: false
+
+        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseWin"; icon: "close"; onClicked: popup.Close() }
+        PopupTitle { text: "TEAM_GAME_WON_POPUP_TITLE" }
+        Label { id: total; objectName: "WinningsTotal"; Layout.alignment: Qt.AlignHCenter; font: Theme.display; color: Theme.highlight; text: "0"; AnimateLabel {} }
+        Label { id: splitting; Layout.alignment: Qt.AlignHCenter; font: Theme.caption; color: Theme.quiet; text: "TEAM_GAME_WON_POPUP_SPLITTING" }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: 210
+                color: Theme.groundDeep
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Picture { id: shirt; anchors.horizontalCenter: parent.horizontalCenter; width: 88; height: 88 }
+                    Label { id: teamName; anchors.horizontalCenter: parent.horizontalCenter; width: 200; font: Theme.detailStrong; centered: true; shrinks: true }
+                    Label { id: teamShare; objectName: "TeamShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
+                }
+            }
+            Card {
+                Layout.fillWidth: true
+                implicitHeight: 210
+                color: Theme.groundDeep
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 88 }
+                    Label { anchors.horizontalCenter: parent.horizontalCenter; font: Theme.detailStrong; text: "TEAM_GAME_WON_POPUP_YOU" }
+                    Label { id: playerShare; objectName: "PlayerShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
+                }
+            }
+        }
+        Item {
+            id: target
+            Layout.fillWidth: true
+            implicitHeight: claim.height
+
+            Button { id: claim; objectName: "ClaimWinnings"; width: parent.width; kind: Button.Primary; visible: false; onClicked: popup.ClaimPressed() }
+            Label { id: claimed; objectName: "ClaimedAmount"; anchors.centerIn: parent; font: Theme.figure; color: Theme.highlight; visible: false }
+        }
+    }
+
+    Sheet {
+        id: defeat
+        anchors.centerIn: parent
+        visible: false
+
+        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDefeat"; icon: "close"; onClicked: popup.Close() }
+        PopupTitle { text: "TEAM_GAME_DEFEAT_POPUP_TITLE" }
+        PopupText { id: defeatBody }
+        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
+    }
+
+    Sheet {
+        id: draw
+        anchors.centerIn: parent
+        visible: false
+
+        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDraw"; icon: "close"; onClicked: popup.Close() }
+        PopupTitle { text: "TEAM_GAME_DRAW_POPUP_TITLE" }
+        PopupText { id: drawBody }
+        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
+    }
+}

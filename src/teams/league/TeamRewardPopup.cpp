@@ -1,0 +1,257 @@
+#include "teams/league/TeamRewardPopup.h"
+
+#include "account/pictures/AvatarFlagResources.h"
+#include "connector/environment/FilePersistantManager.h"
+#include "framework/effects/AnimateLabel.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/scene/Scene.h"
+#include "teams/league/LeagueViewController.h"
+#include "teams/league/TeamPromoteDemotePopup.h"
+#include "teams/team/TeamMemberInfoController.h"
+#include "teams/team/TeamViewController.h"
+
+namespace Vorlex {
+
+using namespace Vantorra;
+using Engine::Seconds;
+using Engine::SetActive;
+using Framewell::LocalizationManager;
+using Framewell::Localize;
+using TessaroConnector::FilePersistantManager;
+
+namespace {
+
+QString ClaimedKey(const TeamLeague& league)
+{
+    const auto team = TeamplayMethods::team();
+    return TeamRewardPopup::kClaimedKey + QString("%1_%2").arg(team ? team->teamId : 0).arg(league.startDate);
+}
+
+} // namespace
+
+// A podium place
+
+void TeamPodiumCell::SetupWithTeam(const Team& team)
+{
+    SetActive(Item(), true);
+    if (m_scoreText)
+        m_scoreText->SetText(QString::number(team.stats ? team.stats->score : 0));
+    if (m_teamName)
+        m_teamName->SetText(team.name);
+    if (m_teamIcon)
+        m_teamIcon->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team.icon));
+}
+
+void TeamPodiumCell::SetupEmpty()
+{
+    SetActive(Item(), false);
+}
+
+// A member's row
+
+void TeamMemberCellController::SetCellData(int position, const TeamMember& member)
+{
+    teamMember = member;
+    if (m_position)
+        m_position->SetText(QString::number(position));
+    if (m_teamName)
+        m_teamName->SetText(member.user ? LocalizationManager::ToUpper(member.user->username.value_or(QString()))
+                                        : QString());
+    if (m_score)
+        m_score->SetText(QString::number(member.stats.score));
+    if (m_coinReward)
+        m_coinReward->SetText(member.reward ? QString::number(member.reward->amount) : QString());
+    if (m_avatar)
+        m_avatar->SetImage(member.user);
+    const auto player = UserMethods::Player();
+    const bool isPlayer = player && member.Is(player->userId);
+    if (m_background)
+        m_background->setProperty("color", isPlayer ? colorBGPlayer : position % 2 == 1 ? colorBGLight : colorBGDark);
+}
+
+void TeamMemberCellController::OnClick()
+{
+    if (teamMember)
+        TeamMemberInfoController::Open(*teamMember, true);
+}
+
+// The popup
+
+void TeamRewardPopup::Open(const std::shared_ptr<TeamLeague>& league)
+{
+    Get().SetupWithTeamLeague(league);
+    Get().PushScreen();
+}
+
+bool TeamRewardPopup::IsClaimed(const TeamLeague& league)
+{
+    return FilePersistantManager::IsKeyOnValue(ClaimedKey(league));
+}
+
+void TeamRewardPopup::DestroyCells()
+{
+    for (QQuickItem* cell : std::exchange(m_cells, {}))
+        Engine::Destroy(cell);
+}
+
+void TeamRewardPopup::SetupWithTeamLeague(const std::shared_ptr<TeamLeague>& league)
+{
+    m_league = league;
+    // A week without a reward for the player pays the default, never the amount of another week.
+    m_coinsGained = kDefaultCoins;
+    if (!league)
+        return;
+    if (const auto* resources = AvatarFlagResources::Instance(); resources && m_leagueBackgroundGradient)
+        resources->SetGradientToDivision(m_leagueBackgroundGradient, league->division);
+    if (m_leagueLogoImage)
+        m_leagueLogoImage->SetSource(AvatarFlagResources::GetLeagueLogo(league->division));
+    if (m_leagueTrophyImage)
+        m_leagueTrophyImage->SetSource(AvatarFlagResources::GetLeagueTrophy(league->division));
+
+    DestroyCells();
+    m_cells = LeagueViewController::BuildTable(league->teams, m_scrollContent, m_teamRowTemplate, m_separatorTemplate);
+    for (int place = 0; place < m_podiumCells.size(); ++place) {
+        if (place < int(league->teams.size()) && league->teams[place])
+            m_podiumCells[place]->SetupWithTeam(*league->teams[place]);
+        else
+            m_podiumCells[place]->SetupEmpty();
+    }
+
+    const auto team = TeamplayHelper::GetMyTeamFromList(league->teams);
+    if (!team)
+        return;
+    int position = 0;
+    for (const TeamMember& member : team->members) {
+        if (!m_memberRowTemplate || !m_memberScrollContent)
+            break;
+        QQuickItem* row = Engine::Instantiate(m_memberRowTemplate, m_memberScrollContent);
+        Engine::GetComponent<TeamMemberCellController>(row)->SetCellData(++position, member);
+        m_cells.push_back(row);
+    }
+    if (m_teamIcon)
+        m_teamIcon->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team->icon));
+    if (m_teamNameText)
+        m_teamNameText->SetText(team->name);
+    if (m_teamPlacementText)
+        m_teamPlacementText->SetText(QString::number(team->stats ? team->stats->position : 0));
+    if (m_teamCountText)
+        m_teamCountText->SetText("/" + QString::number(league->teams.size()));
+    if (m_teamChipCount)
+        m_teamChipCount->SetText(QString::number(team->stats ? team->stats->score : 0));
+    if (const TeamMember me = TeamplayHelper::GetPlayerTeamMemberFromTeam(*team); me.reward)
+        m_coinsGained = int(me.reward->amount);
+    TeamPromoteDemotePopup::SetTeamLeague(league);
+}
+
+void TeamRewardPopup::OnWillShow()
+{
+    m_claiming = false;
+    if (m_earningAmount)
+        m_earningAmount->SetText(QString::number(m_coinsGained));
+    SetActive(m_teamTable, true);
+    SetActive(m_memberTable, false);
+    SetActive(m_closeDialogButton, true);
+}
+
+void TeamRewardPopup::OnShown()
+{
+    const bool claimed = m_league && IsClaimed(*m_league);
+    if (m_claimButton)
+        m_claimButton->SetInteractable(!claimed);
+    if (m_claimButtonText)
+        m_claimButtonText->SetText(Localize(claimed ? "TEAM_GAME_WON_POPUP_CLAIMED" : "TOURNAMENT_CLAIM_PRICE_BUTTON"));
+}
+
+void TeamRewardPopup::ContinueFromTeamRanking()
+{
+    SetActive(m_teamTable, false);
+    SetActive(m_memberTable, true);
+}
+
+void TeamRewardPopup::ClaimPressed()
+{
+    if (std::exchange(m_claiming, true))
+        return;
+    if (m_claimButton)
+        m_claimButton->SetInteractable(false);
+    if (m_earningAmount)
+        if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_earningAmount))
+            roll->Animate(0, m_coinsGained, Seconds(2));
+    Invoke(&TeamRewardPopup::AddCoinsLocally, Seconds(2));
+    Invoke(&TeamRewardPopup::ClaimFinished, Seconds(3));
+}
+
+void TeamRewardPopup::AddCoinsLocally()
+{
+    // Once per league week, however often the popup opens before the server has heard of the claim.
+    if (!m_league || IsClaimed(*m_league))
+        return;
+    FilePersistantManager::SetKeyOnValue(ClaimedKey(*m_league));
+    CommerceMethods::UpdateCoinsLocally(m_coinsGained);
+}
+
+void TeamRewardPopup::ClaimFinished()
+{
+    CloseDialog();
+    TeamplayMethods::ClaimLeaguePrice();
+}
+
+void TeamRewardPopup::CloseDialog()
+{
+    SetActive(m_closeDialogButton, false);
+    TeamViewController::Open();
+}
+
+// The notice of a new division
+
+bool TeamPromoteDemotePopup::Open()
+{
+    if (!Get().m_didPromoteDemote)
+        return false;
+    Get().PushScreen();
+    return true;
+}
+
+void TeamPromoteDemotePopup::SetTeamLeague(const std::shared_ptr<TeamLeague>& archivedLeague)
+{
+    if (archivedLeague)
+        Get().SetupWithTeamLeague(*archivedLeague);
+}
+
+void TeamPromoteDemotePopup::SetupWithTeamLeague(const TeamLeague& archivedTeamLeague)
+{
+    const auto team = TeamplayMethods::team();
+    const auto entry = TeamplayHelper::GetMyTeamFromList(archivedTeamLeague.teams);
+    if (!team || !entry)
+        return;
+    m_didPromoteDemote = team->division != entry->division;
+    if (!m_didPromoteDemote)
+        return;
+    if (const auto* resources = AvatarFlagResources::Instance(); resources && m_leagueBackgroundGradient)
+        resources->SetGradientToDivision(m_leagueBackgroundGradient, team->division);
+    if (m_leagueLogoImage)
+        m_leagueLogoImage->SetSource(AvatarFlagResources::GetLeagueLogo(team->division));
+    if (m_leagueTrophyImage)
+        m_leagueTrophyImage->SetSource(AvatarFlagResources::GetLeagueTrophy(team->division));
+    if (m_titleText)
+        m_titleText->SetText(TeamplayHelper::GetDivisionName(team->division));
+    const bool promoted = entry->division < team->division;
+    if (m_congratulationText)
+        m_congratulationText->SetText(Localize(promoted ? "TEAM_PROMOTE_TITLE" : "TEAM_DEMOTE_TITLE"));
+    if (m_returnText)
+        m_returnText->SetText(Localize(promoted ? "TEAM_PROMOTE_SUB_TITLE" : "TEAM_DEMOTE_SUB_TITLE"));
+    if (m_motivationText)
+        m_motivationText->SetText(Localize(promoted ? "TEAM_PROMOTE_BLURB" : "TEAM_DEMOTE_BLURB"));
+}
+
+void TeamPromoteDemotePopup::CloseDialog()
+{
+    if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
+        Framewell::NavigationManager::Instance()->Pop();
+}
+
+} // namespace Vorlex

@@ -1,0 +1,243 @@
+#include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
+#include "home/summary/TeamGameSummaryController.h"
+#include "teams/games/TeamGameWonPopup.h"
+#include "teams/team/TeamCreateViewController.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Backend::Currency;
+using Vantorra::CommerceMethods;
+using Vantorra::TeamplayHelper;
+using Vantorra::TeamplayMethods;
+
+class TeamRoad : public Journey {
+protected:
+    /// A player far enough on for team play, at home.
+    void ArriveUnlocked()
+    {
+        LaunchAsNewPlayer("anna");
+        backend.SetLevel(backend.IdOf("anna"), 10);
+        backend.Credit(backend.IdOf("anna"), {Currency::Chips, 50});
+        RestartApp();
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+
+    QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+
+    /// Through the creation screen, to the new team's hub and back home.
+    void CreateTeam()
+    {
+        // TODO: open the creation from the team introduction's button once that screen is here.
+        TeamCreateViewController::Open(false);
+        ASSERT_TRUE(Reaches("TeamCreateView"));
+        Tap("TeamNameField");
+        Type("NO");
+        Tap("SaveTeam");
+        ASSERT_TRUE(EventuallySees("Name too short"));
+        Tap("OK");
+        Tap("TeamNameField");
+        Type(" Owls");
+        Tap("TeamDescriptionField");
+        Type("We hoot at midnight");
+        Tap("TeamShirt");
+        ASSERT_TRUE(Reaches("TeamSelectShirtView"));
+        Tap(Find<QQuickItem>("TeamSelectShirtView")->findChildren<Engine::Button*>().at(9));
+        ASSERT_TRUE(Reaches("TeamCreateView"));
+        Wait(0.5s);
+        Screenshot("team-create");
+        Tap("SaveTeam");
+        ASSERT_TRUE(Reaches("TeamView"));
+        ASSERT_TRUE(TeamplayHelper::IsTeamCaptain());
+        EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+        EXPECT_EQ(TeamplayMethods::team()->icon, 1010);
+        ASSERT_TRUE(Eventually([] { return TeamplayMethods::teamLeague() != nullptr; }));
+        Wait(0.5s);
+        Tap("HeaderBack");
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+
+    void OpenHub()
+    {
+        ASSERT_TRUE(EventuallySees("NO Owls", 90s));
+        Wait(1s);
+        Tap("NO Owls");
+        ASSERT_TRUE(Reaches("TeamView"));
+    }
+
+    /// From the summary through the round and the screens after it, and back.
+    void PlayTeamRound(int words)
+    {
+        Tap("PlayTeamRound");
+        PlayRound(words);
+        Wait(8s);
+        Tap("Tap to continue");
+        Wait(4s);
+        if (TopScreen() == "LevelUpView")
+            Tap("Continue");
+        ASSERT_TRUE(Reaches("StatsView"));
+        CloseAchievements();
+        Tap("HeaderBack");
+        ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    }
+
+    qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
+    qint64 Coins() { return backend.Balance(backend.IdOf("anna"), Currency::Coins); }
+};
+
+TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
+{
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    EXPECT_EQ(TextOf("MemberName"), "anna");
+    EXPECT_TRUE(EventuallySees("INVITE"));
+    EXPECT_TRUE(EventuallySees("Day 1/7"));
+    EXPECT_EQ(TextOf("PlayerMatches"), "0 matches");
+    EXPECT_EQ(TextOf("TeamPlay"), "Play");
+    Wait(1s);
+    Screenshot("team-hub");
+
+    // The league tab, and back to the team whenever the hub shows again.
+    Tap("LEAGUE");
+    Wait(0.5s);
+    const auto& teams = TeamplayMethods::teamLeague()->teams;
+    const auto other = teams[0]->name == "NO Owls" ? teams[1] : teams[0];
+    Tap(other->name.toUpper());
+    ASSERT_TRUE(Reaches("TeamInfoView"));
+    EXPECT_FALSE(Sees("JoinTeam"));
+    EXPECT_TRUE(EventuallySees("VACANT") || other->members.size() >= 6);
+    Wait(1s);
+    Screenshot("team-popup");
+    Tap("CloseTeamInfo");
+    ASSERT_TRUE(Reaches("TeamView"));
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(0.5s);
+    Tap("NO Owls");
+    ASSERT_TRUE(Reaches("TeamView"));
+    EXPECT_TRUE(Find<QQuickItem>("TeamName")->isVisible());
+
+    // A name that another team has is refused, and the loaded team keeps its own.
+    const QString taken = TeamplayMethods::teamLeague()->teams[0]->name == "NO Owls"
+        ? TeamplayMethods::teamLeague()->teams[1]->name
+        : TeamplayMethods::teamLeague()->teams[0]->name;
+    Tap("TeamSettingsButton");
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
+    Tap("EditTeam");
+    ASSERT_TRUE(Reaches("TeamCreateView"));
+    Find<Engine::InputField>("TeamNameField")->SetText(taken);
+    Tap("SaveTeam");
+    ASSERT_TRUE(EventuallySees("Name taken", 30s));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+    Tap("OK");
+    Wait(0.5s);
+    Tap("CloseTeamCreate");
+    ASSERT_TRUE(EventuallySees("Unsaved changes"));
+    Tap("Cancel");
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+
+    // Seven taps step through the pages, and the eighth closes them.
+    Tap("TeamTutorial");
+    ASSERT_TRUE(Reaches("TeamStaticTutorialView"));
+    for (int page = 0; page < 7; ++page) {
+        Tap("TeamTutorialNext");
+        Wait(0.5s);
+    }
+    Screenshot("team-tutorial");
+    Tap("TeamTutorialNext");
+    ASSERT_TRUE(Reaches("TeamSettingsView"));
+
+    // Leaving goes home at once.
+    Tap("LeaveTeam");
+    ASSERT_TRUE(EventuallySees("Leave the team?"));
+    Tap("Leave");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_FALSE(TeamplayHelper::IsInTeam());
+}
+
+TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
+{
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("OpponentName"));
+    Wait(2s);
+    Screenshot("team-lobby");
+    const qint64 before = CommerceMethods::AvailableChips();
+    ASSERT_GE(before, 10);
+    EXPECT_THAT(TextOf("WinPrompt").toStdString(), testing::StartsWith("You win "));
+
+    Tap("AcceptTeamGame");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    EXPECT_EQ(CommerceMethods::AvailableChips(), before - 10);
+    ASSERT_TRUE(Eventually([&] { return BackendChips() == before - 10; }));
+    Wait(1s);
+    Screenshot("team-summary");
+
+    for (int round = 0; round < 3; ++round)
+        PlayTeamRound(25);
+    const auto game = TeamplayMethods::TeamGame();
+    ASSERT_TRUE(game && game->IsFinished());
+    ASSERT_TRUE(game->DidPlayerWin()) << game->MyScore() << " to " << game->OpponentScore();
+    ASSERT_TRUE(Reaches("TeamGameWonPopup"));
+    Wait(5s);
+    Screenshot("team-result");
+    Tap("ClaimWinnings");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    const TeamWinnings split = TeamWinnings::For(10, game->odds);
+    EXPECT_EQ(CommerceMethods::AvailableChips(), before - 10 + split.player);
+    EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
+
+    // Coming back to the finished game shows the result again, and pays nothing more.
+    Tap("ContinueTeamGame");
+    ASSERT_TRUE(Reaches("TeamView"));
+    Vorlex::TeamGameSummaryController::Open();
+    ASSERT_TRUE(Reaches("TeamGameWonPopup"));
+    Wait(5s);
+    Tap("CloseWin");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
+
+    // A week on, the league has ended with the team on top.
+    SkipTime(7 * 24h);
+    RestartApp();
+    if (EventuallySees("Later", 5s))
+        Tap("Later");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(Eventually([] { return TeamplayHelper::CanClaimReward(); }, 90s));
+    ASSERT_TRUE(EventuallySees("Team play", 30s));
+    Wait(1s);
+    Tap("Team play");
+    ASSERT_TRUE(Reaches("TeamRewardPopup"));
+    EXPECT_EQ(
+        TextOf("RewardPlace"),
+        QString::number(TeamplayHelper::GetMyTeamFromList(TeamplayMethods::archivedLeague()->teams)->stats->position));
+    Wait(1s);
+    Screenshot("team-league-reward");
+    Tap("RewardContinue");
+    Wait(1s);
+    Screenshot("team-league-claim");
+    const qint64 coins = CommerceMethods::AvailableCoins();
+    const int reward = TeamplayHelper::GetRewardAmount();
+    EXPECT_EQ(TextOf("RewardCoins"), QString::number(reward));
+    Tap("ClaimLeagueReward");
+    ASSERT_TRUE(Reaches("TeamView"));
+    EXPECT_EQ(CommerceMethods::AvailableCoins(), coins + reward);
+    ASSERT_TRUE(Eventually([&] { return CommerceMethods::AvailableCoins() == Coins(); }, 30s))
+        << CommerceMethods::AvailableCoins() << " on screen, " << Coins() << " on the server";
+    Tap("LEAGUE");
+    Wait(1s);
+    Screenshot("team-league-table");
+    EXPECT_EQ(TextOf("LeagueTitle"), "ROOKIE LEAGUE");
+}
+
+} // namespace
+} // namespace Vorlex
