@@ -17,5 +17,6 @@ void AddStatisticsRoutes(Router& router);
 void AddAchievementRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddPushRoutes(Router& router);
+void AddHelpDeskRoutes(Router& router, const World& world);
 
 } // namespace Backend

@@ -44,6 +44,7 @@ Service::Service(Config config, Clock clock)
     AddAchievementRoutes(m_router);
     AddShopRoutes(m_router);
     AddPushRoutes(m_router);
+    AddHelpDeskRoutes(m_router, m_world);
     SampleOpponents::DefineTasks(m_agenda);
     SampleTeams::DefineTasks(m_agenda);
     Season::DefineTasks(m_agenda);

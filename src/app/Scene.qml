@@ -6,7 +6,9 @@ import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Shop
+import Vorlex.Social
 import Vorlex.Teams
+import Vorlex.HelpCenter
 
 // The whole game: its services, and its layers from the bottom up. Every screen is active when the scene loads.
 Ground {
@@ -31,6 +33,7 @@ Ground {
         NamedTemplate { name: "SettingsAccountView"; SettingsAccountScreen { ViewLocalizer {} } }
         NamedTemplate { name: "SettingsNotificationView"; SettingsNotificationScreen { ViewLocalizer {} } }
         NamedTemplate { name: "AboutVorlexView"; AboutScreen { ViewLocalizer {} } }
+        NamedTemplate { name: "BlockedUsersView"; BlockedUsersScreen { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -108,6 +111,15 @@ Ground {
         TournamentRewardScreen {}
         TournamentTopListScreen {}
 
+        // Profiles
+        ProfileScreen {}
+        PlayerDetailScreen {}
+        GameStatisticsScreen {}
+        VorlexFriendsScreen {}
+        PreviousOpponentsScreen {}
+        InvitedListScreen {}
+        FacebookInvitesScreen {}
+
         // The shop
         ShopScreen {}
         // Settings
@@ -137,6 +149,8 @@ Ground {
         TutorialIntroScreen {}
         GamePausePopupScreen {}
         InfoBubbleScreen {}
+        AchievementDetailsScreen {}
+        BeatFriendScreen {}
         RateUsPopup {}
     }
 
@@ -152,6 +166,10 @@ Ground {
 
             NamedTemplate { name: "ProductCell"; ProductCell {} }
             NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
+            NamedTemplate { name: "VorlexInviteFriendsCell"; VorlexInviteFriendsCell {} }
+            NamedTemplate { name: "FacebookInviteFriendsCell"; FacebookInviteFriendsCell {} }
+            NamedTemplate { name: "InviteFriendToVorlexCell"; InviteFriendToVorlexCell {} }
+            NamedTemplate { name: "SearchFriendsCell"; SearchFriendsCell {} }
         }
     }
 
@@ -173,4 +191,7 @@ Ground {
         FrameRateMeter { label: rate }
         Label { id: rate; anchors.fill: parent; font: Theme.detailStrong; color: Theme.highlight }
     }
+
+    // Over everything while it is open, and closed until then.
+    HelpCenter {}
 }

@@ -84,9 +84,29 @@ QString Journey::TopScreen()
     return NavigationManager::Instance()->CurrentView()->Item()->objectName();
 }
 
+int Journey::CloseAchievements()
+{
+    int closed = 0;
+    for (Wait(1s); TopScreen() == kAchievementDetails; Wait(1s)) {
+        ++closed;
+        Tap("AchievementClose");
+    }
+    return closed;
+}
+
 testing::AssertionResult Journey::Reaches(const QString& screenName, Seconds patience)
 {
-    const auto isThere = [&] { return TopScreen() == screenName && !NavigationManager::Instance()->IsRunningAction(); };
+    const auto isThere = [&] {
+        if (NavigationManager::Instance()->IsRunningAction())
+            return false;
+        // What a round completes shows over the screen; a journey on its way elsewhere closes it.
+        if (TopScreen() == kAchievementDetails && screenName != kAchievementDetails) {
+            ++m_achievementsClosed;
+            NavigationManager::Instance()->Pop();
+            return false;
+        }
+        return TopScreen() == screenName;
+    };
     if (Eventually(isThere, patience))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "On top is " << TopScreen().toStdString()

@@ -29,8 +29,11 @@ protected:
     /// The objectName of the top screen.
     [[nodiscard]] static QString TopScreen();
 
-    /// Waits until that screen is on top and its transition is over.
+    /// Waits until that screen is on top and its transition is over, closing the achievements shown on the way.
     [[nodiscard]] testing::AssertionResult Reaches(const QString& screenName, Engine::Seconds patience = 30s);
+
+    /// Lets the achievements that are due show, and closes them as a player does. Gives how many there were.
+    int CloseAchievements();
 
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
     void AfterFrame() override;
@@ -52,6 +55,10 @@ protected:
     int PlayRound(int words = 5);
 
     Backend::TestBackend backend;
+
+    static constexpr char kAchievementDetails[] = "AchievementDetailsView";
+    /// How many achievements Reaches has closed.
+    int m_achievementsClosed = 0;
 
 private:
     void CloseApp();

@@ -25,7 +25,7 @@ protected:
 
     void OpenTheGame()
     {
-        Wait(1s);
+        CloseAchievements();
         Tap("GameCard");
         ASSERT_TRUE(Reaches("GameSummaryView"));
     }
@@ -47,7 +47,7 @@ protected:
 
     void GoBackTo(const QString& screen)
     {
-        Wait(0.5s);
+        CloseAchievements();
         Tap("HeaderBack");
         EXPECT_TRUE(Reaches(screen));
         Wait(0.5s);

@@ -56,7 +56,10 @@ _CUP = (rounded("M35 26h30v18a15 15 0 0 1-30 0Z", CREAM, 2)
         + line("M34 32h-9q0 15 11 16M66 32h9q0 15-11 16M50 60v12M39 74h22", CREAM, 5))
 _AGAIN = line("M29 40a24 24 0 1 1-2 16M27 27v14h14", CREAM, 6)
 
+_PADLOCK = line("M37 48v-10a13 13 0 0 1 26 0v10", CREAM, 7) + rect(29, 46, 42, 30, CREAM, 7) + circle(50, 60, 5, NAVY)
+
 PICTURES = {
+    "locked": _plate(darker(BLUE, 0.45), _PADLOCK),
     "statistics": _plate(BLUE, _bars([22, 46, 33], 13)),
     "avatars": _plate(PURPLE, circle(50, 50, 27, YELLOW) + dots([(40, 44), (60, 44)], 3.5, NAVY)
                       + line("M38 57q12 12 24 0", NAVY, 4)),

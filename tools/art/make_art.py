@@ -4,6 +4,7 @@
 import argparse
 from pathlib import Path
 
+import achievements
 import avatars
 import brand
 import cards
@@ -41,6 +42,8 @@ def square_pictures():
         yield f"Icons/{name}", picture
     for name, picture in features.PICTURES.items():
         yield f"Features/{name}", picture
+    for name, picture in achievements.PICTURES.items():
+        yield f"Achievements/{name}", picture
     yield "Brand/logo_mark", brand.logo_mark()
     yield "Brand/logo_rays", brand.logo_rays()
     yield "Brand/app_icon", brand.app_icon()

@@ -2,6 +2,7 @@ import QtQuick
 import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game
+import Vorlex.HelpCenter
 
 AppScreen {
     component Section: SectionTitle {
@@ -87,6 +88,8 @@ AppScreen {
             icon: "help"
             tint: Theme.second
             onClicked: settings.onClickHelpCenter()
+
+            VorlexQorCenter {}
         }
         SettingsRow {
             objectName: "Support"

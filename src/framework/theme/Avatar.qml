@@ -11,6 +11,7 @@ Item {
     property alias level: badge.text
     readonly property Picture picture: portrait
     readonly property LabelBase levelLabel: badge.label
+    readonly property Item levelBadge: badge
 
     implicitWidth: size
     implicitHeight: size

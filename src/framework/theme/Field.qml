@@ -10,6 +10,7 @@ NativeInputField {
     property alias icon: symbol.name
     property bool password: false
     readonly property Rectangle frame: box
+    readonly property LabelBase placeholderLabel: hint
 
     editor: input
     implicitHeight: 88

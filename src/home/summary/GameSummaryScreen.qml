@@ -31,7 +31,7 @@ AppScreen {
 
             SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } total: myTotal }
             Label { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 56; text: "VS"; font: Theme.strong; color: Theme.quiet }
-            SummaryPlayer { id: opponent; anchors { left: versus.right; leftMargin: Theme.margin } total: theirTotal }
+            SummaryPlayer { id: opponent; objectName: "OpponentPlayer"; anchors { left: versus.right; leftMargin: Theme.margin } total: theirTotal }
         }
         RoundRow { id: first; objectName: "RoundRow1"; width: parent.width; onClicked: summary.GotoStatsView(0) }
         RoundRow { id: second; objectName: "RoundRow2"; width: parent.width; onClicked: summary.GotoStatsView(1) }

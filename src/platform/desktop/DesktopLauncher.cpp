@@ -29,9 +29,9 @@ void DesktopLauncher::OpenUrl(const QString& url)
     ShowNotice("Open link", QUrl::fromPercentEncoding(url.toUtf8()));
 }
 
-void DesktopLauncher::ShareText(const QString& chooserTitle, const QString& text)
+void DesktopLauncher::ShareText(const QString& chooserTitle, const QString& text, const QString& subject)
 {
-    ShowNotice(chooserTitle, text);
+    ShowNotice(subject.isEmpty() ? chooserTitle : subject, text);
 }
 
 } // namespace Platform

@@ -12,7 +12,7 @@ public:
     std::optional<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) const override;
     void StartActivity(const LaunchIntent& intent) override;
     void OpenUrl(const QString& url) override;
-    void ShareText(const QString& chooserTitle, const QString& text) override;
+    void ShareText(const QString& chooserTitle, const QString& text, const QString& subject = {}) override;
 
     /// Tests install other apps here.
     QStringList installedPackages;

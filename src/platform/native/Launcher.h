@@ -23,8 +23,8 @@ public:
     /// Opens a web page, a store page, or a "mailto:" or "sms:" address.
     virtual void OpenUrl(const QString& url) = 0;
 
-    /// Lets the player pick an app to send a text with.
-    virtual void ShareText(const QString& chooserTitle, const QString& text) = 0;
+    /// Lets the player pick an app to send a text with; a mail app takes the subject too.
+    virtual void ShareText(const QString& chooserTitle, const QString& text, const QString& subject = {}) = 0;
 };
 
 } // namespace Platform

@@ -94,6 +94,15 @@ void TestBackend::SetLevel(UserId user, int level)
     });
 }
 
+void TestBackend::GrantInventory(UserId user, const std::string& item)
+{
+    Transact([&](World& world) {
+        User player = Users::Get(world, user);
+        player.inventory.insert(item);
+        Users::Save(world, player);
+    });
+}
+
 void TestBackend::WriteEnvironmentFile() const
 {
     const std::pair<const char*, std::string> parameters[] = {

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] std::int64_t Balance(UserId user, Currency currency);
     void Credit(UserId user, Money money);
     void SetLevel(UserId user, int level);
+    /// As if the player had bought it.
+    void GrantInventory(UserId user, const std::string& item);
 
 private:
     void WriteEnvironmentFile() const;

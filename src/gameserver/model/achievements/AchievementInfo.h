@@ -5,7 +5,7 @@
 
 namespace Vantorra {
 
-/// How one kind of achievement is shown. Its icons are names in the icon font.
+/// How one kind of achievement is shown. Its icons are pictures.
 struct AchievementInfo {
     GameAchievement achivement = GameAchievement::Unknown;
     QString name; ///< The kind, as the asset spells it.

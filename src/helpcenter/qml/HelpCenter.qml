@@ -1,0 +1,61 @@
+import QtQuick
+import Vorlex.HelpCenter
+
+// The help center: a layer over the whole game, closed until the player opens it.
+Item {
+    id: root
+    anchors.fill: parent
+
+    QorCenter { container: container; navigation: navigation; elementSource: source }
+    VorlexQorCenterLink {}
+    ElementSource {
+        id: source
+        titleElement: Component { HelpTitle {} }
+        logoElement: Component { HelpLogo {} }
+        categoryButtonElement: Component { HelpCategoryButton {} }
+        articleToggleElement: Component { HelpArticleToggle {} }
+        textElement: Component { HelpText {} }
+        spaceElement: Component { HelpSpace {} }
+    }
+
+    Rectangle {
+        id: container
+        objectName: "HelpCenterView"
+        anchors.fill: parent
+        OverlayBackground {}
+
+        // Takes the touches that would otherwise reach the game beneath.
+        MouseArea { anchors.fill: parent }
+
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: navigationColumn.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: navigationColumn
+                width: scroller.width
+
+                HelpNavBar { id: navBar }
+                HelpFooter { id: footer }
+
+                NavigationController {
+                    id: navigation
+                    viewTemplate: Component { HelpView {} }
+                    scrollView: scroller
+                    navBar: navBar.element
+                    footerBar: footer.element
+                    preloaderElement: preloader.element
+                }
+            }
+        }
+
+        HelpPreloader {
+            id: preloader
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+        }
+    }
+}

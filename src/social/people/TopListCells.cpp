@@ -1,0 +1,53 @@
+#include "social/people/TopListCells.h"
+
+#include "framework/core/QORUtils.h"
+#include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "social/profile/PlayerDetailController.h"
+#include "social/profile/ProfileController.h"
+
+#include <QLocale>
+
+namespace Vorlex {
+
+using Vantorra::VorlexUser;
+
+void TopListCellController::SetCellData(const std::shared_ptr<VorlexUser>& user, int position)
+{
+    SetData(user, position);
+}
+
+void TopListCellController::SetCellData(const Vantorra::RankUser& user, int position)
+{
+    auto person = VorlexUser::WithId(user.ranking.userId);
+    person->avatarId = user.avatarId;
+    person->facebookId = user.facebookid;
+    person->username = user.userName;
+    person->ranking = user.ranking.ranking;
+    SetData(person, position);
+}
+
+void TopListCellController::SetData(const std::shared_ptr<VorlexUser>& user, int position)
+{
+    m_user = user;
+    m_playerPosition->SetText(QString::number(position));
+    m_userImage->SetImage(user, false);
+    const QString name = user->usernameStripped().value_or("");
+    Framewell::EmojiTextExtension::DoEmojiText(m_playerName,
+                                               QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(name));
+    m_playerRanking->SetText(user->ranking == 0 ? Framewell::Localize("RANKING_LABEL_NOT_RANKED")
+                                                : QString::number(user->ranking));
+    Item()->setProperty("color", position % 2 == 1 ? m_colorBGLight : m_colorBGDark);
+}
+
+void TopListCellController::CellClicked()
+{
+    const auto player = Vantorra::UserMethods::Player();
+    if (!m_user || (player && player->userId == m_user->userId))
+        return;
+    ProfileController::Save();
+    PlayerDetailController::Open(m_user);
+}
+
+} // namespace Vorlex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace Vorlex {
+
+/// A line through evenly spaced values, with the area under it, between a bottom and a top value.
+class LineChart : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor gridColor MEMBER m_gridColor)
+    Q_PROPERTY(qreal lineWidth MEMBER m_lineWidth)
+
+public:
+    /// Draws nothing until it has two values and a range.
+    void SetData(std::vector<float> values, const QColor& color, float bottom, float top);
+    [[nodiscard]] const std::vector<float>& Values() const { return m_values; }
+
+    void paint(QPainter* painter) override;
+
+private:
+    [[nodiscard]] QPointF PointAt(std::size_t index) const;
+
+    QColor m_gridColor;
+    qreal m_lineWidth = 4;
+
+    std::vector<float> m_values;
+    QColor m_color;
+    float m_bottom = 0;
+    float m_top = 0;
+};
+
+} // namespace Vorlex

@@ -1,0 +1,268 @@
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
+#include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/controls/Toggle.h"
+#include "platform/engine/table/Table.h"
+#include "social/profile/PlayerDetailController.h"
+#include "social/profile/ProfileController.h"
+#include "social/profile/opponents/GameStatisticsController.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Vantorra::GameMethods;
+using Vantorra::UserMethods;
+
+/// Profiles fed by a game that was really played against a sample player.
+class Profiles : public Journey {
+protected:
+    void PlayAGameAgainstASamplePlayer()
+    {
+        LaunchAsNewPlayer("anna");
+        Tap("New game");
+        Tap("Find a random opponent online");
+        ASSERT_TRUE(Reaches("MainView"));
+        ASSERT_TRUE(Eventually([] { return !GameMethods::GetAllGameListsFromCache().Games.empty(); }));
+        OpenTheGame();
+        for (int round = 1; round <= 3; ++round) {
+            ASSERT_TRUE(EventuallySees("YOUR TURN", 90s)) << "round " << round;
+            Wait(1s);
+            Tap("PlayRound");
+            PlayRound(3);
+            Wait(8s);
+            Tap("Tap to continue");
+            Wait(4s);
+            if (TopScreen() == "LevelUpView")
+                Tap("Continue");
+            CloseAchievementDetails();
+            ASSERT_TRUE(Reaches("StatsView"));
+            GoBack("GameSummaryView");
+        }
+        ASSERT_TRUE(Eventually([] { return GameMethods::GetAllGameListsFromCache().Games.empty(); }, 90s));
+        // A lost game offers a rematch.
+        Wait(2s);
+        if (Sees("YOU LOST THIS ONE"))
+            Tap("Cancel");
+        GoBack("MainView");
+    }
+
+    /// The round may have completed achievements, which show one after the other.
+    void CloseAchievementDetails()
+    {
+        Wait(1s);
+        if (TopScreen() == kAchievementDetails)
+            Screenshot("achievement-popup");
+        m_achievementsShown += CloseAchievements();
+    }
+
+    void OpenTheGame()
+    {
+        CloseAchievementDetails();
+        Tap("GameCard");
+        ASSERT_TRUE(Reaches("GameSummaryView"));
+    }
+
+    void GoBack(const QString& screen)
+    {
+        CloseAchievementDetails();
+        Tap("HeaderBack");
+        ASSERT_TRUE(Reaches(screen));
+        Wait(0.5s);
+    }
+
+    QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+    bool Enabled(const QString& button) { return Find(button)->property("interactable").toBool(); }
+
+    int m_achievementsShown = 0;
+};
+
+TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
+{
+    PlayAGameAgainstASamplePlayer();
+    EXPECT_GT(m_achievementsShown + m_achievementsClosed, 0);
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    Wait(2s);
+    EXPECT_EQ(TextOf("ProfileName"), "ANNA");
+    // Without the statistics pack the values are hidden, and so is the ranking.
+    EXPECT_TRUE(Sees("HIDDEN"));
+    EXPECT_EQ(TextOf("ProfileRank"), "1500");
+    Screenshot("profile-statistics");
+
+    // The friends ranking holds the player; the global one the best players.
+    Tap("TopListTab");
+    ASSERT_TRUE(EventuallySees("FRIENDS"));
+    EXPECT_TRUE(Sees("ANNA"));
+    Tap("EVERYONE");
+    ASSERT_TRUE(Eventually([this] { return Find<Engine::Table>("TopListTable")->NumberOfRows() > 2; }));
+    Wait(1s);
+    Screenshot("profile-toplist");
+
+    Tap("AchievementsTab");
+    Wait(1s);
+    EXPECT_TRUE(Sees("AchievementTable"));
+    Screenshot("profile-achievements");
+    Tap("COMPLETED");
+    Wait(1s);
+    Screenshot("profile-achievements-completed");
+    Tap("ULTIMATE");
+    ASSERT_TRUE(Reaches("AchievementDetailsView"));
+    Screenshot("achievement-details");
+    Tap("AchievementClose");
+    ASSERT_TRUE(Reaches("ProfileView"));
+
+    Tap("RewardsTab");
+    Wait(1s);
+    EXPECT_TRUE(Sees("Page_0"));
+    Screenshot("profile-rewards");
+
+    // The top list leads to a profile, and back to itself.
+    Tap("TopListTab");
+    Wait(1s);
+    Tap(Find<Engine::Table>("TopListTable")->CellForRow(1)->Item());
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    GoBack("ProfileView");
+    EXPECT_TRUE(Find<Engine::Toggle>("TopListTab")->IsOn());
+    EXPECT_FALSE(Find<Engine::Toggle>("StatsTab")->IsOn());
+    GoBack("MainView");
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    EXPECT_TRUE(Find<Engine::Toggle>("StatsTab")->IsOn());
+
+    // With the pack, the ranking of the page on screen shows.
+    backend.GrantInventory(backend.IdOf("anna"), "StatsPack1");
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    CloseAchievementDetails();
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    ASSERT_TRUE(Eventually([this] { return TextOf("ProfileRank") != "1500" && !TextOf("ProfileRank").isEmpty(); }));
+    EXPECT_FALSE(Sees("HIDDEN"));
+    Screenshot("profile-statistics-owned");
+
+    // The results against each opponent of the page's language, of whom there is one so far.
+    GameStatisticsController::Open(0);
+    ASSERT_TRUE(Reaches("GameStatisticsView"));
+    ASSERT_TRUE(EventuallySees("WINS - DRAWS - LOSSES"));
+    EXPECT_TRUE(Sees("UserCell_2"));
+    EXPECT_FALSE(Sees("UserCell_3"));
+    Screenshot("opponent-results");
+    Tap("UserCell_2");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+}
+
+TEST_F(Profiles, TheResultsAgainstOpponentsTakeTheServersListEvenWhenItIsShorter)
+{
+    LaunchAsNewPlayer("anna");
+    auto cached = std::make_shared<Vantorra::OpponentStatsList>();
+    for (const QString name : {"ann", "ben", "cid"}) {
+        Vantorra::OpponentStats stats;
+        stats.opponent = std::make_shared<Vantorra::VorlexUser>();
+        stats.opponent->userId = 1000 + cached->opponentStatistics.size();
+        stats.opponent->username = name;
+        cached->opponentStatistics.push_back(stats);
+    }
+    Vantorra::StatisticMethods::Cache().DoCache(cached);
+    GameStatisticsController::Open(0);
+    const auto* results = Find<Engine::Table>("OpponentResults");
+    EXPECT_EQ(results->NumberOfRows(), 4);
+    ASSERT_TRUE(Reaches("GameStatisticsView"));
+    // Anna has played nobody yet: only the header stays.
+    EXPECT_TRUE(Eventually([&] { return results->NumberOfRows() == 1; }));
+    EXPECT_TRUE(Sees("WINS - DRAWS - LOSSES"));
+    EXPECT_FALSE(Sees("cid"));
+    EXPECT_FALSE(Sees("Spinner"));
+}
+
+TEST_F(Profiles, AnOpponentsProfileShowsTheirStatisticsAndTakesFriendAndBlockActions)
+{
+    PlayAGameAgainstASamplePlayer();
+    // With the pack, the pages show their values.
+    backend.GrantInventory(backend.IdOf("anna"), "StatsPack1");
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(EventuallySees("COMPLETED GAMES"));
+    OpenTheGame();
+    Tap("OpponentPlayer");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    ASSERT_TRUE(Eventually([this] { return !TextOf("PlayerRank").isEmpty(); }));
+    Wait(1s);
+    EXPECT_TRUE(Sees("Page_0"));
+    EXPECT_TRUE(Sees("RankingChart"));
+    EXPECT_TRUE(Sees("Best ranking"));
+    EXPECT_FALSE(Sees("HIDDEN"));
+    EXPECT_FALSE(Sees("StatsOffer"));
+    EXPECT_TRUE(Enabled("PlayerPlay"));
+    Screenshot("player-detail");
+
+    Tap("Add");
+    EXPECT_TRUE(EventuallySees("Remove"));
+    Wait(2s);
+
+    Tap("Block");
+    EXPECT_TRUE(Sees("Unblock"));
+    EXPECT_FALSE(Enabled("PlayerPlay"));
+    EXPECT_FALSE(Enabled("PlayerFriend"));
+    Wait(2s);
+    EXPECT_TRUE(Sees("Unblock"));
+    Tap("Unblock");
+    EXPECT_TRUE(Sees("Block"));
+    EXPECT_TRUE(Enabled("PlayerPlay"));
+    Screenshot("player-detail-unblocked");
+
+    // Coming back reads the relation from the server, where blocking ended the friendship.
+    GoBack("GameSummaryView");
+    Tap("OpponentPlayer");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(2s);
+    EXPECT_TRUE(Sees("Add"));
+    EXPECT_TRUE(Sees("Block"));
+}
+
+TEST_F(Profiles, WithoutThePackTheValuesAreHiddenAndTheOfferShows)
+{
+    LaunchAsNewPlayer("anna");
+    auto self = std::make_shared<Vantorra::VorlexUser>();
+    self->userId = backend.IdOf("anna");
+    self->username = "anna";
+    PlayerDetailController::Open(self);
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(2s);
+    // Their own profile: nothing to do with oneself.
+    EXPECT_FALSE(Enabled("PlayerPlay"));
+    EXPECT_FALSE(Enabled("PlayerFriend"));
+    EXPECT_FALSE(Enabled("PlayerBlock"));
+    EXPECT_TRUE(Sees("StatsOffer"));
+    EXPECT_TRUE(Sees("HIDDEN"));
+    Screenshot("player-detail-hidden");
+}
+
+TEST_F(Profiles, ARefusedFriendOrBlockRequestPutsTheButtonBackAndSaysSo)
+{
+    LaunchAsNewPlayer("anna");
+    auto nobody = std::make_shared<Vantorra::VorlexUser>();
+    nobody->userId = 987654321;
+    nobody->username = "nobody";
+    PlayerDetailController::Open(nobody);
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(2s);
+    EXPECT_FALSE(Sees("Spinner"));
+
+    Tap("Add");
+    EXPECT_TRUE(Sees("Remove"));
+    ASSERT_TRUE(EventuallySees("Connection error"));
+    EXPECT_TRUE(Sees("Add"));
+    Tap("OK");
+    Wait(1s);
+
+    Tap("Block");
+    EXPECT_FALSE(Enabled("PlayerPlay"));
+    ASSERT_TRUE(EventuallySees("Connection error"));
+    EXPECT_TRUE(Sees("Block"));
+    EXPECT_TRUE(Enabled("PlayerPlay"));
+}
+
+} // namespace
+} // namespace Vorlex

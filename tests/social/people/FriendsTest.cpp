@@ -1,0 +1,203 @@
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/statistics/StatisticMethods.h"
+#include "social/people/BlockedUserListController.h"
+#include "social/people/InvitedListController.h"
+#include "social/people/PreviousOpponentsController.h"
+#include "social/people/VorlexFriendsController.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Vantorra::GameMethods;
+
+class Friends : public Journey {
+protected:
+    void OpenFriends()
+    {
+        Tap("New game");
+        ASSERT_TRUE(Reaches("NewGameView"));
+        Tap("Vorlex friends");
+        ASSERT_TRUE(Reaches("VorlexFriendsView"));
+        Wait(1s);
+    }
+
+    void Search(const QString& name)
+    {
+        Tap("SearchField");
+        Type(name);
+        PressKey(Qt::Key_Return);
+        Wait(1s);
+    }
+
+    void GoHome()
+    {
+        while (TopScreen() != "MainView") {
+            Wait(1s);
+            Tap("HeaderBack");
+            Wait(0.5s);
+        }
+        ASSERT_TRUE(Reaches("MainView"));
+    }
+
+    static std::vector<VorlexFriendsController::CellType> Kinds()
+    {
+        std::vector<VorlexFriendsController::CellType> kinds;
+        for (const auto& row : VorlexFriendsController::Get().Rows())
+            kinds.push_back(row.cellType);
+        return kinds;
+    }
+};
+
+TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
+{
+    using enum VorlexFriendsController::CellType;
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+    EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, Header}));
+
+    Search("maya");
+    ASSERT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
+    EXPECT_TRUE(Sees("Add"));
+    Screenshot("friends-search");
+    // A second search replaces the first result.
+    Search("maya");
+    EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
+
+    Tap("PersonAction");
+    ASSERT_TRUE(Eventually([] { return Kinds() == std::vector{Header, SearchField, Header, FriendCell}; }));
+    EXPECT_TRUE(Sees("Play"));
+
+    Tap("PersonAction");
+    EXPECT_TRUE(EventuallySees("Invite maya to a game?"));
+    Tap("Invite");
+    EXPECT_TRUE(EventuallySees("Invited"));
+    ASSERT_TRUE(Eventually([] { return GameMethods::GetAllGameListsFromCache().Requests.size() == 1; }));
+    EXPECT_EQ(GameMethods::GetAllGameListsFromCache().Requests.front()->Opponent()->userId, backend.IdOf("maya"));
+    Screenshot("friends-invited");
+
+    // Coming back, the invitation is read from the requests.
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("Vorlex friends");
+    ASSERT_TRUE(Reaches("VorlexFriendsView"));
+    EXPECT_TRUE(EventuallySees("Invited"));
+
+    // The invitation is withdrawn from the home screen's card of pending invitations.
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    Tap("Pending game invitations");
+    ASSERT_TRUE(Reaches("InvitedListView"));
+    EXPECT_TRUE(Sees("maya"));
+    Screenshot("invitations");
+    Tap("Remove");
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(GameMethods::GetAllGameListsFromCache().Requests.empty());
+
+    // Blocked from her profile, and unblocked from the list of blocked players.
+    OpenFriends();
+    Tap("maya");
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(1s);
+    Tap("Block");
+    Wait(1s);
+    GoHome();
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    ASSERT_TRUE(EventuallySees("maya"));
+    Screenshot("blocked-users");
+    Tap("Unblock");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    BlockedUserListController::Open();
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    Wait(1s);
+    EXPECT_TRUE(BlockedUserListController::Get().Rows().empty());
+}
+
+TEST_F(Friends, PreviousOpponentsAreListedOnceAndInvitedAgain)
+{
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    auto opponents = std::make_shared<Vantorra::OpponentStatsList>();
+    for (int game = 0; game < 2; ++game) {
+        Vantorra::OpponentStats stats;
+        stats.opponent = Vantorra::VorlexUser::WithId(backend.IdOf("maya"));
+        stats.opponent->username = "maya";
+        opponents->opponentStatistics.push_back(stats);
+    }
+    Vantorra::StatisticMethods::Cache().DoCache(opponents);
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("Previous opponents");
+    ASSERT_TRUE(Reaches("PreviousOpponentsView"));
+    EXPECT_EQ(PreviousOpponentsController::Get().Rows().size(), 1);
+    Tap("Play");
+    EXPECT_TRUE(EventuallySees("Invite maya to a game?"));
+    Tap("Invite");
+    EXPECT_TRUE(EventuallySees("Invited"));
+    // The server's list, which knows nobody, adds nobody and takes nobody away.
+    Wait(2s);
+    EXPECT_EQ(PreviousOpponentsController::Get().Rows().size(), 1);
+    EXPECT_TRUE(Sees("Invited"));
+    Screenshot("previous-opponents");
+}
+
+TEST_F(Friends, ASearchAnswerAfterTheScreenHasGoneIsIgnored)
+{
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+    Tap("SearchField");
+    Type("anna");
+    PressKey(Qt::Key_Return);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Wait(2s);
+    EXPECT_TRUE(VorlexFriendsController::Get().Rows().empty());
+}
+
+TEST_F(Friends, EachListSaysSoWhenItHasNobody)
+{
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+    EXPECT_TRUE(EventuallySees("No friends yet. Find a player by name and add them."));
+    Screenshot("friends-empty");
+
+    GoHome();
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("Previous opponents");
+    ASSERT_TRUE(Reaches("PreviousOpponentsView"));
+    EXPECT_TRUE(EventuallySees("Nobody yet. Players you meet in games show up here."));
+    Screenshot("previous-opponents-empty");
+
+    GoHome();
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    EXPECT_TRUE(EventuallySees("You have blocked nobody."));
+    EXPECT_FALSE(Sees("Loading..."));
+    Screenshot("blocked-users-empty");
+
+    Wait(1s);
+    InvitedListController::Open();
+    ASSERT_TRUE(Reaches("InvitedListView"));
+    EXPECT_TRUE(Sees("No open invitations."));
+    Screenshot("invitations-empty");
+}
+
+} // namespace
+} // namespace Vorlex
