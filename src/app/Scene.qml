@@ -101,6 +101,9 @@ Ground {
         TeamCreateScreen {}
         TeamSettingsScreen {}
         TeamTutorialScreen {}
+        // Finding a team
+        TeamIntroScreen {}
+        TeamJoinScreen {}
 
         // The round
         GameScreen {
@@ -170,6 +173,7 @@ Ground {
         TeamPromotionScreen {}
         TeamShirtScreen {}
         TeamPopupScreen {}
+        TeamMemberPopupScreen {}
     }
 
     Item {
