@@ -330,11 +330,14 @@ TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
 
     // Made captain, the player may remove a member and hand over the captaincy; cancelling sends nothing.
     const qint64 teamId = team->teamId;
-    backend.Transact([&](Backend::World& world) {
-        auto stored = Backend::Teams::Get(world, teamId);
-        stored.captain = UserId(anna);
-        Backend::Teams::Save(world, stored);
-    });
+    const auto setCaptain = [&](UserId captain) {
+        backend.Transact([&](Backend::World& world) {
+            auto stored = Backend::Teams::Get(world, teamId);
+            stored.captain = captain;
+            Backend::Teams::Save(world, stored);
+        });
+    };
+    setCaptain(UserId(anna));
     TeamplayMethods::ReadMyTeam();
     ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsTeamCaptain(); }, 30s));
     Wait(1s);
@@ -348,7 +351,20 @@ TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
     Tap("Cancel");
     Wait(1s);
     EXPECT_TRUE(TeamplayMethods::team()->members.size() == team->members.size());
+    // Refused because the player is no longer captain on the server: the popup stays for another try.
+    setCaptain(UserId(others[1].user->userId));
     Tap("KickMember");
+    ASSERT_TRUE(EventuallySees("Remove " + usernameOf(others[0]) + "?"));
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    EXPECT_EQ(TopScreen(), "TeamMemberInfoView");
+    EXPECT_EQ(TeamplayMethods::team()->members.size(), team->members.size());
+    setCaptain(UserId(anna));
+    Wait(1s);
+
+    Tap("KickMember");
+
     ASSERT_TRUE(EventuallySees("Remove " + usernameOf(others[0]) + "?"));
     Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
     ASSERT_TRUE(Reaches("TeamView"));

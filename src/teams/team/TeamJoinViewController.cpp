@@ -122,7 +122,7 @@ void TeamJoinViewController::LanguageUpdated(int languageId)
             ranking = int(statistic->ranking);
     ResetTeamsList();
     UpdateCells();
-    TeamplayMethods::RequestAvailableTeams(languageId, ranking, {this, &TeamJoinViewController::TeamsListUpdated});
+    TeamplayMethods::RequestAvailableTeams(languageId, ranking, LatestAnswer());
 }
 
 void TeamJoinViewController::ResetTeamsList()
@@ -136,10 +136,24 @@ void TeamJoinViewController::ResetTeamsList()
         joinCellDescription->SetText(QString());
 }
 
+TeamplayMethods::ResultReceiver TeamJoinViewController::LatestAnswer()
+{
+    // Only the answer to the last request may fill the list: an older one would overwrite a newer list.
+    return {this, [this, number = ++m_requestNumber](const std::shared_ptr<TeamResult>& result, const ErrorPtr& error) {
+                if (number == m_requestNumber)
+                    TeamsListUpdated(result, error);
+            }};
+}
+
 void TeamJoinViewController::TeamsListUpdated(const std::shared_ptr<TeamResult>& result, const ErrorPtr& error)
 {
     if (error) {
         View()->ShowConnectionErrorPopup();
+        // No longer loading: back to the list last received, or to the create row alone.
+        ResetTeamsList();
+        UpdateCells();
+        if (!m_dictionaryOfTeams.contains(m_selectedLanguage))
+            Engine::SetActive(joinCell, false);
         return;
     }
     TeamList teams;
@@ -186,7 +200,7 @@ void TeamJoinViewController::OnClickFindTeam()
         return;
     }
     ResetTeamsList();
-    TeamplayMethods::FindTeam(name, {this, &TeamJoinViewController::TeamsListUpdated});
+    TeamplayMethods::FindTeam(name, LatestAnswer());
 }
 
 void TeamJoinViewController::OnClickCreateTeam()

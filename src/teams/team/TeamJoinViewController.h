@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/navigation/ScreenController.h"
+#include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/model/teams/TeamResult.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Label.h"
@@ -105,6 +106,7 @@ protected:
 private:
     void ResetTeamsList();
     void UpdateCells();
+    [[nodiscard]] Vantorra::TeamplayMethods::ResultReceiver LatestAnswer();
     void TeamsListUpdated(const std::shared_ptr<Vantorra::TeamResult>& result, const Vantorra::ErrorPtr& error);
 
     TeamJoinTableViewController* tableView = nullptr;
@@ -117,6 +119,7 @@ private:
 
     std::map<int, Vantorra::TeamList> m_dictionaryOfTeams;
     int m_selectedLanguage = 0;
+    int m_requestNumber = 0;
 };
 
 } // namespace Vorlex
