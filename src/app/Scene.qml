@@ -37,6 +37,9 @@ Ground {
 
         // Shop
         NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
+
+        // The tournament
+        NamedTemplate { name: "TournamentBoostersTutorialPopup"; TournamentBoostersTutorial { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
