@@ -194,7 +194,7 @@ void TeamJoinViewController::UpdateCells()
 
 void TeamJoinViewController::OnClickFindTeam()
 {
-    const QString name = findTeamInput ? findTeamInput->Text().trimmed() : QString();
+    const QString name = findTeamInput ? findTeamInput->Text() : QString();
     if (name.isEmpty()) {
         LanguageUpdated(FilePersistantManager::GetCurrentLanguage());
         return;
