@@ -104,6 +104,9 @@ Ground {
         TeamCreateScreen {}
         TeamSettingsScreen {}
         TeamTutorialScreen {}
+        // Finding a team
+        TeamIntroScreen {}
+        TeamJoinScreen {}
 
         // The round
         GameScreen {
@@ -173,6 +176,7 @@ Ground {
         TeamPromotionScreen {}
         TeamShirtScreen {}
         TeamPopupScreen {}
+        TeamMemberPopupScreen {}
     }
 
     Item {
