@@ -48,6 +48,8 @@ Ground {
                 BoosterTutorialPage { title: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP"; text: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP_DESCRIPTION"; icon: "Art/Features/team" }
             }
         }
+        // The tournament
+        NamedTemplate { name: "TournamentBoostersTutorialPopup"; TournamentBoostersTutorial { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }

@@ -185,6 +185,27 @@ TEST_F(HelpCenterViews, ALateAnswerOrErrorOfAnEarlierRequestIsIgnoredAndASilentS
     EXPECT_EQ(CurrentTexts(), QStringList({"Points", "How are words scored?"}));
 }
 
+TEST_F(HelpCenterViews, AFailureOfAViewTheUserHasLeftLeavesTheViewOnTopAlone)
+{
+    desk.StaySilent(kWords);
+    Open();
+    ASSERT_TRUE(UntilSees("Playing a round"));
+    Tap("Playing a round");
+    ASSERT_TRUE(UntilSees("Finding words"));
+    Tap("Finding words");
+    ASSERT_TRUE(Until([&] { return desk.Requests(kWords) == 1; }));
+    PressBack();
+    Step();
+    ASSERT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+
+    // The articles' request times out while the sections are on top.
+    ASSERT_TRUE(Until([] { return !WorkerPool::IsBusy(); }, 12s));
+    Step();
+    EXPECT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+    EXPECT_FALSE(Sees("Error retrieving content"));
+    EXPECT_TRUE(Sees("Finding words"));
+}
+
 TEST_F(HelpCenterViews, ServerMarkupShowsAsTextAndOnlyTheConversionsEmphasisIsStyled)
 {
     desk.Answer(kWords, 200,

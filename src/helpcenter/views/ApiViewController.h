@@ -56,7 +56,8 @@ public:
         if (!IsLatest(future))
             return;
         m_request = nullptr;
-        if (NavigationController* navigation = Navigation())
+        // The banner belongs to the view on top: a view the user has already left fails without a word.
+        if (NavigationController* navigation = Navigation(); navigation && IsCurrent())
             navigation->ShowPreloader(PreloaderElement::PreloaderState::Error);
         ReceivedError(future.Error());
     }

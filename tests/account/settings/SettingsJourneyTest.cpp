@@ -185,6 +185,23 @@ TEST_F(Settings, PasswordsAreCheckedForLengthFirstAndARenameKeepsTheNewName)
     EXPECT_NO_THROW((void)backend.IdOf("annika"));
 }
 
+TEST_F(Settings, TheSocialPictureLinksTheAccountBeforeTheProfileArrives)
+{
+    LaunchAsNewPlayer("anna");
+    OpenAccountSettings();
+    // The profile never comes; the login's own token names the social user.
+    Desktop().socialNetwork.failingGraphCalls = FacebookIntegration::kMaxProfileRetries;
+    ScrollAndTap("UseSocialPictureSwitch");
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    Tap("Maja Lindqvist");
+    ASSERT_TRUE(Eventually([this] { return Desktop().socialNetwork.IsLoggedIn(); }));
+    ASSERT_TRUE(EventuallySees("HeaderSave"));
+    EXPECT_FALSE(FacebookIntegration::profile());
+    const QString socialId = Desktop().socialNetwork.CurrentAccessToken()->userId;
+    ASSERT_FALSE(socialId.isEmpty());
+    EXPECT_EQ(UserMethods::Player()->facebookId, socialId);
+}
+
 TEST_F(Settings, LeavingWithChangesAsksAndCancelSendsNothing)
 {
     LaunchAsNewPlayer("anna");
