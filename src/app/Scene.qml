@@ -38,6 +38,16 @@ Ground {
         // Shop
         NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
 
+        // Team game boosters
+        NamedTemplate {
+            name: "TeamplayBoostersTutorialPopup"
+            BoostersTutorial {
+                objectName: "TeamplayBoostersTutorialPopup"
+                ViewLocalizer {}
+                BoosterTutorialPage { title: "FEATURE_TEAM_PLAY_BOOST_EXTRA_TIME"; text: "FEATURE_TEAM_PLAY_BOOST_EXTRA_TIME_DESCRIPTION"; icon: "Art/Features/extra_time" }
+                BoosterTutorialPage { title: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP"; text: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP_DESCRIPTION"; icon: "Art/Features/team" }
+            }
+        }
         // The tournament
         NamedTemplate { name: "TournamentBoostersTutorialPopup"; TournamentBoostersTutorial { ViewLocalizer {} } }
     }

@@ -1,3 +1,4 @@
+#include "connector/environment/FilePersistantManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Testing;
 using Backend::Currency;
 using Backend::UserId;
+using TessaroConnector::FilePersistantManager;
 using Vantorra::CommerceMethods;
 using Vantorra::TeamplayHelper;
 using Vantorra::TeamplayMethods;
@@ -26,6 +28,7 @@ protected:
         LaunchAsNewPlayer("anna");
         backend.SetLevel(backend.IdOf("anna"), 10);
         backend.Credit(backend.IdOf("anna"), {Currency::Chips, 50});
+        backend.Credit(backend.IdOf("anna"), {Currency::Ink, 20});
         RestartApp();
         ASSERT_TRUE(Reaches("MainView"));
     }
@@ -91,10 +94,21 @@ protected:
         ASSERT_TRUE(Reaches("TeamView"));
     }
 
-    /// From the summary through the round and the screens after it, and back.
-    void PlayTeamRound(int words)
+    /// The seconds on the round's clock.
+    int Clock()
+    {
+        const auto* label = Find<QQuickItem>("HeaderTime")->property("label").value<QObject*>();
+        const QStringList parts = label->property("text").toString().split(':');
+        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+    }
+
+    /// From the summary through the round and the screens after it, and back; `clock` gets the round's length.
+    void PlayTeamRound(int words, int* clock = nullptr)
     {
         Tap("PlayTeamRound");
+        ASSERT_TRUE(Reaches("GameView"));
+        if (clock)
+            *clock = Clock();
         PlayRound(words);
         Wait(8s);
         Tap("Tap to continue");
@@ -198,14 +212,37 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     EXPECT_THAT(TextOf("WinPrompt").toStdString(), testing::StartsWith("You win "));
 
     Tap("AcceptTeamGame");
+    // The boosters' tutorial opens on the first showing of the summary only.
+    ASSERT_TRUE(Reaches("TeamplayBoostersTutorialPopup"));
+    Wait(1s);
+    Screenshot("team-boosters-tutorial");
+    Tap("BoostersTutorialNext");
+    Tap("BoostersTutorialNext");
     ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     EXPECT_EQ(CommerceMethods::AvailableChips(), before - 10);
     ASSERT_TRUE(Eventually([&] { return BackendChips() == before - 10; }));
     Wait(1s);
+    EXPECT_FALSE(Sees("TeamHelpBoosterButton"));
     Screenshot("team-summary");
 
-    for (int round = 0; round < 3; ++round)
-        PlayTeamRound(25);
+    // The time booster bought with ink lengthens the next round only, and is used up by it.
+    const qint64 ink = backend.Balance(backend.IdOf("anna"), Currency::Ink);
+    ASSERT_GE(ink, 20);
+    Tap("TimeBoosterButton");
+    Wait(1s);
+    Screenshot("team-summary-booster-popup");
+    Tap("BoosterPay");
+    ASSERT_TRUE(Eventually([] { return FilePersistantManager::IsBoosterActivated("TeamPlayBoostExtraTime"); }));
+    ASSERT_TRUE(Eventually([&] { return backend.Balance(backend.IdOf("anna"), Currency::Ink) == ink - 20; }));
+    int boosted = 0;
+    int plain = 0;
+    PlayTeamRound(25, &boosted);
+    EXPECT_FALSE(FilePersistantManager::IsBoosterActivated("TeamPlayBoostExtraTime"));
+    EXPECT_FALSE(Sees("TeamHelpBoosterButton"));
+    PlayTeamRound(25, &plain);
+    EXPECT_NEAR(boosted - plain, 20, 1);
+    EXPECT_TRUE(Sees("TeamHelpBoosterButton"));
+    PlayTeamRound(25);
     const auto game = TeamplayMethods::TeamGame();
     ASSERT_TRUE(game && game->IsFinished());
     ASSERT_TRUE(game->DidPlayerWin()) << game->MyScore() << " to " << game->OpponentScore();

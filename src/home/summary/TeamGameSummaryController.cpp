@@ -2,6 +2,7 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/navigation/InstantiatedViews.h"
 #include "game/boosters/Boosters.h"
 #include "game/record/GameResultData.h"
 #include "game/round/GameController.h"
@@ -42,6 +43,11 @@ TeamMember TeamGameSummaryController::ChooseHelper(const std::vector<TeamMember>
     if (members.empty())
         return TeamMember{};
     return members[QRandomGenerator::global()->bounded(std::max(int(members.size()) - 1, 1))];
+}
+
+bool TeamGameSummaryController::IsBoosterActivated(const BoosterABButton* button)
+{
+    return button && FilePersistantManager::IsBoosterActivated(button->boosterName());
 }
 
 bool TeamGameSummaryController::IsCurrentGameOver()
@@ -97,12 +103,17 @@ void TeamGameSummaryController::ShowResultButtons()
 
 void TeamGameSummaryController::OnShown()
 {
-    // TODO: refresh the look of both booster buttons once the shop's booster buttons are here.
+    for (auto* button : {m_timeBoosterABButton, m_teamBoosterABButton})
+        if (button)
+            button->UpdateView();
     if (IsCurrentGameOver()) {
         ShowResultButtons();
         StartRoutine(ShowResultSoon());
     }
-    // TODO: on the first showing, open the boosters' tutorial ("teamplayBoostersTutorialPlayed") with the buttons.
+    if (!FilePersistantManager::IsKeyOnValue("teamplayBoostersTutorialPlayed")) {
+        FilePersistantManager::SetKeyOnValue("teamplayBoostersTutorialPlayed");
+        Framewell::InstantiatedViews::Instance()->OpenView("TeamplayBoostersTutorialPopup", true);
+    }
 }
 
 Engine::Routine TeamGameSummaryController::ShowResultSoon()
@@ -163,39 +174,46 @@ void TeamGameSummaryController::LoadRewardedVideoAds()
 
 void TeamGameSummaryController::UpdateFlairStates()
 {
-    // TODO: refresh the free-with-video flair of both booster buttons once the shop's booster buttons are here.
+    for (auto* button : {m_timeBoosterABButton, m_teamBoosterABButton})
+        if (button)
+            button->UpdateFlairState();
 }
 
 void TeamGameSummaryController::Play()
 {
     if (!game)
         return;
+    const auto* time = m_timeBoosterABButton;
+    const auto* team = m_teamBoosterABButton;
     const auto vars = TessaroConnector::TrackVars::Create()
                           .Add("inkBalance", double(CommerceMethods::AvailableInk()))
-                          // TODO: the booster buttons' activation flags, once the shop's booster buttons are here.
-                          .Add("timeBoosterActivatedWithInk", false)
-                          .Add("timeBoosterActivatedWithAds", false)
-                          .Add("teamHelpBoosterActivatedWithInk", false)
-                          .Add("teamHelpBoosterActivatedWithAds", false)
+                          .Add("timeBoosterActivatedWithInk", time && time->ActivatedWithInk)
+                          .Add("timeBoosterActivatedWithAds", time && time->ActivatedWithAds)
+                          .Add("teamHelpBoosterActivatedWithInk", team && team->ActivatedWithInk)
+                          .Add("teamHelpBoosterActivatedWithAds", team && team->ActivatedWithAds)
                           .Add("rewardedVideoReady", AdsRewardedVideo::IsReady())
                           .Add("rewardedVideoIsTimeForPlacement", AdsRewardedVideo::IsTimeForPlacement())
                           .Add("rewardedVideoCanShowAd", AdsRewardedVideo::CanShowAd())
                           .Add("rewardedVideoReadyPlacementString", AdsRewardedVideo::IsReadyPlacementString())
                           .Add("rewardedVideoIsTimeForPlacementString", AdsRewardedVideo::IsTimeForPlacementString())
-                          .Add("timeFreeFlairActive", false)
-                          .Add("teamHelpFreeFlairActive", false)
+                          .Add("timeFreeFlairActive", time && time->IsFlairActive())
+                          .Add("teamHelpFreeFlairActive", team && team->IsFlairActive())
                           .Add("round", QString::number(game->round));
     TessaroEvents::LogEvent2("StartTeamPlayRoundNewUI", vars);
 
-    if (FilePersistantManager::IsBoosterActivated(m_timeBoosterName)) {
+    for (auto* button : {m_timeBoosterABButton, m_teamBoosterABButton})
+        if (button)
+            button->ActivatedWithInk = button->ActivatedWithAds = false;
+
+    if (IsBoosterActivated(m_timeBoosterABButton)) {
         GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
-        FilePersistantManager::SetBoosterUsed(m_timeBoosterName);
+        FilePersistantManager::SetBoosterUsed(m_timeBoosterABButton->boosterName());
     }
-    if (FilePersistantManager::IsBoosterActivated(m_teamBoosterName)) {
+    if (IsBoosterActivated(m_teamBoosterABButton)) {
         auto help = std::make_shared<TeamHelpBooster>();
         help->selectedTeamMember = ChooseHelper(TeamplayHelper::GetMembersForBooster());
         GameController::AddBooster(std::move(help));
-        FilePersistantManager::SetBoosterUsed(m_teamBoosterName);
+        FilePersistantManager::SetBoosterUsed(m_teamBoosterABButton->boosterName());
     }
     StartGame(AbstractGameController::GameMode::TeamPlayMode);
 }
@@ -229,7 +247,8 @@ void TeamGameSummaryController::OnWillHide()
         RewardedVideoManager::OnFailed().Unsubscribe(this);
         RewardedVideoManager::OnClosed().Unsubscribe(this);
     }
-    // TODO: dismiss the booster activation popup once the shop's booster buttons are here.
+    if (m_boosterPopup)
+        m_boosterPopup->Dismiss();
 }
 
 void TeamGameSummaryController::OnHidden()

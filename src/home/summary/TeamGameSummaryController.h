@@ -1,6 +1,8 @@
 #pragma once
 
 #include "home/summary/BaseGameSummaryController.h"
+#include "shop/boosters/ActivateBoosterPopup.h"
+#include "shop/boosters/BoosterABButton.h"
 #include "teams/team/TeamInfoController.h"
 
 namespace Vantorra {
@@ -19,8 +21,9 @@ class TeamGameSummaryController : public Vorlex::BaseGameSummaryController,
     Q_PROPERTY(QQuickItem* continueContainer MEMBER m_continueContainer)
     Q_PROPERTY(QQuickItem* boostersABContainer MEMBER m_boostersABContainer)
     Q_PROPERTY(QQuickItem* teamBoosterButton MEMBER m_teamBoosterButton)
-    Q_PROPERTY(QString timeBoosterName MEMBER m_timeBoosterName)
-    Q_PROPERTY(QString teamBoosterName MEMBER m_teamBoosterName)
+    Q_PROPERTY(Vorlex::BoosterABButton* timeBoosterABButton MEMBER m_timeBoosterABButton)
+    Q_PROPERTY(Vorlex::BoosterABButton* teamBoosterABButton MEMBER m_teamBoosterABButton)
+    Q_PROPERTY(Vorlex::ActivateBoosterPopup* boosterPopup MEMBER m_boosterPopup)
     Q_PROPERTY(bool WonLostShown MEMBER m_wonLostShown)
 
 public:
@@ -49,6 +52,7 @@ private:
     void SetHeaderData();
     void LoadRewardedVideoAds();
     void UpdateFlairStates();
+    [[nodiscard]] static bool IsBoosterActivated(const BoosterABButton* button);
     void ShowResultButtons();
     void ResignConfirmButtonCallback();
     [[nodiscard]] static bool IsCurrentGameOver();
@@ -59,8 +63,9 @@ private:
     QQuickItem* m_continueContainer = nullptr;
     QQuickItem* m_boostersABContainer = nullptr;
     QQuickItem* m_teamBoosterButton = nullptr;
-    QString m_timeBoosterName = "TeamPlayBoostExtraTime";
-    QString m_teamBoosterName = "TeamPlayBoostTeamHelp";
+    BoosterABButton* m_timeBoosterABButton = nullptr;
+    BoosterABButton* m_teamBoosterABButton = nullptr;
+    ActivateBoosterPopup* m_boosterPopup = nullptr;
     bool m_wonLostShown = false;
     bool m_subscribedToAds = false;
 };

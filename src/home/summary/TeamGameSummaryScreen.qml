@@ -3,6 +3,7 @@ import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Home
 import Vorlex.Teams
+import Vorlex.Shop
 
 // The current team game: both teams, the three rounds, the boosters of the next round, and Play.
 AppScreen {
@@ -19,7 +20,10 @@ AppScreen {
         buttonContainer: playButtons
         continueContainer: continueButton
         boostersABContainer: boosters
-        teamBoosterButton: teamHelpSlot
+        teamBoosterButton: teamHelpButton
+        timeBoosterABButton: timeButton.controller
+        teamBoosterABButton: teamHelpButton.controller
+        boosterPopup: boosterPopup.controller
     }
 
     Column {
@@ -50,7 +54,7 @@ AppScreen {
         }
         Item {
             width: parent.width
-            height: 220
+            height: 210
 
             SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } total: myTotal }
             Label { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 56; text: "VS"; font: Theme.strong; color: Theme.quiet }
@@ -61,30 +65,56 @@ AppScreen {
         RoundRow { id: third; objectName: "RoundRow3"; width: parent.width; onClicked: summary.GotoStatsView(2) }
         Item {
             width: parent.width
-            height: 72
+            height: 56
 
             Label { id: myTotal; objectName: "MyTotal"; x: 28; height: parent.height; font: Theme.figure; color: Theme.highlight }
             SectionTitle { anchors.fill: parent; centered: true; text: "TOTAL" }
             Label { id: theirTotal; objectName: "OpponentTotal"; anchors { right: parent.right; rightMargin: 28 } height: parent.height; font: Theme.figure }
         }
-        // TODO: the time booster's and the team-help booster's buttons, once the shop's booster buttons are here.
-        Row {
-            id: boosters
-            objectName: "TeamBoosters"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-
-            Item { id: timeBoosterSlot; width: 1; height: 1 }
-            Item { id: teamHelpSlot; width: 1; height: 1 }
-        }
-        Column {
-            id: playButtons
+        // The boosters of the next round on either side of Play.
+        Item {
             width: parent.width
-            spacing: Theme.gap
+            height: 188
 
-            Button { objectName: "PlayTeamRound"; width: parent.width; kind: Button.Primary; text: "Play"; onClicked: summary.Play() }
-            Button { objectName: "ResignTeamGame"; width: parent.width; kind: Button.Quiet; text: "Resign"; onClicked: summary.OnResignClicked() }
+            Item {
+                id: boosters
+                objectName: "TeamBoosters"
+                anchors.fill: parent
+
+                BoosterButton {
+                    id: timeButton
+                    objectName: "TimeBoosterButton"
+                    width: 150
+                    height: parent.height
+                    boosterName: "TeamPlayBoostExtraTime"
+                    popup: boosterPopup.controller
+                    title: "FEATURE_TEAM_PLAY_BOOST_EXTRA_TIME"
+                    icon: "Art/Features/extra_time"
+                }
+                BoosterButton {
+                    id: teamHelpButton
+                    objectName: "TeamHelpBoosterButton"
+                    anchors.right: parent.right
+                    width: 150
+                    height: parent.height
+                    boosterName: "TeamPlayBoostTeamHelp"
+                    popup: boosterPopup.controller
+                    title: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP"
+                    icon: "Art/Features/team"
+                    rotate: true
+                }
+            }
+            Column {
+                id: playButtons
+                anchors { left: parent.left; right: parent.right; margins: 150 + Theme.gap; verticalCenter: parent.verticalCenter }
+                spacing: Theme.gap
+
+                Button { objectName: "PlayTeamRound"; width: parent.width; kind: Button.Primary; text: "Play"; onClicked: summary.Play() }
+                Button { objectName: "ResignTeamGame"; width: parent.width; kind: Button.Quiet; text: "Resign"; onClicked: summary.OnResignClicked() }
+            }
+            Button { id: continueButton; objectName: "ContinueTeamGame"; anchors.centerIn: parent; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; visible: false; onClicked: summary.OnContinueClicked() }
         }
-        Button { id: continueButton; objectName: "ContinueTeamGame"; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; visible: false; onClicked: summary.OnContinueClicked() }
     }
+    // Over the rounds, just above the buttons.
+    BoosterPopup { id: boosterPopup; panelY: 640 }
 }
