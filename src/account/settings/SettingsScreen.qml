@@ -65,6 +65,13 @@ AppScreen {
             tint: Theme.secondEdge
             onClicked: settings.onClickFollowUsOnTwitter()
         }
+        SettingsRow {
+            objectName: "SendVorlexToYourFriends"
+            title: "Send Vorlex to your friends"
+            icon: "share"
+            tint: Theme.good
+            onClicked: settings.onClickSendVorlexToYourFriends()
+        }
 
         WidgetSettingsSection { id: widgets; width: parent.width }
 
