@@ -43,10 +43,26 @@ App::App(Engine::Stage& stage)
     : m_rules(RulesServices(), LocalizeForRules)
 {
     Debug::ReadParametersWith(TessaroConnector::Environment::GetParameterValue);
+    m_launch = stage.Load(QUrl("qrc:/qml/Vorlex/App/Launch.qml"));
+    // The build runs between two frames, once the first is on screen and what that set off has run.
+    const auto build = [this, &stage] {
+        QMetaObject::invokeMethod(
+            m_launch, [this, &stage] { BuildScene(stage); }, Qt::QueuedConnection);
+    };
+    QObject::connect(&stage.Window(), &QQuickWindow::frameSwapped, m_launch, build,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void App::BuildScene(Engine::Stage& stage)
+{
     stage.Load(QUrl("qrc:/qml/Vorlex/App/Scene.qml"));
+    m_isBuilt = true;
 
     // Every screen is active until this frame ends, so it comes before anything is drawn.
     Engine::RunFrame(Engine::Seconds::zero());
+
+    // The scene's splash screen stands where its picture was.
+    Engine::Destroy(m_launch);
 }
 
 App::~App()

@@ -37,6 +37,9 @@ Ground {
 
         // Shop
         NamedTemplate { name: "WallpaperView"; WallpaperScreen { ViewLocalizer {} } }
+
+        // The tournament
+        NamedTemplate { name: "TournamentBoostersTutorialPopup"; TournamentBoostersTutorial { ViewLocalizer {} } }
     }
 
     HeaderLinks { id: links }
@@ -101,6 +104,9 @@ Ground {
         TeamCreateScreen {}
         TeamSettingsScreen {}
         TeamTutorialScreen {}
+        // Finding a team
+        TeamIntroScreen {}
+        TeamJoinScreen {}
 
         // The round
         GameScreen {
@@ -170,6 +176,7 @@ Ground {
         TeamPromotionScreen {}
         TeamShirtScreen {}
         TeamPopupScreen {}
+        TeamMemberPopupScreen {}
     }
 
     Item {

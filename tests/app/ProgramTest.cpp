@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "framework/navigation/ViewController.h"
 #include "platform/desktop/PrivateFile.h"
 #include "tests/journeys/Journey.h"
@@ -52,6 +53,30 @@ TEST_F(Program, SceneLoadsOnThePhoneAndOnTheTablet)
         Wait(1s);
         EXPECT_EQ(Engine::Scene::FindObjectsOfType<Framewell::ViewController>().size(), 1);
     }
+}
+
+TEST_F(Program, TheFirstFrameIsTheSplashAloneAndTheSceneIsBuiltInItsSecond)
+{
+    const auto shownOnCanvas = [] {
+        QStringList names;
+        for (const QQuickItem* item : Engine::Scene::Root()->childItems()) {
+            if (Engine::IsActive(item) && !item->objectName().startsWith("(singleton)"))
+                names << QString(item->metaObject()->className()).section('_', 0, 0);
+        }
+        return names;
+    };
+    Desktop().push.backendRoot = QString::fromStdString(backend.ApiUrl());
+    Desktop().store.keyFile = TemporaryPath("store-key.pem");
+    const App app(OpenWindow());
+    EXPECT_FALSE(app.IsBuilt());
+    EXPECT_EQ(shownOnCanvas(), QStringList{"Launch"});
+    EXPECT_TRUE(Engine::Scene::FindObjectsOfType<Framewell::ViewController>().empty());
+
+    ASSERT_TRUE(Eventually([&] { return app.IsBuilt(); }));
+    EXPECT_EQ(TopScreen(), "SplashView");
+    Step();
+    EXPECT_EQ(shownOnCanvas(), QStringList{"Scene"}) << "the scene's splash takes the place of its picture";
+    EXPECT_TRUE(Reaches("LoginView"));
 }
 
 } // namespace

@@ -26,6 +26,8 @@ void Journey::LaunchApp()
     Desktop().push.backendRoot = QString::fromStdString(backend.ApiUrl());
     Desktop().store.keyFile = TemporaryPath("store-key.pem");
     m_app.emplace(OpenWindow());
+    // The scene is built after the window's first frame.
+    ASSERT_TRUE(Eventually([this] { return m_app->IsBuilt(); }));
 }
 
 void Journey::LaunchAsNewPlayer(const QString& name)

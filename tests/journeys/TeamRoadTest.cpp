@@ -3,14 +3,17 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
 #include "teams/games/TeamGameWonPopup.h"
-#include "teams/team/TeamCreateViewController.h"
+#include "teams/team/TeamJoinViewController.h"
 #include "tests/journeys/Journey.h"
+
+#include "backend/teams/Teams.h"
 
 namespace Vorlex {
 namespace {
 
 using namespace Testing;
 using Backend::Currency;
+using Backend::UserId;
 using Vantorra::CommerceMethods;
 using Vantorra::TeamplayHelper;
 using Vantorra::TeamplayMethods;
@@ -29,11 +32,30 @@ protected:
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
 
+    /// From the home screen through the introduction to the list of open teams.
+    void OpenTeamFinder()
+    {
+        ASSERT_TRUE(EventuallySees("Team play", 90s));
+        Wait(1s);
+        Tap("Team play");
+        ASSERT_TRUE(Reaches("TeamTutorialView"));
+        Tap("JoinTeamIntro");
+        ASSERT_TRUE(Reaches("TeamJoinView"));
+    }
+
+    [[nodiscard]] QList<QQuickItem*> TeamRows()
+    {
+        QList<QQuickItem*> rows;
+        for (auto* cell : Find<QQuickItem>("TeamJoinView")->findChildren<TeamCellController*>())
+            rows.push_back(cell->Item());
+        return rows;
+    }
+
     /// Through the creation screen, to the new team's hub and back home.
     void CreateTeam()
     {
-        // TODO: open the creation from the team introduction's button once that screen is here.
-        TeamCreateViewController::Open(false);
+        OpenTeamFinder();
+        Tap("CreateTeamRow");
         ASSERT_TRUE(Reaches("TeamCreateView"));
         Tap("TeamNameField");
         Type("NO");
@@ -237,6 +259,128 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Wait(1s);
     Screenshot("team-league-table");
     EXPECT_EQ(TextOf("LeagueTitle"), "ROOKIE LEAGUE");
+}
+
+TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
+{
+    ArriveUnlocked();
+    ASSERT_TRUE(EventuallySees("Team play", 90s));
+    Wait(1s);
+    Tap("Team play");
+    ASSERT_TRUE(Reaches("TeamTutorialView"));
+    Wait(0.5s);
+    Screenshot("team-intro");
+    Tap("JoinTeamIntro");
+    ASSERT_TRUE(Reaches("TeamJoinView"));
+
+    // The open teams of the player's language; the last row is the taller bottom row, and creating comes after all.
+    ASSERT_TRUE(Eventually([&] { return !TeamRows().isEmpty(); }, 30s));
+    EXPECT_FALSE(Sees("TeamJoinStatusTitle"));
+    Wait(0.5s);
+    Screenshot("team-join");
+    auto rows = TeamRows();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->height(),
+                  i == rows.size() - 1 ? TeamCellController::bottomHeight : TeamCellController::normalHeight);
+    const auto* column = rows.last()->parentItem();
+    EXPECT_EQ(column->childItems().last()->objectName(), "CreateTeamRow");
+
+    // A search for a name that no open team has shows the no-team texts and still the create row.
+    Tap("TeamSearchField");
+    Type("zzqx nobody");
+    Tap("FindTeam");
+    ASSERT_TRUE(EventuallySees("No team found", 30s));
+    EXPECT_TRUE(TeamRows().isEmpty());
+    EXPECT_TRUE(Sees("CreateTeamRow"));
+
+    // An empty search reloads the open teams.
+    Find<Engine::InputField>("TeamSearchField")->SetText(QString());
+    Tap("FindTeam");
+    ASSERT_TRUE(Eventually([&] { return !TeamRows().isEmpty(); }, 30s));
+
+    // Searching by name finds that team alone; tapping it offers to join.
+    const QString name = TeamRows().first()->findChild<QQuickItem*>("TeamJoinRowName")->property("text").toString();
+    Find<Engine::InputField>("TeamSearchField")->SetText(name);
+    Tap("FindTeam");
+    ASSERT_TRUE(Eventually([&] { return TeamRows().size() == 1; }, 30s));
+    Tap(TeamRows().first());
+    ASSERT_TRUE(Reaches("TeamInfoView"));
+    Tap("JoinTeam");
+    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(TeamplayHelper::IsInTeam());
+    EXPECT_FALSE(TeamplayHelper::IsTeamCaptain());
+    const auto team = TeamplayMethods::team();
+    ASSERT_GE(team->members.size(), 3U);
+    Wait(1s);
+
+    // A member who is not captain sees a member's card without actions.
+    const auto usernameOf = [](const Vantorra::TeamMember& member) {
+        return member.user->username.value_or(QString());
+    };
+    const auto anna = backend.IdOf("anna");
+    QList<Vantorra::TeamMember> others;
+    for (const auto& member : team->members)
+        if (!member.Is(anna))
+            others.push_back(member);
+    Tap(usernameOf(others[0]));
+    ASSERT_TRUE(Reaches("TeamMemberInfoView"));
+    EXPECT_FALSE(Sees("KickMember"));
+    Tap("CloseTeamMember");
+    ASSERT_TRUE(Reaches("TeamView"));
+
+    // Made captain, the player may remove a member and hand over the captaincy; cancelling sends nothing.
+    const qint64 teamId = team->teamId;
+    const auto setCaptain = [&](UserId captain) {
+        backend.Transact([&](Backend::World& world) {
+            auto stored = Backend::Teams::Get(world, teamId);
+            stored.captain = captain;
+            Backend::Teams::Save(world, stored);
+        });
+    };
+    setCaptain(UserId(anna));
+    TeamplayMethods::ReadMyTeam();
+    ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsTeamCaptain(); }, 30s));
+    Wait(1s);
+    Tap(usernameOf(others[0]));
+    ASSERT_TRUE(Reaches("TeamMemberInfoView"));
+    ASSERT_TRUE(Sees("KickMember"));
+    Wait(1s);
+    Screenshot("team-member");
+    Tap("KickMember");
+    ASSERT_TRUE(EventuallySees("Remove " + usernameOf(others[0]) + "?"));
+    Tap("Cancel");
+    Wait(1s);
+    EXPECT_TRUE(TeamplayMethods::team()->members.size() == team->members.size());
+    // Refused because the player is no longer captain on the server: the popup stays for another try.
+    setCaptain(UserId(others[1].user->userId));
+    Tap("KickMember");
+    ASSERT_TRUE(EventuallySees("Remove " + usernameOf(others[0]) + "?"));
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    EXPECT_EQ(TopScreen(), "TeamMemberInfoView");
+    EXPECT_EQ(TeamplayMethods::team()->members.size(), team->members.size());
+    setCaptain(UserId(anna));
+    Wait(1s);
+
+    Tap("KickMember");
+
+    ASSERT_TRUE(EventuallySees("Remove " + usernameOf(others[0]) + "?"));
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(Eventually([&] { return TeamplayMethods::team()->members.size() == team->members.size() - 1; }, 30s));
+
+    // Handing over: the player is no longer captain, and the free slots are vacant rather than Invite.
+    Wait(1s);
+    Tap(usernameOf(others[1]));
+    ASSERT_TRUE(Reaches("TeamMemberInfoView"));
+    Tap("PromoteMember");
+    ASSERT_TRUE(EventuallySees("Make " + usernameOf(others[1]) + " captain?"));
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(Reaches("TeamView"));
+    EXPECT_FALSE(TeamplayHelper::IsTeamCaptain());
+    EXPECT_TRUE(EventuallySees("VACANT"));
+    EXPECT_FALSE(Sees("INVITE"));
 }
 
 } // namespace

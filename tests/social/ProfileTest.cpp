@@ -1,3 +1,5 @@
+#include "backend/accounts/Users.h"
+#include "backend/core/World.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -151,6 +153,44 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     Screenshot("opponent-results");
     Tap("UserCell_2");
     ASSERT_TRUE(Reaches("PlayerDetailView"));
+}
+
+TEST_F(Profiles, TheFriendsRankingTakesEveryListAndHoldsThePlayerOnce)
+{
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    const auto anna = backend.IdOf("anna");
+    const auto setFriends = [&](std::set<Backend::UserId> friends) {
+        backend.Transact([&](Backend::World& world) {
+            auto player = Backend::Users::Get(world, anna);
+            player.friends = friends;
+            Backend::Users::Save(world, player);
+        });
+    };
+    setFriends({backend.IdOf("maya")});
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    Tap("TopListTab");
+    ASSERT_TRUE(EventuallySees("MAYA"));
+    const auto* table = Find<Engine::Table>("TopListTable");
+    const int rows = table->NumberOfRows();
+    EXPECT_TRUE(Sees("ANNA"));
+
+    // Shown again, the same list neither adds the player twice nor drops them.
+    Tap("StatsTab");
+    Tap("TopListTab");
+    Wait(2s);
+    EXPECT_EQ(table->NumberOfRows(), rows);
+
+    // A shorter list is taken too: the friend who went is gone, the player stays.
+    setFriends({});
+    Tap("StatsTab");
+    Tap("TopListTab");
+    ASSERT_TRUE(Eventually([&] { return !Sees("MAYA"); }));
+    EXPECT_EQ(table->NumberOfRows(), rows - 1);
+    EXPECT_TRUE(Sees("ANNA"));
 }
 
 TEST_F(Profiles, TheResultsAgainstOpponentsTakeTheServersListEvenWhenItIsShorter)

@@ -12,7 +12,5 @@ BareScreen {
     VorlexFadeActivator {}
     VorlexSplashController {}
 
-    Ground { anchors.fill: parent }
-    Picture { anchors.centerIn: parent; width: 540; height: 112; source: "Art/Brand/logo" }
-    Spinner { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 } size: 56 }
+    SplashPicture {}
 }

@@ -18,6 +18,7 @@ using Vantorra::UserMethods;
 
 namespace {
 
+/// From the launch, which includes the building of the scene under the splash's picture.
 constexpr Seconds kSplashTime{1};
 constexpr Seconds kAutoLoginTime{1};
 
@@ -39,7 +40,7 @@ void VorlexSplashController::Awake()
 Routine VorlexSplashController::StartUp()
 {
     Vantorra::VantorraHost::InitVantorra(QORUtils::GetPhoneLocale());
-    co_await kSplashTime;
+    co_await Until([] { return Clock::HasReached(kSplashTime); });
 
     UserMethods::IncrementLaunchCount();
     if (UserMethods::CanAutologin())

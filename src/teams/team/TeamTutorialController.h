@@ -1,12 +1,18 @@
 #pragma once
 
+#include "framework/navigation/ScreenController.h"
+
 namespace Vorlex {
 
-/// The introduction to team play.
-class TeamTutorialController {
+/// The introduction to team play, for a player who is in no team yet.
+class TeamTutorialController : public Framewell::ScreenController, public Engine::Role<TeamTutorialController> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    // TODO: build the screen and push it.
-    static void Open() { }
+    static void Open();
+
+    Q_INVOKABLE void JoinTeamClicked();
 };
 
 } // namespace Vorlex

@@ -4,6 +4,7 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
 #include "framework/effects/AnimateLabel.h"
+#include "framework/navigation/InstantiatedViews.h"
 #include "game/boosters/Boosters.h"
 #include "game/round/GameController.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/native/Preferences.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "teams/tournament/PlayerHeader.h"
@@ -29,6 +31,8 @@ using TessaroConnector::FilePersistantManager;
 namespace {
 
 constexpr std::chrono::seconds kTimeBoost{20};
+constexpr auto kBoostersTutorialPlayed = "tournamentBoostersTutorialPlayed";
+constexpr auto kBoostersTutorial = "TournamentBoostersTutorialPopup";
 constexpr int kCurrentDayFontSize = 36;
 constexpr int kOtherDayFontSize = 25;
 constexpr Seconds kCountUp = 0.5s;
@@ -151,7 +155,7 @@ void TournamentOverviewController::SetDaySlider()
 
 void TournamentOverviewController::OnShown()
 {
-    UpdateBoosterFlairs();
+    UpdateBoosterViews();
     if (!m_isWelcome) {
         m_tableViewController->userStartedScrolling = false;
         const auto labels = m_dayLabels->childItems();
@@ -163,8 +167,16 @@ void TournamentOverviewController::OnShown()
         InvokeRepeating(&TournamentOverviewController::Tick, 0s, 1s);
     }
     isWelcomeView = false;
-    // TODO: the first time on the device (preference "tournamentBoostersTutorialPlayed" not 1), set it to 1 and open
-    // the booster tutorial "TournamentBoostersTutorialPopup", once the shop has built it.
+    ShowBoostersTutorialOnce();
+}
+
+void TournamentOverviewController::ShowBoostersTutorialOnce()
+{
+    auto& preferences = Platform::Preferences::Get();
+    if (preferences.GetInt(kBoostersTutorialPlayed) == 1)
+        return;
+    preferences.SetInt(kBoostersTutorialPlayed, 1);
+    Framewell::InstantiatedViews::Instance()->OpenView(kBoostersTutorial, true);
 }
 
 Engine::Routine TournamentOverviewController::StartAnimation()
@@ -199,15 +211,15 @@ void TournamentOverviewController::Tick()
 
 void TournamentOverviewController::Play()
 {
-    if (FilePersistantManager::IsBoosterActivated(m_timeBoosterName)) {
-        GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
-        FilePersistantManager::SetBoosterUsed(m_timeBoosterName);
-    }
-    if (FilePersistantManager::IsBoosterActivated(m_extraBoosterName)) {
-        GameController::AddBooster(std::make_shared<BonusBooster>());
-        FilePersistantManager::SetBoosterUsed(m_extraBoosterName);
-    }
+    // The round would not open while a screen slides, and the boosters the player paid for would be spent on nothing.
+    if (Framewell::NavigationManager::Instance()->IsRunningAction())
+        return;
+    QueueActivatedBoosters();
     LogRoundStart();
+    for (BoosterABButton* button : {m_timeBoosterABButton, m_extraBoosterABButton}) {
+        button->ActivatedWithInk = false;
+        button->ActivatedWithAds = false;
+    }
 
     const auto game = std::make_shared<Game>();
     game->language = FilePersistantManager::GetCurrentLanguage();
@@ -216,25 +228,33 @@ void TournamentOverviewController::Play()
     GameController::Open(game, AbstractGameController::GameMode::TournamentMode);
 }
 
+void TournamentOverviewController::QueueActivatedBoosters()
+{
+    if (FilePersistantManager::IsBoosterActivated(m_timeBoosterABButton->boosterName())) {
+        GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
+        FilePersistantManager::SetBoosterUsed(m_timeBoosterABButton->boosterName());
+    }
+    if (FilePersistantManager::IsBoosterActivated(m_extraBoosterABButton->boosterName())) {
+        GameController::AddBooster(std::make_shared<BonusBooster>());
+        FilePersistantManager::SetBoosterUsed(m_extraBoosterABButton->boosterName());
+    }
+}
+
 void TournamentOverviewController::LogRoundStart()
 {
-    // TODO: the flags of the booster buttons, and clearing them, once the buttons exist.
-    constexpr bool kActivatedWithInk = false;
-    constexpr bool kActivatedWithAds = false;
-    constexpr bool kFlairActive = false;
     auto vars = TessaroConnector::TrackVars::Create();
     vars.Add("inkBalance", static_cast<double>(CommerceMethods::AvailableInk()))
-        .Add("timeBoosterActivatedWithInk", kActivatedWithInk)
-        .Add("timeBoosterActivatedWithAds", kActivatedWithAds)
-        .Add("extraBonusBoosterActivatedWithInk", kActivatedWithInk)
-        .Add("extraBonusBoosterActivatedWithAds", kActivatedWithAds)
+        .Add("timeBoosterActivatedWithInk", m_timeBoosterABButton->ActivatedWithInk)
+        .Add("timeBoosterActivatedWithAds", m_timeBoosterABButton->ActivatedWithAds)
+        .Add("extraBonusBoosterActivatedWithInk", m_extraBoosterABButton->ActivatedWithInk)
+        .Add("extraBonusBoosterActivatedWithAds", m_extraBoosterABButton->ActivatedWithAds)
         .Add("rewardedVideoReady", AdsRewardedVideo::IsReady())
         .Add("rewardedVideoIsTimeForPlacement", AdsRewardedVideo::IsTimeForPlacement())
         .Add("rewardedVideoCanShowAd", AdsRewardedVideo::CanShowAd())
         .Add("rewardedVideoReadyPlacementString", AdsRewardedVideo::IsReadyPlacementString())
         .Add("rewardedVideoIsTimeForPlacementString", AdsRewardedVideo::IsTimeForPlacementString())
-        .Add("timeFreeFlairActive", kFlairActive)
-        .Add("teamHelpFreeFlairActive", kFlairActive);
+        .Add("timeFreeFlairActive", m_timeBoosterABButton->IsFlairActive())
+        .Add("teamHelpFreeFlairActive", m_extraBoosterABButton->IsFlairActive());
     TessaroEvents::LogEvent2("StartTournamentRoundNewUI", vars);
 }
 
@@ -248,7 +268,7 @@ void TournamentOverviewController::OnWillHide()
         RewardedVideoManager::OnClosed().Unsubscribe(this);
     }
     CancelInvoke(&TournamentOverviewController::Tick);
-    // TODO: dismiss the booster activation popup.
+    m_boosterPopup->Dismiss();
 }
 
 void TournamentOverviewController::OnHidden()
@@ -271,9 +291,16 @@ void TournamentOverviewController::OnRewardedVideoClosed(const std::optional<QSt
     UpdateBoosterFlairs();
 }
 
+void TournamentOverviewController::UpdateBoosterViews()
+{
+    m_timeBoosterABButton->UpdateView();
+    m_extraBoosterABButton->UpdateView();
+}
+
 void TournamentOverviewController::UpdateBoosterFlairs()
 {
-    // TODO: BoosterABButton::UpdateFlairState and UpdateView of both booster buttons.
+    m_timeBoosterABButton->UpdateFlairState();
+    m_extraBoosterABButton->UpdateFlairState();
 }
 
 void TournamentOverviewController::OnTournamentRefreshed(const std::shared_ptr<Tournament>& /*tournament*/)

@@ -4,6 +4,8 @@
 #include "gameserver/model/tournaments/Tournament.h"
 #include "platform/engine/Role.h"
 #include "platform/engine/controls/Label.h"
+#include "shop/boosters/ActivateBoosterPopup.h"
+#include "shop/boosters/BoosterABButton.h"
 #include "teams/tournament/TournamentTableViewController.h"
 
 #include <chrono>
@@ -31,8 +33,9 @@ class TournamentOverviewController : public Framewell::ScreenController,
     Q_PROPERTY(QQuickItem* dayLabels MEMBER m_dayLabels)
     Q_PROPERTY(QQuickItem* handle MEMBER m_handle)
     Q_PROPERTY(Vorlex::TournamentTableViewController* tableViewController MEMBER m_tableViewController)
-    Q_PROPERTY(QString timeBoosterName MEMBER m_timeBoosterName)
-    Q_PROPERTY(QString extraBoosterName MEMBER m_extraBoosterName)
+    Q_PROPERTY(Vorlex::BoosterABButton* timeBoosterABButton MEMBER m_timeBoosterABButton)
+    Q_PROPERTY(Vorlex::BoosterABButton* extraBoosterABButton MEMBER m_extraBoosterABButton)
+    Q_PROPERTY(Vorlex::ActivateBoosterPopup* boosterPopup MEMBER m_boosterPopup)
     Q_PROPERTY(QQuickItem* topWelcome MEMBER m_topWelcome)
     Q_PROPERTY(QQuickItem* tournamentIntro MEMBER m_tournamentIntro)
     Q_PROPERTY(QQuickItem* topStats MEMBER m_topStats)
@@ -66,11 +69,14 @@ private:
     void SetDaySlider();
     Engine::Routine StartAnimation();
     void Tick();
+    void ShowBoostersTutorialOnce();
+    void QueueActivatedBoosters();
     void LogRoundStart();
 
     void OnRewardedVideoLoaded(const std::optional<QString>& placement);
     void OnRewardedVideoFailed(const QString& errorMsg);
     void OnRewardedVideoClosed(const std::optional<QString>& placement);
+    void UpdateBoosterViews();
     void UpdateBoosterFlairs();
     void OnTournamentRefreshed(const std::shared_ptr<Vantorra::Tournament>& tournament);
 
@@ -86,9 +92,9 @@ private:
     QQuickItem* m_dayLabels = nullptr;
     QQuickItem* m_handle = nullptr;
     TournamentTableViewController* m_tableViewController = nullptr;
-    // TODO: the booster buttons (BoosterABButton) and their activation popup, which hold these names.
-    QString m_timeBoosterName;
-    QString m_extraBoosterName;
+    BoosterABButton* m_timeBoosterABButton = nullptr;
+    BoosterABButton* m_extraBoosterABButton = nullptr;
+    ActivateBoosterPopup* m_boosterPopup = nullptr;
     QQuickItem* m_topWelcome = nullptr;
     QQuickItem* m_tournamentIntro = nullptr;
     QQuickItem* m_topStats = nullptr;

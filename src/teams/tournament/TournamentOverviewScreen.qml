@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Ui
 import Vorlex.Account
+import Vorlex.Shop
 import Vorlex.Teams
 
 AppScreen {
@@ -46,8 +47,9 @@ AppScreen {
         dayLabels: days
         handle: knob
         tableViewController: strip.controller
-        timeBoosterName: "TournamentBoostExtraTime"
-        extraBoosterName: "TournamentBoostExtraBonus"
+        timeBoosterABButton: timeBooster.controller
+        extraBoosterABButton: extraBooster.controller
+        boosterPopup: boosterPopup.controller
         topWelcome: welcome
         tournamentIntro: intro
         topStats: stats
@@ -56,8 +58,9 @@ AppScreen {
     }
 
     Column {
+        id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
-        spacing: 20
+        spacing: Theme.gap
 
         Card {
             id: welcome
@@ -73,25 +76,16 @@ AppScreen {
                 Label { width: parent.width; text: "TOURNAMENT_WELCOME_TEXT"; color: Theme.quiet; centered: true; wraps: true }
             }
         }
-        Column {
-            id: intro
-            width: parent.width
-            spacing: Theme.gap
-
-            Point { icon: "timer"; text: "TOURNAMENT_INTRO_ROUND" }
-            Point { icon: "today"; text: "TOURNAMENT_INTRO_DAY" }
-            Point { icon: "paid"; text: "TOURNAMENT_INTRO_PRIZE" }
-        }
 
         Card {
             id: stats
             width: parent.width
-            height: 360
+            height: 256
 
-            UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 88 }
-            Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; verticalCenter: face.verticalCenter } font: Theme.title }
+            UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 64 }
+            Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.margin } font: Theme.title }
             Grid {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+                anchors { left: playerName.left; right: parent.right; bottom: parent.bottom; rightMargin: Theme.margin; bottomMargin: Theme.margin }
                 columns: 2
                 rowSpacing: Theme.gap
 
@@ -102,6 +96,44 @@ AppScreen {
             }
         }
 
+        // In both modes, so that a new player can take one into the first round too. Its popup opens below it.
+        Row {
+            id: boosters
+            width: parent.width
+            spacing: Theme.gap
+
+            BoosterButton {
+                id: timeBooster
+                objectName: "TimeBooster"
+                width: (parent.width - parent.spacing) / 2
+                height: 180
+                boosterName: "TournamentBoostExtraTime"
+                popup: boosterPopup.controller
+                title: "FEATURE_TOURNAMENT_BOOST_EXTRA_TIME"
+                icon: "Art/Features/extra_time"
+            }
+            BoosterButton {
+                id: extraBooster
+                objectName: "ExtraBooster"
+                width: (parent.width - parent.spacing) / 2
+                height: 180
+                boosterName: "TournamentBoostExtraBonus"
+                popup: boosterPopup.controller
+                title: "FEATURE_TOURNAMENT_BOOST_EXTRA_BONUS"
+                icon: "Art/Features/extra_bonus"
+                rotate: true
+            }
+        }
+
+        Column {
+            id: intro
+            width: parent.width
+            spacing: Theme.gap
+
+            Point { icon: "timer"; text: "TOURNAMENT_INTRO_ROUND" }
+            Point { icon: "today"; text: "TOURNAMENT_INTRO_DAY" }
+            Point { icon: "paid"; text: "TOURNAMENT_INTRO_PRIZE" }
+        }
         Column {
             id: leaderboard
             width: parent.width
@@ -114,12 +146,12 @@ AppScreen {
         Item {
             id: week
             width: parent.width
-            height: 150
+            height: 130
 
             SectionTitle { x: 8; text: "TOURNAMENT_DAY_OF_WEEK" }
             Rectangle {
                 id: track
-                y: 50
+                y: 40
                 width: parent.width
                 height: 56
                 radius: height / 2
@@ -152,8 +184,6 @@ AppScreen {
             }
             Label { id: countdown; objectName: "Countdown"; anchors.top: track.bottom; anchors.topMargin: 8; font: Theme.detailStrong; color: Theme.quiet }
         }
-
-        // TODO: the two booster buttons (BoosterABButton) and the activation popup, once the shop has built them.
     }
 
     Button {
@@ -163,4 +193,7 @@ AppScreen {
         text: "Play"
         onClicked: overview.Play()
     }
+
+    // Below the booster buttons, over the introduction or the leaderboard.
+    BoosterPopup { id: boosterPopup; panelY: content.y + boosters.y + boosters.height + 36 }
 }

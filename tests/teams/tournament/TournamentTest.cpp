@@ -1,9 +1,13 @@
+#include "connector/environment/FilePersistantManager.h"
+#include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/statistics/StatsController.h"
 #include "platform/engine/controls/Picture.h"
 #include "platform/engine/table/Table.h"
+#include "platform/native/Preferences.h"
+#include "shop/boosters/BoosterABButton.h"
 #include "teams/tournament/TournamentClimbingIcon.h"
 #include "teams/tournament/TournamentOverviewController.h"
 #include "teams/tournament/TournamentRewardController.h"
@@ -21,6 +25,9 @@ using namespace Vantorra;
 using namespace std::chrono_literals;
 using Backend::Currency;
 using Look = TournamentClimbingIcon::Look;
+using TessaroConnector::FilePersistantManager;
+
+constexpr char kBoostersTutorialPlayed[] = "tournamentBoostersTutorialPlayed";
 
 /// A player for whom tournaments are unlocked.
 class TournamentJourney : public RoundTest {
@@ -31,6 +38,8 @@ protected:
         backend.SetLevel(backend.IdOf("anna"), 10);
         RestartApp();
         EXPECT_TRUE(Reaches("MainView"));
+        // This device has seen the boosters' tutorial, but for the journey of a new player.
+        Platform::Preferences::Get().SetInt(kBoostersTutorialPlayed, 1);
     }
 
     [[nodiscard]] static qint64 PlayerId() { return UserMethods::Player()->userId; }
@@ -100,8 +109,15 @@ protected:
 
 TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
 {
+    Platform::Preferences::Get().DeleteKey(kBoostersTutorialPlayed);
     ASSERT_TRUE(TournamentHelper::IsTournamentPending());
     Tap("Tournament");
+    // The first time on the device the boosters are explained.
+    ASSERT_TRUE(Reaches("TournamentBoostersTutorialPopup"));
+    Wait(0.5s);
+    Screenshot("tournament-boosters-tutorial");
+    for (const char* button : {"Next 1/3", "Next 2/3", "Got it"})
+        Tap(button);
     ASSERT_TRUE(Reaches("TournamentOverviewView"));
     Wait(2s);
     Screenshot("tournament-welcome");
@@ -134,6 +150,7 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     Tap("Tournament");
     ASSERT_TRUE(Reaches("TournamentOverviewView"));
     Wait(4s);
+    EXPECT_FALSE(Sees("TournamentBoostersTutorialPopup"));
     Screenshot("tournament-overview");
     EXPECT_EQ(TextOf("PlaceToday"), QString::number(TournamentHelper::GetMeDailyPlacement() + 1));
     EXPECT_EQ(TextOf("ScoreToday"), QString::number(score));
@@ -183,6 +200,66 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
         return WalletOnScreen() == QString::number(backend.Balance(backend.IdOf("anna"), Currency::Coins));
     })) << WalletOnScreen().toStdString();
     EXPECT_TRUE(TournamentHelper::IsTournamentActive());
+}
+
+TEST_F(TournamentJourney, ABoosterPaidForOnTheOverviewGoesIntoTheNextRoundOnly)
+{
+    backend.Credit(backend.IdOf("anna"), {Currency::Ink, 100});
+    CommerceMethods::UpdateAvailableInk();
+    ASSERT_TRUE(Eventually([] { return CommerceMethods::AvailableInk() >= 100; }));
+    const auto booster = [this](const QString& name) -> BoosterABButton& { return *Find<BoosterABButton>(name); };
+    const auto isMarked = [](const QString& product) { return FilePersistantManager::IsBoosterActivated(product); };
+    Hold(Field(5, 0));
+    TournamentOverviewController::Open();
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    Wait(4s);
+
+    struct Case {
+        QString button; ///< None for a round without a booster.
+        QString product;
+        QString clock;
+        int tripleWords;
+    };
+    const Case cases[] = {{"TimeBooster", "TournamentBoostExtraTime", "1:20", 1},
+                          {"ExtraBooster", "TournamentBoostExtraBonus", "1:00", 2},
+                          {{}, {}, "1:00", 1}};
+    for (const Case& test : cases) {
+        if (!test.button.isEmpty()) {
+            Tap(test.button);
+            ASSERT_TRUE(Sees("BoosterPopup"));
+            Wait(0.5s);
+            Screenshot("tournament-booster-popup-" + test.button);
+            Tap("BoosterPay");
+            ASSERT_TRUE(Eventually([&] { return isMarked(test.product); }));
+            EXPECT_TRUE(booster(test.button).ActivatedWithInk);
+            EXPECT_FALSE(booster(test.button).GetButton()->IsInteractable());
+        }
+        Tap("PlayTournament");
+        ASSERT_TRUE(Reaches("GameView"));
+        EXPECT_TRUE(Sees(test.clock)) << test.button.toStdString();
+        EXPECT_EQ(std::ranges::count(Record().board->bonus, BoardConstants::kTripleWord), test.tripleWords)
+            << test.button.toStdString();
+        for (const QString name : {"TimeBooster", "ExtraBooster"}) {
+            EXPECT_FALSE(booster(name).ActivatedWithInk || booster(name).ActivatedWithAds) << name.toStdString();
+            EXPECT_FALSE(isMarked(booster(name).boosterName())) << name.toStdString();
+        }
+        Framewell::NavigationManager::Instance()->Pop();
+        ASSERT_TRUE(Reaches("TournamentOverviewView"));
+        if (!test.button.isEmpty()) {
+            EXPECT_TRUE(booster(test.button).GetButton()->IsInteractable()) << "spent, so it can be bought again";
+        }
+    }
+
+    // A Play tapped while the overview still slides in starts nothing, so the booster waits.
+    Tap("TimeBooster");
+    Tap("BoosterPay");
+    ASSERT_TRUE(Eventually([&] { return isMarked("TournamentBoostExtraTime"); }));
+    GoHome();
+    TournamentOverviewController::Open();
+    TournamentOverviewController::Get().Play();
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    EXPECT_TRUE(isMarked("TournamentBoostExtraTime"));
+    EXPECT_FALSE(booster("TimeBooster").GetButton()->IsInteractable());
 }
 
 TEST_F(TournamentJourney, TheCountdownShowsHoursMinutesAndSecondsAndStopsAtTheEnd)
