@@ -65,13 +65,6 @@ AppScreen {
             tint: Theme.secondEdge
             onClicked: settings.onClickFollowUsOnTwitter()
         }
-        SettingsRow {
-            objectName: "SendVorlexToYourFriends"
-            title: "Send Vorlex to your friends"
-            icon: "share"
-            tint: Theme.good
-            onClicked: settings.onClickSendVorlexToYourFriends()
-        }
 
         WidgetSettingsSection { id: widgets; width: parent.width }
 
@@ -111,6 +104,13 @@ AppScreen {
             icon: "star"
             tint: Theme.action
             onClicked: settings.onClickGiveUsRating()
+        }
+        SettingsRow {
+            objectName: "SendVorlexToYourFriends"
+            title: "Send Vorlex to your friends"
+            icon: "share"
+            tint: Theme.good
+            onClicked: settings.onClickSendVorlexToYourFriends()
         }
         SettingsRow {
             objectName: "About"
