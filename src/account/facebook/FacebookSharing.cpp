@@ -4,7 +4,11 @@
 #include "framework/core/Debug.h"
 #include "framework/core/Util.h"
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/scene/Stage.h"
 #include "platform/native/SocialNetwork.h"
+
+#include <QBuffer>
+#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +37,12 @@ void OnAppRequestAnswered(const SocialNetwork::GraphResult& result)
 void OnPosted(const SocialNetwork::GraphResult& result)
 {
     Debug::Log("Result: " + (result.error.isEmpty() ? result.rawText : result.error));
+}
+
+void OnPhotoPosted(const SocialNetwork::GraphResult& result)
+{
+    Debug::Log(result.rawText);
+    Debug::Log(result.error.isEmpty() ? result.rawText : result.error);
 }
 
 } // namespace
@@ -125,6 +135,32 @@ void FacebookSharing::ShareBeatFriendOpenGraph(const QString& message, const QSt
         !stagingApp.isEmpty() && sdk->AppId() == stagingApp ? "/me/vorlexstaging:beat" : "/me/tembit_app:beat";
     const QMap<QString, QString> form{{"profile", friendID}, {"fb:explicitly_shared", "true"}, {"message", message}};
     sdk->Api(path, SocialNetwork::Method::Post, form, Engine::Callback<SocialNetwork::GraphResult>::Unowned(OnPosted));
+}
+
+void FacebookSharing::ShareScreenShot(Engine::Behaviour& runner)
+{
+    if (publishActions) {
+        runner.StartRoutine(TakeScreenshot());
+        return;
+    }
+    AskForPublishPermissions(PublishActionsCallback(&runner, [runner = QPointer(&runner)](bool granted) {
+        if (granted && runner)
+            runner->StartRoutine(TakeScreenshot());
+    }));
+}
+
+Engine::Routine FacebookSharing::TakeScreenshot()
+{
+    co_await Engine::EndOfFrame();
+    const QImage screen = Engine::Stage::Get().Window().grabWindow().convertToFormat(QImage::Format_RGB888);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    screen.save(&buffer, "PNG");
+    if (SocialNetwork* sdk = SocialNetwork::Find()) {
+        sdk->UploadPhoto("me/photos", png, "InteractiveConsole.png", "herp derp.  I did a thing!  Did I do this right?",
+                         Engine::Callback<SocialNetwork::GraphResult>::Unowned(OnPhotoPosted));
+    }
 }
 
 } // namespace Vorlex

@@ -2,6 +2,8 @@
 
 #include "gameserver/model/achievements/Achievement.h"
 #include "platform/engine/Callback.h"
+#include "platform/engine/scene/Behaviour.h"
+#include "platform/engine/time/Routine.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,10 @@ public:
     static void BeatFBFriendOpenGraph(const QString& message, const QString& friendID);
     static void AskForPublishPermissions(const PublishActionsCallback& callback);
     static void ShareBeatFriendOpenGraph(const QString& message, const QString& friendID);
+
+    /// Posts a picture of the whole screen, once the player has allowed posting; `runner` runs the grab.
+    static void ShareScreenShot(Engine::Behaviour& runner);
+    static Engine::Routine TakeScreenshot();
 
     /// The request's payload, which the receiving app reads back.
     [[nodiscard]] static QString AppRequestData(bool teamplay, qint64 teamId);

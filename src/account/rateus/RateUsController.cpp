@@ -1,10 +1,12 @@
 #include "account/rateus/RateUsController.h"
 
 #include "account/rateus/IncentivisedRateUsPopupController.h"
+#include "account/settings/SettingsMobileController.h"
 #include "connector/messages/TrackVars.h"
 #include "framework/transitions/SceneObjectExtensions.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/native/Launcher.h"
 
 namespace Vorlex {
 
@@ -123,6 +125,12 @@ void RateUsController::OnCloseClicked()
 void RateUsController::ClosePopup()
 {
     Framewell::NavigationManager::Instance()->Pop();
+}
+
+void RateUsController::SendFeedbackEmail(const QString& feedback)
+{
+    const QString body = feedback + "\n\n" + SettingsMobileController::SenderLines().join('\n') + '\n';
+    Platform::Launcher::Get().OpenUrl(SettingsMobileController::SupportMailLink("Vorlex Feedback", body));
 }
 
 } // namespace Vorlex

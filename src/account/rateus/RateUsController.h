@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void OnDoneClicked() { ClosePopup(); }
 
     void LogFeedbackEvent(const QString& feedback);
+    /// Opens a mail to support with the feedback and who sends it.
+    static void SendFeedbackEmail(const QString& feedback);
     void ClosePopup();
 
     [[nodiscard]] int Rating() const { return m_rating; }

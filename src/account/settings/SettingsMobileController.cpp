@@ -132,25 +132,38 @@ void SettingsMobileController::onClickFollowUsOnTwitter()
     OpenLink(ProductLinks::TwitterPage());
 }
 
-QString SettingsMobileController::SupportMailBody()
+QStringList SettingsMobileController::SenderLines()
 {
     const auto player = UserMethods::Player();
     const auto& device = Platform::Device::Get();
-    const QStringList lines{
+    return {
         "UserId: " + QString::number(player ? player->userId : 0),
         "Version: " + device.AppVersionName(),
         "Device: " + device.Model() + ' ' + device.OperatingSystem(),
         "Username: " + (player ? player->username.value_or("") : QString()),
-        "Please, describe your request (in English) below",
-        "(type here):",
     };
+}
+
+QString SettingsMobileController::SupportMailBody()
+{
+    const QStringList lines =
+        SenderLines() + QStringList{"Please, describe your request (in English) below", "(type here):"};
     return lines.join('\n') + "\n\n";
+}
+
+QString SettingsMobileController::SupportMailLink(const QString& subject, const QString& body)
+{
+    return "mailto:" + ProductLinks::SupportMail() + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
 void SettingsMobileController::onClickSupport()
 {
-    OpenLink("mailto:" + ProductLinks::SupportMail() + "?subject=" + MyEscapeURL("Vorlex Feedback")
-             + "&body=" + MyEscapeURL(SupportMailBody()));
+    OpenLink(SupportMailLink("Vorlex Feedback", SupportMailBody()));
+}
+
+void SettingsMobileController::SendEmail()
+{
+    OpenLink(SupportMailLink("Vorlex test mail", "This is a test mail from Vorlex."));
 }
 
 QString SettingsMobileController::MyEscapeURL(const QString& url)

@@ -49,11 +49,17 @@ public:
     Q_INVOKABLE void onClickHideFpsMeter();
     Q_INVOKABLE void onClickCastException();
     Q_INVOKABLE void HalfResolutionDeveloperTool();
+    /// Opens a test mail to the support address.
+    static void SendEmail();
 
     /// Percent-encodes a text for a link, with blanks as "%20".
     [[nodiscard]] static QString MyEscapeURL(const QString& url);
     /// The support mail's body about the player and the device.
     [[nodiscard]] static QString SupportMailBody();
+    /// The lines of a mail to support that tell who sends it, from which version and device.
+    [[nodiscard]] static QStringList SenderLines();
+    /// The link that opens a mail to the support address.
+    [[nodiscard]] static QString SupportMailLink(const QString& subject, const QString& body);
 
 protected:
     void Awake() override;

@@ -106,6 +106,13 @@ AppScreen {
             onClicked: settings.onClickGiveUsRating()
         }
         SettingsRow {
+            objectName: "SendVorlexToYourFriends"
+            title: "Send Vorlex to your friends"
+            icon: "share"
+            tint: Theme.good
+            onClicked: settings.onClickSendVorlexToYourFriends()
+        }
+        SettingsRow {
             objectName: "About"
             title: "About Vorlex"
             icon: "info"

@@ -26,6 +26,7 @@ void DesktopLauncher::StartActivity(const LaunchIntent& intent)
 
 void DesktopLauncher::OpenUrl(const QString& url)
 {
+    openedUrls.push_back(url);
     ShowNotice("Open link", QUrl::fromPercentEncoding(url.toUtf8()));
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// Tests install other apps here.
     QStringList installedPackages;
+    /// Every link asked for, as it was given.
+    QStringList openedUrls;
 };
 
 } // namespace Platform

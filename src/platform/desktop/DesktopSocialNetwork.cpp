@@ -212,6 +212,28 @@ void DesktopSocialNetwork::ShowPost(const QString& title, const QString& body, C
     SimulatedSheet::Show({.title = title, .body = body, .choices = {"Answer as if posted"}}, {&m_owner, answer});
 }
 
+void DesktopSocialNetwork::UploadPhoto(const QString& query, const QByteArray& png, const QString& fileName,
+                                       const QString& message, Callback<GraphResult> callback)
+{
+    calls.push_back("POST " + query);
+    lastPhoto = png;
+    lastPhotoMessage = message;
+    if (photoUploadFails || !CurrentProfile()) {
+        const QString error = CurrentProfile() ? "A simulated failure" : "Not logged in";
+        Later([callback, error] { callback({.error = error, .rawText = {}}); });
+        return;
+    }
+    const QImage picture = QImage::fromData(png, "PNG");
+    ShowPost("Post " + query,
+             QString("image: %1 (%2×%3 pixels, %4 bytes)\nmessage: %5")
+                 .arg(fileName)
+                 .arg(picture.width())
+                 .arg(picture.height())
+                 .arg(png.size())
+                 .arg(message),
+             callback);
+}
+
 void DesktopSocialNetwork::GetPicture(const QString& query, Callback<PictureResult> callback)
 {
     const QString id = QUrl::fromPercentEncoding(query.section('/', 1, 1).toUtf8());

@@ -48,6 +48,8 @@ public:
 
     void Api(const QString& query, Method method, const QMap<QString, QString>& form,
              Engine::Callback<GraphResult> callback) override;
+    void UploadPhoto(const QString& query, const QByteArray& png, const QString& fileName, const QString& message,
+                     Engine::Callback<GraphResult> callback) override;
     void GetPicture(const QString& query, Engine::Callback<PictureResult> callback) override;
     void AppRequest(const QString& message, const QStringList& to, const QString& data, const QString& title,
                     Engine::Callback<GraphResult> callback) override;
@@ -65,6 +67,11 @@ public:
     bool initFails = false;
     /// Every call of the Graph API, as "GET /me?…".
     QStringList calls;
+    /// The next photo uploads fail.
+    bool photoUploadFails = false;
+    /// The last photo handed over, as it would have been posted.
+    QByteArray lastPhoto;
+    QString lastPhotoMessage;
 
 private:
     void Later(std::function<void()> answer);

@@ -3,6 +3,7 @@
 #include "platform/engine/Callback.h"
 #include "platform/engine/Role.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -56,6 +57,9 @@ public:
     /// A Graph API call; `query` is a path with its query, `form` the fields of a POST.
     virtual void Api(const QString& query, Method method, const QMap<QString, QString>& form,
                      Engine::Callback<GraphResult> callback) = 0;
+    /// A Graph API POST of a picture: `png` goes up as the file field "image" under `fileName`, beside "message".
+    virtual void UploadPhoto(const QString& query, const QByteArray& png, const QString& fileName,
+                             const QString& message, Engine::Callback<GraphResult> callback) = 0;
     /// A Graph API GET of a picture.
     virtual void GetPicture(const QString& query, Engine::Callback<PictureResult> callback) = 0;
 

@@ -4,6 +4,7 @@
 #include "framework/core/Debug.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/scene/Stage.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -118,6 +119,28 @@ TEST_F(SocialNetwork, PostingAsksForThePermissionAndARefusalPostsNothing)
     FacebookIntegration::ForgetPlayer();
     EXPECT_FALSE(FacebookSharing::publishActions);
     EXPECT_FALSE(FacebookIntegration::profile());
+}
+
+TEST_F(SocialNetwork, TheScreenshotPostCarriesAPictureOfTheScreenAndAFailureIsOnlyLogged)
+{
+    LogInAs("Maja Lindqvist");
+    Wait(1s);
+    FacebookSharing::publishActions = true;
+    FacebookSharing::ShareScreenShot(*FacebookIntegration::Instance());
+    ASSERT_TRUE(EventuallySees("Answer as if posted"));
+    Screenshot("social-screenshot-post");
+    EXPECT_TRUE(Network().calls.contains("POST me/photos"));
+    const QImage picture = QImage::fromData(Network().lastPhoto, "PNG");
+    EXPECT_EQ(picture.size(), Engine::Stage::Get().Window().grabWindow().size());
+    EXPECT_EQ(Network().lastPhotoMessage, "herp derp.  I did a thing!  Did I do this right?");
+    Tap("Answer as if posted");
+    ASSERT_TRUE(Eventually([&] { return !logLines.filter(R"({"id":")").isEmpty(); }));
+
+    Network().photoUploadFails = true;
+    logLines.clear();
+    FacebookSharing::ShareScreenShot(*FacebookIntegration::Instance());
+    ASSERT_TRUE(Eventually([&] { return !logLines.filter("A simulated failure").isEmpty(); }));
+    EXPECT_EQ(CallsOf("POST me/photos"), 2);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "account/facebook/FacebookIntegration.h"
+#include "account/links/ProductLinks.h"
+#include "account/rateus/RateUsController.h"
 #include "account/settings/SettingsMobileController.h"
 #include "connector/environment/Environment.h"
 #include "connector/queue/PersistedRequests.h"
@@ -13,7 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QUrl>
+
 #include <fstream>
+#include <functional>
 
 namespace Vorlex {
 namespace {
@@ -287,6 +292,38 @@ TEST_F(Settings, TheSupportMailNamesThePlayerAndTheDevice)
     ScrollAndTap("Support");
     ASSERT_TRUE(EventuallySees("Open link"));
     Screenshot("settings-support-mail");
+}
+
+TEST_F(Settings, TheMailsToSupportCarryTheirSubjectAndBody)
+{
+    LaunchAsNewPlayer("an na+1");
+    const QString sender = "UserId: " + QString::number(UserMethods::Player()->userId);
+    const QString mailto = "mailto:" + ProductLinks::SupportMail() + "?subject=";
+    OpenSettings();
+    const struct {
+        std::function<void()> send;
+        QString subject;
+        QString bodyStart;
+        QString bodyEnd;
+    } mails[] = {
+        {[] { RateUsController::SendFeedbackEmail("Too hard & slow"); }, "Vorlex Feedback",
+         "Too hard & slow\n\n" + sender + "\nVersion: ", "\nUsername: an na+1\n"},
+        {[] { SettingsMobileController::SendEmail(); }, "Vorlex test mail", "This is a test mail from Vorlex.", "."},
+        {[] { SettingsMobileController::Get().onClickSupport(); }, "Vorlex Feedback", sender, "(type here):\n\n"},
+    };
+    for (const auto& mail : mails) {
+        auto& opened = Desktop().launcher.openedUrls;
+        opened.clear();
+        mail.send();
+        ASSERT_EQ(opened.size(), 1) << mail.subject.toStdString();
+        const QString link = opened.front();
+        const QString head = mailto + SettingsMobileController::MyEscapeURL(mail.subject) + "&body=";
+        ASSERT_TRUE(link.startsWith(head)) << link.toStdString();
+        EXPECT_FALSE(link.contains(' ') || link.contains('+')) << link.toStdString();
+        const QString body = QUrl::fromPercentEncoding(link.mid(head.size()).toUtf8());
+        EXPECT_TRUE(body.startsWith(mail.bodyStart)) << body.toStdString();
+        EXPECT_TRUE(body.endsWith(mail.bodyEnd)) << body.toStdString();
+    }
 }
 
 } // namespace
