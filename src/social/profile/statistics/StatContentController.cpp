@@ -2,11 +2,9 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "game/rules/BoardConstants.h"
-#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
-#include "shop/purchases/PurchaseAssistant.h"
-#include "shop/purchases/VorlexGameController.h"
+#include "shop/purchases/FeaturePurchase.h"
 #include "social/profile/statistics/ProfileStatsView.h"
 
 #include <algorithm>
@@ -108,12 +106,7 @@ void StatContentController::SnapFinished(int activePage)
 
 void StatContentController::BuyProduct()
 {
-    const auto product = Vantorra::GameConfigurationMethods::GetProductForFeature(GameFeature::StatsPack1);
-    PurchaseAssistant* assistant = VorlexGameController::Assistant();
-    if (!product || !assistant)
-        return;
-    if (assistant->AddPurchaseOrder(product->name.value_or(""), {this, &StatContentController::OnProductPurchased}))
-        assistant->TryPurchase();
+    FeaturePurchase::Buy(GameFeature::StatsPack1, {this, &StatContentController::OnProductPurchased});
 }
 
 void StatContentController::OnProductPurchased(bool success)
