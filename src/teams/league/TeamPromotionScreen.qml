@@ -19,6 +19,7 @@ ModalScreen {
         returnText: subtitle
         motivationText: blurb
         congratulationText: congratulation
+        leagueBackgroundRawImage: backdrop
     }
 
     Sheet {
@@ -38,6 +39,35 @@ ModalScreen {
                 GradientStop { position: 1; color: band.bottomColor }
             }
 
+            // A field of stars that drifts sideways behind the new division.
+            Item {
+                id: backdrop
+
+                property real textureOffset: 0
+                readonly property int columns: 5
+                readonly property real tile: width / columns
+
+                objectName: "PromotionBackdrop"
+                anchors { fill: parent; topMargin: Theme.radius / 2; bottomMargin: Theme.radius / 2 }
+                clip: true
+                opacity: 0.16
+
+                Row {
+                    x: -backdrop.textureOffset * backdrop.width
+
+                    Repeater {
+                        model: 2 * backdrop.columns
+
+                        Column {
+                            Repeater {
+                                model: Math.ceil(backdrop.height / backdrop.tile)
+
+                                Picture { width: backdrop.tile; height: backdrop.tile; source: "Art/Divisions/backdrop" }
+                            }
+                        }
+                    }
+                }
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.margin
