@@ -46,7 +46,7 @@ private:
 };
 
 /// A team's row of a league table; the player's own team pulses.
-class TeamLeagueCellController : public LeaguePulseRow {
+class TeamLeagueCellController : public Vorlex::LeaguePulseRow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Label* position MEMBER m_position)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vorlex.Engine
@@ -59,10 +60,21 @@ ModalScreen {
                         model: 2 * backdrop.columns
 
                         Column {
-                            Repeater {
-                                model: Math.ceil(backdrop.height / backdrop.tile)
+                            id: stack
 
-                                Picture { width: backdrop.tile; height: backdrop.tile; source: "Art/Divisions/backdrop" }
+                            required property int index
+                            readonly property real tile: backdrop.tile
+
+                            Repeater {
+                                model: Math.ceil(backdrop.height / stack.tile)
+
+                                Picture {
+                                    required property int index
+
+                                    width: stack.tile
+                                    height: stack.tile
+                                    source: "Art/Divisions/backdrop"
+                                }
                             }
                         }
                     }

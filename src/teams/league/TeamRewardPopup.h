@@ -33,7 +33,7 @@ private:
 };
 
 /// A member's row of a finished league: place, picture, name, points and coins. The player's own row pulses.
-class TeamMemberCellController : public LeaguePulseRow {
+class TeamMemberCellController : public Vorlex::LeaguePulseRow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Label* position MEMBER m_position)
