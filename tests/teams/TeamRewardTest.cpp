@@ -163,7 +163,7 @@ TEST_F(TeamReward, ANewDivisionShowsOnceOverADriftingBackground)
     EXPECT_EQ(TextOf("NewDivision"), TeamplayHelper::GetDivisionName(2));
     Wait(2s);
     Screenshot("league-promotion");
-    const double drifted = FindInView("PromotionBackdrop")->property("textureOffset").toDouble();
+    const double drifted = FindInView("PromotionBackdrop")->property("uvX").toDouble();
     EXPECT_GT(drifted, 0.005);
     EXPECT_LT(drifted, 0.02);
     EXPECT_NEAR(TeamPromoteDemotePopup::Get().BackgroundScrollSpeed(), 0.01, 0.001);

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vorlex.Engine
@@ -41,44 +40,14 @@ ModalScreen {
             }
 
             // A field of stars that drifts sideways behind the new division.
-            Item {
+            TiledPicture {
                 id: backdrop
-
-                property real textureOffset: 0
-                readonly property int columns: 5
-                readonly property real tile: width / columns
-
                 objectName: "PromotionBackdrop"
                 anchors { fill: parent; topMargin: Theme.radius / 2; bottomMargin: Theme.radius / 2 }
-                clip: true
+                source: "Art/Divisions/backdrop"
+                uvWidth: 5
+                uvHeight: height / (width / uvWidth)
                 opacity: 0.16
-
-                Row {
-                    x: -backdrop.textureOffset * backdrop.width
-
-                    Repeater {
-                        model: 2 * backdrop.columns
-
-                        Column {
-                            id: stack
-
-                            required property int index
-                            readonly property real tile: backdrop.tile
-
-                            Repeater {
-                                model: Math.ceil(backdrop.height / stack.tile)
-
-                                Picture {
-                                    required property int index
-
-                                    width: stack.tile
-                                    height: stack.tile
-                                    source: "Art/Divisions/backdrop"
-                                }
-                            }
-                        }
-                    }
-                }
             }
             Row {
                 anchors.centerIn: parent

@@ -306,9 +306,9 @@ void TeamPromoteDemotePopup::Update()
     m_backgroundScrollSpeed += (target - m_backgroundScrollSpeed) * std::min(1.0F, 3 * step);
     if (m_backgroundScrollSpeed <= 0 || !m_leagueBackgroundRawImage)
         return;
-    // Where the picture starts, in widths of the picture; it repeats, so only the part after the point counts.
-    const double offset = m_leagueBackgroundRawImage->property("textureOffset").toDouble();
-    m_leagueBackgroundRawImage->setProperty("textureOffset", std::fmod(offset + m_backgroundScrollSpeed * step, 1.0));
+    // The texture rectangle slides; the picture repeats, so only the part after the point counts.
+    const double offset = m_leagueBackgroundRawImage->property("uvX").toDouble();
+    m_leagueBackgroundRawImage->setProperty("uvX", std::fmod(offset + m_backgroundScrollSpeed * step, 1.0));
 }
 
 void TeamPromoteDemotePopup::CloseDialog()
