@@ -114,6 +114,7 @@ Ground {
         TeamCreateScreen {}
         TeamSettingsScreen {}
         TeamTutorialScreen {}
+        TeamInviteFriendsScreen {}
         // Finding a team
         TeamIntroScreen {}
         TeamJoinScreen {}
@@ -187,6 +188,7 @@ Ground {
         TeamShirtScreen {}
         TeamPopupScreen {}
         TeamMemberPopupScreen {}
+        TeamInviteScreen {}
     }
 
     Item {

@@ -4,6 +4,7 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
 #include "teams/games/TeamGameWonPopup.h"
+#include "teams/team/TeamInviteFriendsController.h"
 #include "teams/team/TeamJoinViewController.h"
 #include "tests/journeys/Journey.h"
 
@@ -119,6 +120,44 @@ protected:
         CloseAchievements();
         Tap("HeaderBack");
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    }
+
+    /// From the hub's free slot through the menu to the list of the game's friends, loaded.
+    void OpenInviteList()
+    {
+        Tap("INVITE");
+        ASSERT_TRUE(Reaches("TeamInviteView"));
+        Tap("InviteVorlexFriends");
+        ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+        ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
+        Wait(0.5s);
+    }
+
+    static std::vector<TeamInviteFriendsController::CellType> InviteRows()
+    {
+        std::vector<TeamInviteFriendsController::CellType> kinds;
+        for (const auto& row : TeamInviteFriendsController::Get().Rows())
+            kinds.push_back(row.cellType);
+        return kinds;
+    }
+
+    /// On maya's device, from home through her friends to anna's profile.
+    void OpenAnnasProfileAsMaya()
+    {
+        SwitchToDevice("maya");
+        ASSERT_TRUE(Reaches("MainView"));
+        Tap("New game");
+        ASSERT_TRUE(Reaches("NewGameView"));
+        Tap("Vorlex friends");
+        ASSERT_TRUE(Reaches("VorlexFriendsView"));
+        Wait(1s);
+        Tap("SearchField");
+        Type("anna");
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(EventuallySees("anna"));
+        Tap("anna");
+        ASSERT_TRUE(Reaches("PlayerDetailView"));
+        Wait(1s);
     }
 
     qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
@@ -418,6 +457,103 @@ TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
     EXPECT_FALSE(TeamplayHelper::IsTeamCaptain());
     EXPECT_TRUE(EventuallySees("VACANT"));
     EXPECT_FALSE(Sees("INVITE"));
+}
+
+TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
+{
+    using enum TeamInviteFriendsController::CellType;
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    backend.SetLevel(backend.IdOf("maya"), 10);
+    SwitchToDevice("anna");
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    Wait(1s);
+
+    // The menu, and the share sheet that closes it.
+    Tap("INVITE");
+    ASSERT_TRUE(Reaches("TeamInviteView"));
+    Wait(0.5s);
+    Screenshot("team-invite-menu");
+    Tap("ShareTeamInvite");
+    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(EventuallySees("anna wants you in the team NO Owls on Vorlex. Get the game and join!\n"
+                               "@playvorlex #vorlex https://vorlex.example/download"));
+    Tap("Close");
+
+    // Without friends, the list is the search alone; a found player is offered as a friend first.
+    Wait(1s);
+    OpenInviteList();
+    EXPECT_EQ(InviteRows(), (std::vector{Header, SearchField}));
+    Screenshot("team-invite-empty");
+    Tap("SearchField");
+    Type("maya");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, AddVorlexFriendCell}; }));
+    EXPECT_TRUE(EventuallySees("Add"));
+    Tap("PersonAction");
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, Header, VorlexFriendCell}; }));
+    EXPECT_TRUE(EventuallySees("Invite"));
+    Wait(0.5s);
+    Screenshot("team-invite-friends");
+
+    // Refused while maya blocks anna: the row offers the invitation again.
+    OpenAnnasProfileAsMaya();
+    Tap("PlayerBlock");
+    Wait(1s);
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    Wait(1s);
+    OpenInviteList();
+    ASSERT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
+    Tap("PersonAction");
+    ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
+    Screenshot("team-invite-confirm");
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    Wait(0.5s);
+    EXPECT_FALSE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    EXPECT_TRUE(Sees("Invite"));
+    EXPECT_FALSE(Sees("Invited"));
+
+    // Unblocked, she gets the invitation; the row reads Invited until the list is shown again.
+    SwitchToDevice("maya");
+    ASSERT_TRUE(Reaches("MainView"));
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    ASSERT_TRUE(EventuallySees("Unblock"));
+    Tap("Unblock");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    Wait(1s);
+    OpenInviteList();
+    Tap("PersonAction");
+    ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(EventuallySees("Invited"));
+    Wait(3s);
+    EXPECT_FALSE(Sees("Connection error"));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    Screenshot("team-invite-invited");
+
+    // Maya accepts at home and is in the team.
+    SwitchToDevice("maya");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(EventuallySees("Team invite", 60s));
+    EXPECT_TRUE(Sees("anna has invited you to the team NO Owls (Language: English)"));
+    Wait(1s);
+    Screenshot("team-invite-received");
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsInTeam(); }, 30s));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+    EXPECT_EQ(TeamplayMethods::team()->members.size(), 2U);
 }
 
 } // namespace

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "framework/navigation/ScreenController.h"
+
 namespace Vorlex {
 
-/// The list of friends whom the player can invite into the team.
-class TeamInviteController {
+/// The captain's ways to fill the team's free places: the game's friends, the social network's friends, or an
+/// invitation handed to another app.
+class TeamInviteController : public Framewell::ScreenController, public Engine::Role<TeamInviteController> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    // TODO: build the invitation list and push it.
-    static void Open() { }
+    static void Open();
+
+    Q_INVOKABLE void OnClickInviteVorlexFriends();
+    Q_INVOKABLE void OnClickInviteFacebookFriends();
+    Q_INVOKABLE void OnClickInviteFriends();
+    Q_INVOKABLE void OnClickClose();
 };
 
 } // namespace Vorlex
