@@ -114,7 +114,6 @@ Ground {
         TeamCreateScreen {}
         TeamSettingsScreen {}
         TeamTutorialScreen {}
-        TeamInviteFriendsScreen {}
         // Finding a team
         TeamIntroScreen {}
         TeamJoinScreen {}
@@ -189,6 +188,7 @@ Ground {
         TeamPopupScreen {}
         TeamMemberPopupScreen {}
         TeamInviteScreen {}
+        TeamInviteFriendsScreen {}
     }
 
     Item {

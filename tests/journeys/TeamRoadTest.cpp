@@ -556,5 +556,53 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     EXPECT_EQ(TeamplayMethods::team()->members.size(), 2U);
 }
 
+TEST_F(TeamRoad, SocialNetworkFriendsAreAskedIntoTheTeamOnce)
+{
+    using enum TeamInviteFriendsController::CellType;
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    Wait(1s);
+    Tap("INVITE");
+    ASSERT_TRUE(Reaches("TeamInviteView"));
+    Tap("InviteFacebookFriends");
+    ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+
+    // Loading until the login has brought the friends.
+    EXPECT_TRUE(Sees("TeamInviteLoading"));
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    Tap("Maja Lindqvist");
+    ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
+    Wait(1s);
+    EXPECT_FALSE(Sees("TeamInviteLoading"));
+    Screenshot("team-invite-facebook");
+    const auto& rows = TeamInviteFriendsController::Get().Rows();
+    const auto playing = std::ranges::find_if(rows, [](const auto& row) { return row.cellType == VorlexFriendCell; });
+    const auto notPlaying =
+        std::ranges::find_if(rows, [](const auto& row) { return row.cellType == FacebookFriendCell; });
+    ASSERT_NE(playing, rows.end());
+    ASSERT_NE(notPlaying, rows.end());
+    EXPECT_EQ(rows.front().name, "Friends playing Tembit");
+    // A friend who plays may be asked in from here even when in another team.
+    EXPECT_FALSE(playing->alreadyInTeam);
+
+    // One app request that names the team, and no second one.
+    const int row = int(notPlaying - rows.begin());
+    auto* table = Find<Engine::Table>("TeamInviteTable");
+    table->ScrollToRow(row);
+    Wait(0.5s);
+    Tap(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction"));
+    ASSERT_TRUE(EventuallySees("Answer as if sent"));
+    const QString data = QString(R"(Data: {"teamplay":true,"teamId":%1})").arg(TeamplayMethods::team()->teamId);
+    EXPECT_TRUE(std::ranges::any_of(TextsInView(), [&](const QString& text) { return text.endsWith(data); }))
+        << TextsInView().join(" | ").toStdString();
+    Tap("Answer as if sent");
+    Wait(1s);
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[std::size_t(row)].alreadyInvited);
+    EXPECT_EQ(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction")->property("interactable"), false);
+    Tap(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction"));
+    EXPECT_FALSE(EventuallySees("Answer as if sent", 2s));
+}
+
 } // namespace
 } // namespace Vorlex

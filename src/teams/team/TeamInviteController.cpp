@@ -15,14 +15,29 @@ void TeamInviteController::Open()
     Get().PushScreen();
 }
 
+void TeamInviteController::Awake()
+{
+    ScreenController::Awake();
+    NavigationManager::Instance()->OnModalHidden.Subscribe(this, [this](Framewell::ViewController* hidden) {
+        if (hidden == View() && m_listToOpen)
+            TeamInviteFriendsController::Open(*std::exchange(m_listToOpen, std::nullopt));
+    });
+}
+
 void TeamInviteController::OnClickInviteVorlexFriends()
 {
-    TeamInviteFriendsController::Open(true);
+    OpenListAfterClosing(true);
 }
 
 void TeamInviteController::OnClickInviteFacebookFriends()
 {
-    TeamInviteFriendsController::Open(false);
+    OpenListAfterClosing(false);
+}
+
+void TeamInviteController::OpenListAfterClosing(bool inviteVorlexFriends)
+{
+    m_listToOpen = inviteVorlexFriends;
+    OnClickClose();
 }
 
 void TeamInviteController::OnClickInviteFriends()

@@ -2,6 +2,8 @@
 
 #include "framework/navigation/ScreenController.h"
 
+#include <optional>
+
 namespace Vorlex {
 
 /// The captain's ways to fill the team's free places: the game's friends, the social network's friends, or an
@@ -17,6 +19,15 @@ public:
     Q_INVOKABLE void OnClickInviteFacebookFriends();
     Q_INVOKABLE void OnClickInviteFriends();
     Q_INVOKABLE void OnClickClose();
+
+protected:
+    void Awake() override;
+
+private:
+    /// The menu gives way to the list: the kind of list to open once it has closed.
+    void OpenListAfterClosing(bool inviteVorlexFriends);
+
+    std::optional<bool> m_listToOpen;
 };
 
 } // namespace Vorlex

@@ -17,8 +17,8 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::LocalizationManager;
-using TessaroConnector::FilePersistantManager;
 using TessaroConnector::ErrorPtr;
+using TessaroConnector::FilePersistantManager;
 using Vantorra::TeamplayMethods;
 using Vantorra::UserMethods;
 using Vantorra::VorlexUser;
@@ -68,12 +68,19 @@ void TeamInviteFriendsController::OnWillShow()
     SetActive(tableViewContentLoading, true);
     if (tableViewController)
         tableViewController->setHeight(loadingHeight);
-    const char* title = inviteVorlexFriends ? "TEAM_INVITE_VORLEX_FRIENDS_TITLE" : "TEAM_INVITE_FACEBOOK_FRIENDS_TITLE";
-    View()->HeaderTitle = LocalizationManager::ToUpper(Framewell::Localize(title));
+    if (title)
+        title->SetText(LocalizationManager::ToUpper(Framewell::Localize(
+            inviteVorlexFriends ? "TEAM_INVITE_VORLEX_FRIENDS_TITLE" : "TEAM_INVITE_FACEBOOK_FRIENDS_TITLE")));
     if (inviteVorlexFriends)
         GetVorlexFriends();
     else
         GetFacebookFriends();
+}
+
+void TeamInviteFriendsController::OnClickClose()
+{
+    if (Framewell::NavigationManager::Instance()->CurrentView() == View())
+        Framewell::NavigationManager::Instance()->Pop();
 }
 
 void TeamInviteFriendsController::OnHidden()
@@ -89,9 +96,8 @@ void TeamInviteFriendsController::OnHidden()
 
 void TeamInviteFriendsController::GetVorlexFriends()
 {
-    const auto cached =
-        UserMethods::GetMyVorlexFriends(FilePersistantManager::GetCurrentLanguage(),
-                                        {this, &TeamInviteFriendsController::SetupVorlexFriendsView});
+    const auto cached = UserMethods::GetMyVorlexFriends(FilePersistantManager::GetCurrentLanguage(),
+                                                        {this, &TeamInviteFriendsController::SetupVorlexFriendsView});
     if (cached && cached->users.IsPresent() && !cached->users.Items().empty())
         userList = cached->users.Items();
 }
@@ -131,23 +137,23 @@ void TeamInviteFriendsController::OnSearchFieldFinished(const QString& text)
 {
     if (text.isEmpty())
         return;
-    UserMethods::FindFriend(text, {this, [this, number = ++searchNumber](const std::shared_ptr<VorlexUser>& user,
-                                                                         const ErrorPtr& error) {
-                                       // A search that the list has outlived, or one overtaken by a newer one.
-                                       if (number == searchNumber)
-                                           FoundFriendCallback(user, error);
-                                   }});
+    UserMethods::FindFriend(
+        text, {this, [this, number = ++searchNumber](const std::shared_ptr<VorlexUser>& user, const ErrorPtr& error) {
+                   // A search that the list has outlived, or one overtaken by a newer one.
+                   if (number == searchNumber)
+                       FoundFriendCallback(user, error);
+               }});
 }
 
 void TeamInviteFriendsController::FoundFriendCallback(const std::shared_ptr<VorlexUser>& user, const ErrorPtr& error)
 {
     LogWarning(error, this);
-    if (!user || !isShown || cellList.size() < std::size_t(kResultRow)
-        || cellList[1].cellType != CellType::SearchField)
+    if (!user || !isShown || cellList.size() < std::size_t(kResultRow) || cellList[1].cellType != CellType::SearchField)
         return;
     if (cellList.size() > std::size_t(kResultRow) && !IsHeader(kResultRow))
         cellList.erase(cellList.begin() + kResultRow);
-    const bool isFriend = std::ranges::any_of(userList, [&](const auto& known) { return known->userId == user->userId; });
+    const bool isFriend =
+        std::ranges::any_of(userList, [&](const auto& known) { return known->userId == user->userId; });
     cellList.insert(cellList.begin() + kResultRow,
                     FriendRow(user, isFriend ? CellType::VorlexFriendCell : CellType::AddVorlexFriendCell));
     ReloadData();
@@ -232,7 +238,7 @@ void TeamInviteFriendsController::GetFacebookFriends()
         return;
     if (!FacebookIntegration::IsLoggedIn()) {
         facebook->SetReceivedAllDataDone({this, &TeamInviteFriendsController::SetupFacebookFriendsView});
-        facebook->Login({this, [](bool) { }});
+        facebook->Login({this, [](bool) {}});
     } else if (!FacebookIntegration::vorlexUsers().empty()) {
         SetupFacebookFriendsView();
     } else {

@@ -19,6 +19,7 @@ class TeamInviteFriendsController : public Framewell::ScreenController,
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Table* tableView MEMBER tableView)
+    Q_PROPERTY(Engine::Label* title MEMBER title)
     Q_PROPERTY(QQuickItem* tableViewContent MEMBER tableViewContent)
     Q_PROPERTY(QQuickItem* tableViewContentLoading MEMBER tableViewContentLoading)
     // The list's frame, as high as its rows up to `defaultHeight`.
@@ -28,7 +29,13 @@ class TeamInviteFriendsController : public Framewell::ScreenController,
     Q_PROPERTY(QQmlComponent* searchCellTemplate MEMBER searchCellTemplate)
 
 public:
-    enum class CellType { Header = 0, SearchField = 1, AddVorlexFriendCell = 2, VorlexFriendCell = 3, FacebookFriendCell = 4 };
+    enum class CellType {
+        Header = 0,
+        SearchField = 1,
+        AddVorlexFriendCell = 2,
+        VorlexFriendCell = 3,
+        FacebookFriendCell = 4
+    };
 
     struct CellDescription {
         CellDescription(QString name, CellType cellType)
@@ -65,6 +72,8 @@ public:
     static void Open(bool inviteVorlexFriends);
     void SetVorlexFriendsInvite(bool isVorlexFriends) { inviteVorlexFriends = isVorlexFriends; }
 
+    Q_INVOKABLE void OnClickClose();
+
     [[nodiscard]] const std::vector<CellDescription>& Rows() const { return cellList; }
 
     int GetNumberOfRowsForTableView(Engine::Table& /*table*/) override { return int(cellList.size()); }
@@ -100,6 +109,7 @@ private:
     [[nodiscard]] bool StartsGroup(int row) const;
 
     Engine::Table* tableView = nullptr;
+    Engine::Label* title = nullptr;
     QQuickItem* tableViewContent = nullptr;
     QQuickItem* tableViewContentLoading = nullptr;
     QQuickItem* tableViewController = nullptr;

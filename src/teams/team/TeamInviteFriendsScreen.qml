@@ -1,13 +1,18 @@
 import QtQuick
+import QtQuick.Layouts
 import Vorlex.Ui
 import Vorlex.Social
 import Vorlex.Teams
 
-// Friends to invite into the team: the game's, with a search for anyone by name, or the social network's.
-AppScreen {
+// Friends to invite into the team: the game's, with a search for anyone by name, or the social network's. The card
+// is as high as its rows, up to a limit, and scrolls beyond it.
+ModalScreen {
     objectName: "TeamInviteFriendsView"
+    seeThrough: true
 
     TeamInviteFriendsController {
+        id: list
+        title: heading
         tableView: table
         tableViewContent: table
         tableViewContentLoading: loading
@@ -17,20 +22,35 @@ AppScreen {
         searchCellTemplate: Component { SearchRow {} }
     }
 
-    Item {
-        id: frame
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 115
+    Card {
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+        height: bar.height + frame.height + Theme.margin
+        radius: 36
+        color: Theme.ground
 
-        Table { id: table; objectName: "TeamInviteTable"; anchors.fill: parent; spacing: 0 }
+        RowLayout {
+            id: bar
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin + 6; rightMargin: Theme.gap; topMargin: Theme.gap }
+            height: 84
+
+            Label { id: heading; Layout.fillWidth: true; font: Theme.title; shrinks: true }
+            IconButton { objectName: "CloseTeamInviteFriends"; icon: "close"; onClicked: list.OnClickClose() }
+        }
         Item {
-            id: loading
-            objectName: "TeamInviteLoading"
-            anchors.fill: parent
+            id: frame
+            anchors { left: parent.left; right: parent.right; top: bar.bottom }
+            height: 115
 
-            Card { anchors { fill: parent; margins: Theme.margin; bottomMargin: 0 } }
-            Spinner { id: busy; anchors { left: parent.left; leftMargin: Theme.margin * 2; verticalCenter: parent.verticalCenter; verticalCenterOffset: Theme.margin / 2 } }
-            Label { anchors { left: busy.right; leftMargin: Theme.margin; verticalCenter: busy.verticalCenter } text: "Loading..."; color: Theme.quiet }
+            Table { id: table; objectName: "TeamInviteTable"; anchors.fill: parent; spacing: 0; verticalMargin: 0 }
+            Item {
+                id: loading
+                objectName: "TeamInviteLoading"
+                anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+
+                Card { anchors.fill: parent }
+                Spinner { id: busy; anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter } }
+                Label { anchors { left: busy.right; leftMargin: Theme.margin; verticalCenter: busy.verticalCenter } text: "Loading..."; color: Theme.quiet }
+            }
         }
     }
 }
