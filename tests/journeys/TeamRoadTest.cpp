@@ -122,15 +122,37 @@ protected:
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     }
 
-    /// From the hub's free slot through the menu to the list of the game's friends, loaded.
-    void OpenInviteList()
+    /// A new captain at the hub of the team "NO Owls".
+    void ArriveAsCaptain()
+    {
+        ArriveUnlocked();
+        CreateTeam();
+        OpenHub();
+        Wait(1s);
+    }
+
+    /// From the hub's free slot through the menu to the list of that kind.
+    void OpenInviteList(const QString& kind = "InviteVorlexFriends")
     {
         Tap("INVITE");
         ASSERT_TRUE(Reaches("TeamInviteView"));
-        Tap("InviteVorlexFriends");
-        ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
-        ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
         Wait(0.5s);
+        Screenshot("team-invite-menu");
+        Tap(kind);
+        ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+        if (kind == "InviteVorlexFriends") {
+            ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
+        }
+        Wait(0.5s);
+    }
+
+    /// Taps the Invite of maya's row and agrees.
+    void InviteMaya()
+    {
+        Tap("PersonAction");
+        ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
+        Screenshot("team-invite-confirm");
+        Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
     }
 
     static std::vector<TeamInviteFriendsController::CellType> InviteRows()
@@ -466,16 +488,11 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     LaunchAsNewPlayer("maya");
     backend.SetLevel(backend.IdOf("maya"), 10);
     SwitchToDevice("anna");
-    ArriveUnlocked();
-    CreateTeam();
-    OpenHub();
-    Wait(1s);
+    ArriveAsCaptain();
 
     // The menu, and the share sheet that closes it.
     Tap("INVITE");
     ASSERT_TRUE(Reaches("TeamInviteView"));
-    Wait(0.5s);
-    Screenshot("team-invite-menu");
     Tap("ShareTeamInvite");
     ASSERT_TRUE(Reaches("TeamView"));
     ASSERT_TRUE(EventuallySees("anna wants you in the team NO Owls on Vorlex. Get the game and join!\n"
@@ -508,10 +525,7 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     Wait(1s);
     OpenInviteList();
     ASSERT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
-    Tap("PersonAction");
-    ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
-    Screenshot("team-invite-confirm");
-    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    InviteMaya();
     ASSERT_TRUE(EventuallySees("Connection error", 30s));
     Tap("OK");
     Wait(0.5s);
@@ -534,9 +548,7 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     OpenHub();
     Wait(1s);
     OpenInviteList();
-    Tap("PersonAction");
-    ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
-    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    InviteMaya();
     ASSERT_TRUE(EventuallySees("Invited"));
     Wait(3s);
     EXPECT_FALSE(Sees("Connection error"));
@@ -559,14 +571,8 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
 TEST_F(TeamRoad, SocialNetworkFriendsAreAskedIntoTheTeamOnce)
 {
     using enum TeamInviteFriendsController::CellType;
-    ArriveUnlocked();
-    CreateTeam();
-    OpenHub();
-    Wait(1s);
-    Tap("INVITE");
-    ASSERT_TRUE(Reaches("TeamInviteView"));
-    Tap("InviteFacebookFriends");
-    ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+    ArriveAsCaptain();
+    OpenInviteList("InviteFacebookFriends");
 
     // Loading until the login has brought the friends.
     EXPECT_TRUE(Sees("TeamInviteLoading"));
