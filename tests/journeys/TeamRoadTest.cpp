@@ -1,5 +1,6 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
@@ -514,6 +515,20 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     EXPECT_TRUE(EventuallySees("Invite"));
     Wait(0.5s);
     Screenshot("team-invite-friends");
+
+    // A search that is answered after the list has closed goes nowhere; the list comes back without it.
+    backend.Stop();
+    Tap("SearchField");
+    Type("maya");
+    PressKey(Qt::Key_Return);
+    Wait(1s);
+    Tap("CloseTeamInviteFriends");
+    ASSERT_TRUE(Reaches("TeamView"));
+    backend.Start();
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }, 60s));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows().empty());
+    OpenInviteList();
+    EXPECT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
 
     // Refused while maya blocks anna: the row offers the invitation again.
     OpenAnnasProfileAsMaya();
