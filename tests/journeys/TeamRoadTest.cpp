@@ -581,6 +581,19 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsInTeam(); }, 30s));
     EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
     EXPECT_EQ(TeamplayMethods::team()->members.size(), 2U);
+
+    // A member reads Invited in the captain's list, whoever sent the invitation.
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    ASSERT_TRUE(EventuallySees("maya"));
+    Wait(1s);
+    OpenInviteList();
+    ASSERT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    EXPECT_TRUE(Sees("Invited"));
+    const auto* row = Find<Engine::Table>("TeamInviteTable")->CellForRow(3)->Item();
+    EXPECT_EQ(row->findChild<QQuickItem*>("PersonAction")->property("interactable"), false);
 }
 
 TEST_F(TeamRoad, SocialNetworkFriendsAreAskedIntoTheTeamOnce)
