@@ -22,6 +22,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnWillShow() override { m_listToOpen.reset(); }
 
 private:
     /// The menu gives way to the list: the kind of list to open once it has closed.
