@@ -129,14 +129,19 @@ std::vector<Target> Targets()
 
         {"Backend", "Creating a game with its three solved boards", "ms", 20,
          [](const Runs& runs) { return runs.Milliseconds("BackendCreateGame"); }},
-        {"Backend", "Slowest other request", "ms", 5,
+        {"Backend", "Slowest other request, the test client's parsing included", "ms", 5,
          [](const Runs& runs) {
              return runs.Largest("Backend", [](const Figure& f) {
                  const bool other = !f.name.starts_with("BackendCreateGame") && !f.name.starts_with("BackendAnswerText")
-                     && !f.name.starts_with("BackendProcess");
+                     && !f.name.starts_with("BackendProcess")
+                     && !f.name.starts_with("BackendRequest/refreshWithEmptyCache");
                  return other ? Measure(f.milliseconds) : std::nullopt;
              });
          }},
+        // The largest answer: 25 games, 112 KB of JSON. The test client's generic parser alone spends about 3 ms on it,
+        // which the game's own client does not.
+        {"Backend", "Refreshing 25 games into an empty cache, until the answer is held", "ms", 5,
+         [](const Runs& runs) { return runs.Milliseconds("BackendAnswerText/refreshWithEmptyCache"); }},
         {"Backend", "The backend's peak memory", "MB", 100,
          [](const Runs& runs) { return runs.Counter("BackendProcessMemory", "peak_megabytes"); }},
 
@@ -193,14 +198,14 @@ bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out)
             continue;
         if (!headed) {
             out << '\n'
-                << std::left << std::setw(12) << "Area" << std::setw(60) << "Figure" << std::right << std::setw(10)
+                << std::left << std::setw(12) << "Area" << std::setw(68) << "Figure" << std::right << std::setw(10)
                 << "Measured" << std::setw(10) << "Target"
                 << "  Unit\n";
             headed = true;
         }
         const bool met = *measured <= target.limit;
         allMet = allMet && met;
-        out << std::left << std::setw(12) << target.area << std::setw(60) << target.figure << std::right << std::fixed
+        out << std::left << std::setw(12) << target.area << std::setw(68) << target.figure << std::right << std::fixed
             << std::setprecision(2) << std::setw(10) << *measured << std::setw(10) << target.limit << "  " << std::left
             << std::setw(6) << target.unit << (met ? "" : "  NOT MET") << '\n';
     }
