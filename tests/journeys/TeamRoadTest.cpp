@@ -456,6 +456,21 @@ TEST_F(TeamRoad, TheLobbyBetsOnlyWhatThePlayerHasAndPlaysTheCardLeftOnTop)
     EXPECT_EQ(CommerceMethods::AvailableChips(), chips - 10);
 }
 
+TEST_F(TeamRoad, ALobbyWhoseOpponentsAreRefusedStopsLoadingAndSaysSo)
+{
+    ArriveAsCaptain();
+    ASSERT_TRUE(Reaches("TeamView"));
+    // The server no longer knows the team, and so has nobody to offer.
+    const qint64 teamId = TeamplayMethods::team()->teamId;
+    backend.Transact([&](Backend::World& world) { Backend::Teams::Remove(world, teamId); });
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    EXPECT_FALSE(Sees("LobbySpinner"));
+    EXPECT_FALSE(Sees("OpponentName"));
+    EXPECT_FALSE(Find("AcceptTeamGame")->property("interactable").toBool());
+}
+
 TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
 {
     ArriveUnlocked();
