@@ -43,6 +43,7 @@ struct Source {
 struct Use {
     QString key;
     QString where;
+    bool operator==(const Use&) const = default;
 };
 
 QString ReadFile(const QString& path)
@@ -301,21 +302,24 @@ private:
             m_uses.append({key, where});
     }
 
-    /// The literals of an expression; one that starts a sum begins keys that are completed at run time.
+    /// The literals of an expression, adjacent ones joined; one that starts a sum begins keys that are completed at
+    /// run time.
     void AddAll(const QString& expression, const QString& where)
     {
-        static const QRegularExpression prefix(R"re(^"((?:[^"\\]|\\.)*)"\s*\+)re");
-        for (qsizetype at = expression.indexOf('"'); at >= 0;
-             at = expression.indexOf('"', SkipLiteral(expression, at))) {
-            static const QRegularExpression letter(R"(\p{L})");
-            if (const auto match = prefix.match(expression.mid(at));
-                match.hasMatch() && match.captured(1).contains(letter))
-                prefixes.append({match.captured(1), where});
-            else if (match.hasMatch())
-                excluded.append(QString("'%1' (%2): signs before a figure").arg(match.captured(1), where));
+        static const QRegularExpression letter(R"(\p{L})");
+        static const QRegularExpression sum(R"(^\s*\+)");
+        for (qsizetype at = expression.indexOf('"'); at >= 0;) {
+            qsizetype end = SkipLiteral(expression, at);
+            while (expression.mid(end).trimmed().startsWith('"'))
+                end = SkipLiteral(expression, expression.indexOf('"', end));
+            const QString text = Literals(expression.mid(at, end - at)).value(0);
+            if (!sum.match(expression.mid(end)).hasMatch())
+                Add(text, where);
+            else if (text.contains(letter) && !prefixes.contains(Use{text, where}))
+                prefixes.append({text, where});
             else
-                for (const QString& literal : Literals(expression.mid(at, SkipLiteral(expression, at) - at)))
-                    Add(literal, where);
+                excluded.append(QString("'%1' (%2): signs before a figure").arg(text, where));
+            at = expression.indexOf('"', end);
         }
     }
 
