@@ -40,10 +40,15 @@ void PlayerDetailController::OnWillShow()
     m_invited = false;
     SetActive(m_spinner, true);
 
+    const qint64 userId = m_user->userId;
     StatisticMethods::GetAllUserStats(
-        m_user->userId, {this, [this](const std::shared_ptr<Vantorra::UserStatistics>& stats, const ErrorPtr&) {
-                             GetUserStatsCallBack(stats);
-                         }});
+        userId,
+        {this, [this, userId](const std::shared_ptr<Vantorra::UserStatistics>& stats, const ErrorPtr&) {
+             // An answer for an earlier showing would put one player's pages under another's name, or
+             // leave them on the screen for the next player to see before their own arrive.
+             if (m_user && m_user->userId == userId && Framewell::NavigationManager::Instance()->IsActiveView(View()))
+                 GetUserStatsCallBack(stats);
+         }});
     UserMethods::GetBlockedUsers({this, &PlayerDetailController::GotBlockedUsersCallback});
     const int language = TessaroConnector::FilePersistantManager::GetCurrentLanguage();
     m_userList = UserMethods::GetMyVorlexFriends(language, {this, &PlayerDetailController::GotMyVorlexFriendsCallback});
