@@ -43,6 +43,22 @@ protected:
         ASSERT_TRUE(Reaches("MainView"));
     }
 
+    /// Blocks the person of that row from their profile, and opens the list of blocked players, which shows them.
+    void BlockFromTheirProfile(const QString& name)
+    {
+        Tap(name);
+        ASSERT_TRUE(Reaches("PlayerDetailView"));
+        Wait(1s);
+        Tap("Block");
+        Wait(1s);
+        GoHome();
+        Tap("HeaderSettings");
+        ASSERT_TRUE(Reaches("SettingsView"));
+        Tap("Blocked users");
+        ASSERT_TRUE(Reaches("BlockedUsersView"));
+        ASSERT_TRUE(EventuallySees(name));
+    }
+
     static std::vector<VorlexFriendsController::CellType> Kinds()
     {
         std::vector<VorlexFriendsController::CellType> kinds;
@@ -107,17 +123,7 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
 
     // Blocked from her profile, and unblocked from the list of blocked players.
     OpenFriends();
-    Tap("maya");
-    ASSERT_TRUE(Reaches("PlayerDetailView"));
-    Wait(1s);
-    Tap("Block");
-    Wait(1s);
-    GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
-    ASSERT_TRUE(EventuallySees("maya"));
+    BlockFromTheirProfile("maya");
     Screenshot("blocked-users");
     Tap("Unblock");
     ASSERT_TRUE(Reaches("SettingsView"));
@@ -209,17 +215,7 @@ TEST_F(Friends, AnUnblockingAnsweredAfterTheListHasGoneClosesNothing)
     LaunchAsNewPlayer("anna");
     OpenFriends();
     Search("maya");
-    Tap("maya");
-    ASSERT_TRUE(Reaches("PlayerDetailView"));
-    Wait(1s);
-    Tap("Block");
-    Wait(1s);
-    GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
-    ASSERT_TRUE(EventuallySees("maya"));
+    BlockFromTheirProfile("maya");
 
     Desktop().device.reachability = Platform::Reachability::NotReachable;
     Tap("Unblock");
