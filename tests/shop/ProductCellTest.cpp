@@ -19,27 +19,6 @@ constexpr char kCatalogue[] = R"({"products": [
     {"name": "AddInk", "prices": {"currency": 1, "amount": 1}, "walletAmount": {"currency": 6, "amount": 1}},
     {"name": "RefillInk", "prices": {"currency": 1}, "walletAmount": {"currency": 6}, "config": "1"}]})";
 
-constexpr char kScreen[] = R"(
-Item {
-    width: 640
-    height: 1136
-
-    Item { VorlexGameController { modalNavigationController: offerStack } }
-    Item {
-        id: offers
-        anchors.fill: parent
-
-        ModalNavigationController {
-            id: offerStack
-            modalCanvas: offers
-            modalViewCells: Component { OfferPopup {} }
-
-            NamedTemplate { name: "ProductCell"; ProductCell {} }
-            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
-        }
-    }
-})";
-
 /// The ink list, whose last cell offers the next bottle of the upgrade chain.
 class ProductCells : public ShopSceneTest {
 protected:
@@ -52,7 +31,7 @@ protected:
 
     void OpenInkList()
     {
-        Framewell::LocalizationManager::LocalizeLabelsInView(LoadScene(kScreen, {"Vorlex.Ui", "Vorlex.Shop"}));
+        Framewell::LocalizationManager::LocalizeLabelsInView(LoadScene(WithOffers(""), {"Vorlex.Ui", "Vorlex.Shop"}));
         Framewell::ModalNavigationController::Get().CreateCellView(
             Framewell::FetchCellConfigHelper::FetchListProduct(QString::number(Vantorra::Currency::kInk)));
         Wait(0.5s);
