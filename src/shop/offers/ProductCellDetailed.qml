@@ -40,7 +40,7 @@ Item {
             anchors { left: picture.right; leftMargin: 18; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 2
 
-            Label { id: what; Layout.fillWidth: true; font: Theme.strong }
+            Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 3 }
             Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; visible: text !== "" }
         }
         Button {
