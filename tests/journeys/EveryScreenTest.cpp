@@ -713,7 +713,9 @@ TEST_F(SceneScreens, EachIsInAWalkOrOutOfReach)
     EXPECT_TRUE(unknown.isEmpty()) << "not in the scene: " << unknown.join(", ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk, testing::Values(Look{"phone", "en"}, Look{"tablet", "en"}),
+INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk,
+                         testing::Values(Look{"phone", "en"}, Look{"tablet", "en"}, Look{"phone", "de"},
+                                         Look{"tablet", "de"}),
                          [](const testing::TestParamInfo<Look>& info) {
                              return (info.param.device + '_' + info.param.language).toStdString();
                          });
