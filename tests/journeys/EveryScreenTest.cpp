@@ -86,14 +86,19 @@ const QStringList kTeamGame = {
 
 class EveryScreenWalk : public EveryScreen {
 protected:
-    /// Drags the content up until that item is in view.
-    void ScrollTo(const QString& name)
+    /// From home through the team introduction, pictured under that name if one is given, to the open teams.
+    void OpenTeamFinder(const QString& shot = {})
     {
-        for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
-            Drag({0, -200}, {0, 300});
-            Wait(0.5s);
-        }
+        ASSERT_TRUE(SeesText("TEAM_MAIN_CELL_TITLE", 90s));
         Wait(1s);
+        TapText("TEAM_MAIN_CELL_TITLE");
+        ASSERT_TRUE(Reaches("TeamTutorialView"));
+        if (!shot.isEmpty()) {
+            Wait(1s);
+            Shot(shot);
+        }
+        Tap("JoinTeamIntro");
+        ASSERT_TRUE(Reaches("TeamJoinView"));
     }
 
     /// From the guided round's popup through its two given words and free play to its statistics.
@@ -255,7 +260,14 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     BackTo("GameSummaryView");
     Tap("PlayRound");
     PlayRoundWithShots("", 8);
-    TapText("Replay");
+    // The statistics take a tap only once they have come to rest.
+    ASSERT_TRUE(Eventually([this] {
+        if (TopScreen() == "ReplayView")
+            return true;
+        Tap("ReplayButton");
+        Wait(2s);
+        return false;
+    }));
     ASSERT_TRUE(Reaches("ReplayView"));
     Wait(6s);
     Shot("replay");
@@ -468,14 +480,7 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
 {
     LaunchAsNewPlayer("anna");
     Promote(10, 0, 20, 50);
-    ASSERT_TRUE(SeesText("TEAM_MAIN_CELL_TITLE", 90s));
-    Wait(1s);
-    TapText("TEAM_MAIN_CELL_TITLE");
-    ASSERT_TRUE(Reaches("TeamTutorialView"));
-    Wait(1s);
-    Shot("team-intro");
-    Tap("JoinTeamIntro");
-    ASSERT_TRUE(Reaches("TeamJoinView"));
+    OpenTeamFinder("team-intro");
     ASSERT_TRUE(Eventually([this] { return Sees("TeamJoinRowName"); }, 30s));
     Wait(1s);
     Shot("team-join");
@@ -560,10 +565,7 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     ASSERT_TRUE(Reaches("MainView"));
 
     // Joining a team that has members, and one of them.
-    TapText("TEAM_MAIN_CELL_TITLE");
-    ASSERT_TRUE(Reaches("TeamTutorialView"));
-    Tap("JoinTeamIntro");
-    ASSERT_TRUE(Reaches("TeamJoinView"));
+    OpenTeamFinder();
     ASSERT_TRUE(Eventually([this] { return Sees("TeamJoinRowName"); }, 30s));
     Wait(1s);
     // A full team offers no joining.
@@ -603,12 +605,7 @@ TEST_P(EveryScreenWalk, ATeamGameItsBoostersAndTheLeagueWeekToItsReward)
 {
     LaunchAsNewPlayer("anna");
     Promote(10, 0, 40, 50);
-    ASSERT_TRUE(SeesText("TEAM_MAIN_CELL_TITLE", 90s));
-    Wait(1s);
-    TapText("TEAM_MAIN_CELL_TITLE");
-    ASSERT_TRUE(Reaches("TeamTutorialView"));
-    Tap("JoinTeamIntro");
-    ASSERT_TRUE(Reaches("TeamJoinView"));
+    OpenTeamFinder();
     ScrollTo("CreateTeamRow");
     Tap("CreateTeamRow");
     ASSERT_TRUE(Reaches("TeamCreateView"));

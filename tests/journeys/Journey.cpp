@@ -86,6 +86,15 @@ void Journey::Own(Vantorra::GameFeature feature)
     Vantorra::UserMethods::Player()->inventory.push_back({.name = definition.name});
 }
 
+void Journey::ScrollTo(const QString& name)
+{
+    for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
+        Drag({0, -200}, {0, 300});
+        Wait(0.5s);
+    }
+    Wait(1s);
+}
+
 QString Journey::TopScreen()
 {
     return NavigationManager::Instance()->CurrentView()->Item()->objectName();

@@ -39,6 +39,9 @@ protected:
     /// Puts the feature into the player's inventory, as a purchase would.
     static void Own(Vantorra::GameFeature feature);
 
+    /// Drags the content up until that item is in view.
+    void ScrollTo(const QString& name);
+
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
     void AfterFrame() override;
 
