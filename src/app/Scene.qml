@@ -205,6 +205,7 @@ Ground {
             NamedTemplate { name: "FacebookInviteFriendsCell"; FacebookInviteFriendsCell {} }
             NamedTemplate { name: "InviteFriendToVorlexCell"; InviteFriendToVorlexCell {} }
             NamedTemplate { name: "SearchFriendsCell"; SearchFriendsCell {} }
+            NamedTemplate { name: "ChipPackCell"; ChipPackCell {} }
         }
     }
 

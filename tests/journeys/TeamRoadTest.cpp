@@ -121,6 +121,20 @@ protected:
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     }
 
+    /// The booster popup points at its button from above, and leaves the buttons and Play in view.
+    void ExpectPopupBeside(const QString& button)
+    {
+        const auto* target = Find(button);
+        const auto* arrow = Find("BoosterPopupArrow");
+        const qreal aim = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).x();
+        const qreal left = target->mapToScene(QPointF(0, 0)).x();
+        EXPECT_GT(aim, left) << button.toStdString();
+        EXPECT_LT(aim, left + target->width()) << button.toStdString();
+        const QRectF tip = arrow->mapRectToScene(arrow->boundingRect());
+        EXPECT_LE(tip.bottom(), target->mapToScene(QPointF(0, 0)).y()) << button.toStdString();
+        EXPECT_LE(tip.bottom(), Find("PlayTeamRound")->mapToScene(QPointF(0, 0)).y()) << button.toStdString();
+    }
+
     qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
     qint64 Coins() { return backend.Balance(backend.IdOf("anna"), Currency::Coins); }
 };
@@ -231,6 +245,7 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Tap("TimeBoosterButton");
     Wait(1s);
     Screenshot("team-summary-booster-popup");
+    ExpectPopupBeside("TimeBoosterButton");
     Tap("BoosterPay");
     ASSERT_TRUE(Eventually([] { return FilePersistantManager::IsBoosterActivated("TeamPlayBoostExtraTime"); }));
     ASSERT_TRUE(Eventually([&] { return backend.Balance(backend.IdOf("anna"), Currency::Ink) == ink - 20; }));
@@ -242,6 +257,20 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     PlayTeamRound(25, &plain);
     EXPECT_NEAR(boosted - plain, 20, 1);
     EXPECT_TRUE(Sees("TeamHelpBoosterButton"));
+    Screenshot("team-summary-last-round");
+
+    // Alone in the team, the team-help button also explains that there is nobody to help.
+    Tap("TeamHelpBoosterButton");
+    ASSERT_TRUE(EventuallySees("NOBODY TO HELP YET"));
+    Wait(1s);
+    Screenshot("team-summary-no-teammates");
+    Tap("OK");
+    ASSERT_TRUE(Eventually([&] { return !Sees("NOBODY TO HELP YET"); }));
+    ExpectPopupBeside("TeamHelpBoosterButton");
+    Screenshot("team-summary-team-help-popup");
+    // A tap beside the panel closes it.
+    Tap("RoundRow1");
+    ASSERT_TRUE(Eventually([&] { return !Sees("BoosterPay"); }));
     PlayTeamRound(25);
     const auto game = TeamplayMethods::TeamGame();
     ASSERT_TRUE(game && game->IsFinished());
