@@ -604,7 +604,8 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
 TEST_P(EveryScreenWalk, ATeamGameItsBoostersAndTheLeagueWeekToItsReward)
 {
     LaunchAsNewPlayer("anna");
-    Promote(10, 0, 40, 50);
+    // Fewer chips than the highest bet, and than a full stock.
+    Promote(10, 0, 40, -60);
     OpenTeamFinder();
     ScrollTo("CreateTeamRow");
     Tap("CreateTeamRow");
@@ -621,6 +622,13 @@ TEST_P(EveryScreenWalk, ATeamGameItsBoostersAndTheLeagueWeekToItsReward)
     ASSERT_TRUE(EventuallySees("OpponentName"));
     Wait(2s);
     Shot("team-lobby");
+    // A bet above the player's chips offers chip packs.
+    Tap("100");
+    ASSERT_TRUE(EventuallySees("OfferPopup"));
+    Wait(1s);
+    Shot("team-chip-packs");
+    Tap("CloseOffer");
+    ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
     Tap("AcceptTeamGame");
     ASSERT_TRUE(Reaches("TeamplayBoostersTutorialPopup"));
     for (int page = 1; page <= 2; ++page) {
