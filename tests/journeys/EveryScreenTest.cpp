@@ -132,6 +132,7 @@ protected:
         ASSERT_TRUE(Reaches("GameOverView"));
         Wait(8s);
         Shot("tutorial-results");
+        CloseAchievements();
         TapText("Tap to continue");
         if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s))
             TapText("Continue");
@@ -151,6 +152,7 @@ protected:
         ASSERT_TRUE(Reaches("GameOverView"));
         Wait(8s);
         Shot(prefix + "results");
+        CloseAchievements();
         TapText("Tap to continue");
         if (Eventually([] { return TopScreen() == "LevelUpView"; }, 4s)) {
             Wait(3s);
@@ -260,14 +262,14 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     BackTo("GameSummaryView");
     Tap("PlayRound");
     PlayRoundWithShots("", 8);
-    // The statistics take a tap only once they have come to rest.
+    // What the round completed may show over the statistics at any moment; it is closed first.
     ASSERT_TRUE(Eventually([this] {
         if (TopScreen() == "ReplayView")
             return true;
-        Tap("ReplayButton");
+        Tap(TopScreen() == kAchievementDetails ? "AchievementClose" : "ReplayButton");
         Wait(2s);
         return false;
-    }));
+    })) << "on top is " << TopScreen().toStdString();
     ASSERT_TRUE(Reaches("ReplayView"));
     Wait(6s);
     Shot("replay");
