@@ -269,7 +269,8 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
         Tap(TopScreen() == kAchievementDetails ? "AchievementClose" : "ReplayButton");
         Wait(2s);
         return false;
-    })) << "on top is " << TopScreen().toStdString();
+    })) << "on top is "
+        << TopScreen().toStdString();
     ASSERT_TRUE(Reaches("ReplayView"));
     Wait(6s);
     Shot("replay");
