@@ -187,6 +187,8 @@ Ground {
         TeamShirtScreen {}
         TeamPopupScreen {}
         TeamMemberPopupScreen {}
+        TeamInviteScreen {}
+        TeamInviteFriendsScreen {}
     }
 
     Item {
