@@ -75,8 +75,9 @@ const QStringList kTournament = {
 };
 
 const QStringList kTeams = {
-    "TeamTutorialView", "TeamJoinView", "TeamCreateView",   "TeamSelectShirtView",    "LanguagePickerView",
-    "TeamView",         "TeamInfoView", "TeamSettingsView", "TeamStaticTutorialView", "TeamMemberInfoView",
+    "TeamTutorialView",       "TeamJoinView",       "TeamCreateView", "TeamSelectShirtView",
+    "LanguagePickerView",     "TeamView",           "TeamInfoView",   "TeamSettingsView",
+    "TeamStaticTutorialView", "TeamMemberInfoView", "TeamInviteView", "TeamInviteFriendsView",
 };
 
 const QStringList kTeamGame = {
@@ -522,6 +523,16 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     ASSERT_TRUE(Eventually([] { return Vantorra::TeamplayMethods::teamLeague() != nullptr; }));
     Wait(2s);
     Shot("team-hub");
+    TapUpper("Invite");
+    ASSERT_TRUE(Reaches("TeamInviteView"));
+    Wait(1s);
+    Shot("team-invite");
+    Tap("InviteVorlexFriends");
+    ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+    Wait(2s);
+    Shot("team-invite-friends");
+    Tap("CloseTeamInviteFriends");
+    ASSERT_TRUE(Reaches("TeamView"));
     TapUpper("TEAM_TAB_LEAGUE");
     Wait(1s);
     Shot("team-league");
