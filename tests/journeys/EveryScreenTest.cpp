@@ -734,7 +734,7 @@ TEST_F(SceneScreens, EachIsInAWalkOrOutOfReach)
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk,
                          testing::Values(Look{"phone", "en"}, Look{"tablet", "en"}, Look{"phone", "de"},
-                                         Look{"tablet", "de"}),
+                                         Look{"tablet", "de"}, Look{"phone", "ru"}, Look{"tablet", "ru"}),
                          [](const testing::TestParamInfo<Look>& info) {
                              return (info.param.device + '_' + info.param.language).toStdString();
                          });
