@@ -41,7 +41,7 @@ Item {
             spacing: 2
 
             Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 3 }
-            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; visible: text !== "" }
+            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; shrinks: true; visible: text !== "" }
         }
         Button {
             id: buy
