@@ -37,6 +37,8 @@ constexpr int kDefaultActions = 600;
 constexpr qint64 kPatienceOnAScreenMs = 180'000;
 constexpr int kActionsOnAScreen = 60;
 constexpr std::size_t kActionsRemembered = 25;
+/// A long run stops this often to see that the rounds so far have arrived, and says how far it has come.
+constexpr int kActionsBetweenCheckpoints = 5000;
 
 std::uint64_t SeedFromEnvironment()
 {
@@ -98,6 +100,8 @@ protected:
                 Act();
                 NoteScreen();
                 CheckForAWayOut();
+                if ((m_done + 1) % kActionsBetweenCheckpoints == 0)
+                    CheckTheRoundsArrived();
             } catch (const std::exception& error) {
                 FAIL() << "Action " << m_done << " threw: " << error.what() << "\n" << Story();
             }
@@ -362,14 +366,24 @@ protected:
                << Story();
     }
 
-    /// With the network back and steady, every round that was played to its end reaches the backend.
     void EndTheRun()
     {
         if (HasFatalFailure())
             return;
-        Remember("the end: the network comes back for good");
+        CheckTheRoundsArrived();
+        std::cout << "Random player: " << m_done << " actions, " << m_roundsPlayed << " rounds played, "
+                  << backend.FaultsMet() << " requests met a fault; actions by screen:";
+        for (const auto& [screen, count] : m_visits)
+            std::cout << " " << screen.toStdString() << " " << count;
+        std::cout << std::endl;
+    }
+
+    /// With the network back and steady, every round that was played to its end reaches the backend.
+    void CheckTheRoundsArrived()
+    {
+        Remember("the network comes back and holds");
         backend.ClearFaults();
-        if (m_networkDown)
+        if (std::exchange(m_networkDown, false))
             backend.Start();
         // Stored requests go out at the next launch, and a waiting queue tries again after a while.
         RestartApp();
@@ -387,11 +401,10 @@ protected:
                                << " was played to its end, but the backend does not know it.\n"
                                << Story();
         }
-        std::cout << "Random player: " << m_done << " actions, " << m_rounds.size() << " rounds played, "
-                  << backend.FaultsMet() << " requests met a fault; actions by screen:";
-        for (const auto& [screen, count] : m_visits)
-            std::cout << " " << screen.toStdString() << " " << count;
-        std::cout << std::endl;
+        m_roundsPlayed += int(m_rounds.size());
+        m_rounds.clear();
+        std::cout << "Random player: " << m_done + 1 << " actions so far, " << m_roundsPlayed
+                  << " rounds played and checked" << std::endl;
     }
 
     const std::uint64_t m_seed;
@@ -404,6 +417,7 @@ protected:
     int m_actionsOnScreen = 0;
     qint64 m_arrival = 0;
     std::vector<PlayedRound> m_rounds;
+    int m_roundsPlayed = 0;
     std::map<QString, int> m_visits;
 };
 

@@ -73,10 +73,10 @@ void TestBackend::Start()
     m_config.port = m_server->Port();
 }
 
-void TestBackend::InjectFault(Fault fault, int count)
+void TestBackend::InjectFault(Fault fault, int count, std::string path)
 {
     const std::scoped_lock lock(m_faultMutex);
-    m_injected.insert(m_injected.end(), count, fault);
+    m_injected.insert(m_injected.end(), count, {fault, std::move(path)});
 }
 
 void TestBackend::SetFaultRate(double share, std::uint64_t seed)
@@ -106,9 +106,11 @@ std::optional<TestBackend::Fault> TestBackend::NextFault(std::string_view path)
         const std::scoped_lock lock(m_faultMutex);
         if (path.starts_with("/push/"))
             return std::nullopt;
-        if (!m_injected.empty()) {
-            fault = m_injected.front();
-            m_injected.erase(m_injected.begin());
+        const auto injected = std::ranges::find_if(
+            m_injected, [&](const auto& planned) { return path.find(planned.second) != std::string_view::npos; });
+        if (injected != m_injected.end()) {
+            fault = injected->first;
+            m_injected.erase(injected);
         } else if (m_faultRate > 0 && std::uniform_real_distribution<>()(m_faultDice) < m_faultRate) {
             fault = std::array{Fault::Slow, Fault::Fail, Fault::Drop}[m_faultDice() % 3];
         }

@@ -41,8 +41,8 @@ public:
     /// changes nothing; a dropped one is carried out, and its connection cut before the answer.
     enum class Fault { Slow, Fail, Drop };
 
-    /// The next `count` requests meet that fault. The push channel meets none.
-    void InjectFault(Fault fault, int count = 1);
+    /// The next `count` requests whose path contains `path` meet that fault. The push channel meets none.
+    void InjectFault(Fault fault, int count = 1, std::string path = {});
     /// After those, this share of the requests (0 to 1) meets a fault, each picked by a generator of that seed.
     void SetFaultRate(double share, std::uint64_t seed);
     /// How long a slow answer waits. At most one answer waits at a time.
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<HttpServer> m_server;
 
     std::mutex m_faultMutex;
-    std::vector<Fault> m_injected;
+    std::vector<std::pair<Fault, std::string>> m_injected;
     double m_faultRate = 0;
     std::mt19937_64 m_faultDice;
     std::atomic<Duration> m_slowness{Duration(3000)};
