@@ -59,11 +59,24 @@ struct PlayedRound {
     qint64 gameId = 0;
     int round = 0;
     QString player;
+    std::size_t action = 0; ///< Its place in the whole story.
+    std::string seenByTheApp;
 };
 
 /// What was done lately, for a failure that must be replayed; also told when the process dies.
 std::deque<std::string> g_lastActions;
+/// Since the last check of the rounds.
+std::vector<std::string> g_actionsSinceCheck;
 std::string g_runName;
+
+/// What was done from a little before the round until the check.
+std::string StoryOf(const PlayedRound& played)
+{
+    std::string story = g_runName + "; the actions from just before that round:";
+    for (std::size_t index = played.action > 5 ? played.action - 5 : 0; index < g_actionsSinceCheck.size(); ++index)
+        story += "\n  " + g_actionsSinceCheck[index];
+    return story;
+}
 
 std::string Story()
 {
@@ -81,6 +94,7 @@ protected:
         , m_dice(m_seed)
     {
         g_lastActions.clear();
+        g_actionsSinceCheck.clear();
         g_runName = "seed " + std::to_string(m_seed) + ", " + std::to_string(m_actions) + " actions";
         std::cout << "Random player: VORLEX_RANDOM_SEED=" << m_seed << " VORLEX_RANDOM_ACTIONS=" << m_actions
                   << std::endl;
@@ -131,6 +145,7 @@ protected:
     void Remember(const QString& action)
     {
         g_lastActions.push_back(QString("%1 on %2: %3").arg(m_done).arg(TopScreen(), action).toStdString());
+        g_actionsSinceCheck.push_back(g_lastActions.back());
         if (g_lastActions.size() > kActionsRemembered)
             g_lastActions.pop_front();
     }
@@ -328,8 +343,19 @@ protected:
         const QString screen = TopScreen();
         if (screen == "GameOverView" && m_lastScreen != screen && AbstractGameController::isNormalGameMode()) {
             const GameResultData& record = *GameResultData::Instance();
-            if (record.game && record.game->id > 0 && record.currentGameRound)
-                m_rounds.push_back({record.game->id, record.currentGameRound->round, m_player});
+            if (record.game && record.game->id > 0 && record.currentGameRound) {
+                const Vantorra::Game& game = *record.game;
+                const QString seen = QString("type %1, state %2, round %3, opponent %4")
+                                         .arg(game.type)
+                                         .arg(int(game.state))
+                                         .arg(game.round)
+                                         .arg(game.Opponent() ? game.Opponent()->userId : 0);
+                // Whoever plays: the player may have registered anew by typing into the forms.
+                const auto me = Vantorra::UserMethods::Player();
+                const QString name = me && me->username ? *me->username : m_player;
+                m_rounds.push_back({record.game->id, record.currentGameRound->round, name, g_actionsSinceCheck.size(),
+                                    seen.toStdString()});
+            }
         }
         ++m_visits[screen];
         m_actionsOnScreen = screen == m_lastScreen ? m_actionsOnScreen + 1 : 0;
@@ -390,19 +416,26 @@ protected:
         Wait(90s);
         for (const PlayedRound& played : m_rounds) {
             bool known = false;
+            std::string found = "no such game";
             backend.Transact([&](Backend::World& world) {
                 const auto game = Backend::Games::Find(world, played.gameId);
                 const auto player = Backend::Users::FindByName(world, played.player.toStdString());
                 if (!game || !player || std::ranges::find(game->players, player->id) == game->players.end())
                     return;
-                known = game->turns[std::size_t(played.round)][std::size_t(game->SeatOf(player->id))].done;
+                const auto& turns = game->turns[std::size_t(played.round)];
+                known = turns[std::size_t(game->SeatOf(player->id))].done;
+                found = played.player.toStdString() + "'s game, state " + std::to_string(int(game->state)) + ", round "
+                    + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
+                    + std::to_string(turns[1].done);
             });
             EXPECT_TRUE(known) << "Round " << played.round << " of game " << played.gameId
-                               << " was played to its end, but the backend does not know it.\n"
-                               << Story();
+                               << " was played to its end, but the backend does not know it (" << found
+                               << "; the app had " << played.seenByTheApp << ").\n"
+                               << StoryOf(played);
         }
         m_roundsPlayed += int(m_rounds.size());
         m_rounds.clear();
+        g_actionsSinceCheck.clear();
         std::cout << "Random player: " << m_done + 1 << " actions so far, " << m_roundsPlayed
                   << " rounds played and checked" << std::endl;
     }
