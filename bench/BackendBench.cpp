@@ -2,6 +2,11 @@
 #include "tests/support/backend/TestBackend.h"
 #include "tests/support/backend/WireClient.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // Whole round trips over loopback HTTP, the client's encoding and parsing included; and, for the largest answer, the
@@ -92,12 +97,74 @@ void BackendAnswerText(benchmark::State& state, const char* path)
     }
 }
 
+/// The backend as its own process, with the keys and the port of a test backend that steps aside for it.
+class BackendProcess {
+public:
+    BackendProcess()
+    {
+        m_keys.Stop();
+        m_process.start(
+            QCoreApplication::applicationDirPath() + "/vorlex-backend",
+            {"--environment", QString::fromStdString(m_keys.EnvironmentFile().string()), "--data-dir", m_data.path()});
+        while (m_process.waitForReadyRead(10'000) && !m_process.readAllStandardOutput().contains("listening"))
+            ;
+    }
+    ~BackendProcess()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    [[nodiscard]] Config Settings() const { return m_keys.Settings(); }
+
+    /// The most memory it has held, from the kernel's count.
+    [[nodiscard]] double PeakMegabytes() const
+    {
+        QFile status(QString("/proc/%1/status").arg(m_process.processId()));
+        status.open(QIODevice::ReadOnly);
+        return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+    }
+
+private:
+    TestBackend m_keys;
+    QTemporaryDir m_data;
+    QProcess m_process;
+};
+
+/// Twenty players with a busy week: games begun, played, resigned and refreshed; the tournament and the rankings read.
+void BackendProcessMemory(benchmark::State& state)
+{
+    const BackendProcess backend;
+    for (auto _ : state) {
+        std::vector<WireClient> players;
+        for (int index = 0; index < 20; ++index)
+            players.emplace_back(backend.Settings()).Register("player" + std::to_string(index));
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            WireClient& player = players[index];
+            WireClient& opponent = players[(index + 1) % players.size()];
+            for (int count = 0; count < 10; ++count) {
+                const GameId game = player.Call("game/tembit/createGame", NewGame(opponent.userId)).at("id");
+                opponent.Call("game/tembit/acceptGame", AboutGame(game));
+                player.Call("game/vorlex/playRound", Round(game, 0, 100 + count));
+                if (count % 2 == 0)
+                    opponent.Call("game/tembit/resignGame", AboutGame(game));
+            }
+            player.Call("game/tembit/refreshCache");
+            player.Call("game/tembit/listRankings", AboutUser(player.userId));
+        }
+    }
+    if (backend.PeakMegabytes() == 0)
+        state.SkipWithError("the backend did not start");
+    state.counters["peak_megabytes"] = backend.PeakMegabytes();
+}
+
 void InRealMilliseconds(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BackendCreateGame)->Apply(InRealMilliseconds);
+BENCHMARK(BackendProcessMemory)->Iterations(1)->Apply(InRealMilliseconds);
 BENCHMARK(BackendPlayRound)->Apply(InRealMilliseconds);
 BENCHMARK(BackendRefreshUnchangedGames)->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, refreshWithEmptyCache, "game/tembit/refreshCache")->Apply(InRealMilliseconds);

@@ -4,14 +4,20 @@
 #include "game/round/GameController.h"
 #include "game/rules/Solver.h"
 #include "gameserver/model/games/Game.h"
+#include "home/main/MainViewController.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/scene/Transform.h"
 #include "tests/support/backend/TestBackend.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace Bench {
 namespace {
@@ -24,6 +30,9 @@ constexpr QSize kWindowSize{640, 1156};
 constexpr Seconds kFrame{1.0 / 60};
 constexpr Seconds kTimeToStart = 5s;
 constexpr Seconds kTimeToResults = 4s;
+/// The clock of a round that is no longer traced on.
+constexpr Seconds kLongFrame{0.25};
+constexpr std::size_t kWordsPerGame = 8;
 
 /// Fifteen tiles a second, from a mouse that reports four times a frame.
 constexpr int kFramesPerTile = 4;
@@ -37,10 +46,11 @@ public:
     {
     }
 
-    void Wait(Seconds duration)
+    /// Frames of `step` each, every one drawn.
+    void Wait(Seconds duration, Seconds step = kFrame)
     {
-        for (Seconds waited{}; waited < duration; waited += kFrame)
-            Frame();
+        for (Seconds waited{}; waited < duration; waited += step)
+            Frame(step);
     }
 
     void Trace(const BoardController& board, TilePath word)
@@ -67,11 +77,11 @@ public:
     int lateTiles = 0;
 
 private:
-    void Frame()
+    void Frame(Seconds step = kFrame)
     {
         const auto start = std::chrono::steady_clock::now();
         const auto sinceStart = [start] { return (std::chrono::steady_clock::now() - start) / 1.0ms; };
-        RunFrame(kFrame);
+        RunFrame(step);
         logic.push_back(double(sinceStart()));
 
         QEvent draw(QEvent::UpdateRequest);
@@ -97,7 +107,9 @@ double Percentile(std::vector<double> values, double percent)
     return values[std::size_t(double(values.size() - 1) * percent / 100)];
 }
 
-void PlayToTheResults(Player& player)
+/// Traces the board's words one after another until the round ends; or only `words` of them, and then lets the clock
+/// run out in long frames.
+void PlayToTheResults(Player& player, std::optional<std::size_t> words = std::nullopt)
 {
     const auto game = std::make_shared<Vantorra::Game>();
     game->rounds = {std::make_shared<Vantorra::GameRound>()};
@@ -105,11 +117,54 @@ void PlayToTheResults(Player& player)
     player.Wait(1s);
 
     const BoardController& board = *GetComponentInChildren<BoardController>(GameController::Get().Item());
-    const std::vector<SolvedWord> words = Solver::FindAllWords(*GameResultData::Instance()->board);
-    for (std::size_t index = 0; !board.inputDisabled; ++index)
-        player.Trace(board, words[index % words.size()].Sequence);
+    const std::vector<SolvedWord> found = Solver::FindAllWords(*GameResultData::Instance()->board);
+    for (std::size_t index = 0; !board.inputDisabled && index < words.value_or(SIZE_MAX); ++index)
+        player.Trace(board, found[index % found.size()].Sequence);
+    while (!board.inputDisabled)
+        player.Wait(1s, kLongFrame);
     player.Wait(kTimeToResults);
 }
+
+double ResidentMegabytesAfterTrim()
+{
+    malloc_trim(0);
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+/// Round after round, each followed by the way home: what is held after the 50th should be what was after the 5th.
+/// Memory is read after handing freed pages back, so that it counts what is still held.
+void MemoryOverGames(benchmark::State& state)
+{
+    constexpr int kFirst = 5;
+    constexpr int kLast = 50;
+    const Backend::TestBackend backend;
+    const Device device(QString::fromStdString(backend.EnvironmentFile().string()));
+    Stage stage(kWindowSize);
+    const App app(stage);
+    stage.Window().resize(kWindowSize);
+    stage.Window().show();
+    Player player(stage.Window());
+    player.Wait(kTimeToStart);
+
+    double afterFirst = 0;
+    double afterLast = 0;
+    for (auto _ : state) {
+        for (int game = 1; game <= kLast; ++game) {
+            PlayToTheResults(player, kWordsPerGame);
+            MainViewController::Open();
+            player.Wait(1s);
+            if (game == kFirst)
+                afterFirst = ResidentMegabytesAfterTrim();
+        }
+        afterLast = ResidentMegabytesAfterTrim();
+    }
+    state.counters["after_5_megabytes"] = afterFirst;
+    state.counters["after_50_megabytes"] = afterLast;
+    state.counters["growth_percent"] = 100 * (afterLast - afterFirst) / afterFirst;
+}
+BENCHMARK(MemoryOverGames)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Every frame from the round's sliding in to its results, traced without a pause.
 void RoundOfFastTracing(benchmark::State& state)

@@ -1,8 +1,11 @@
+#include "bench/Targets.h"
 #include "bench/Windows.h"
 #include "platform/engine/scene/Stage.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +22,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    Bench::TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Bench::PrintTargets(reporter.Figures(), std::cout);
     benchmark::Shutdown();
     return 0;
 }

@@ -187,6 +187,8 @@ Ground {
         TeamShirtScreen {}
         TeamPopupScreen {}
         TeamMemberPopupScreen {}
+        TeamInviteScreen {}
+        TeamInviteFriendsScreen {}
     }
 
     Item {
@@ -205,6 +207,7 @@ Ground {
             NamedTemplate { name: "FacebookInviteFriendsCell"; FacebookInviteFriendsCell {} }
             NamedTemplate { name: "InviteFriendToVorlexCell"; InviteFriendToVorlexCell {} }
             NamedTemplate { name: "SearchFriendsCell"; SearchFriendsCell {} }
+            NamedTemplate { name: "ChipPackCell"; ChipPackCell {} }
         }
     }
 

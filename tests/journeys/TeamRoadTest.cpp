@@ -1,9 +1,11 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
 #include "teams/games/TeamGameWonPopup.h"
+#include "teams/team/TeamInviteFriendsController.h"
 #include "teams/team/TeamJoinViewController.h"
 #include "tests/journeys/Journey.h"
 
@@ -121,6 +123,80 @@ protected:
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     }
 
+    /// A new captain at the hub of the team "NO Owls".
+    void ArriveAsCaptain()
+    {
+        ArriveUnlocked();
+        CreateTeam();
+        OpenHub();
+        Wait(1s);
+    }
+
+    /// From the hub's free slot through the menu to the list of that kind.
+    void OpenInviteList(const QString& kind = "InviteVorlexFriends")
+    {
+        Tap("INVITE");
+        ASSERT_TRUE(Reaches("TeamInviteView"));
+        Wait(0.5s);
+        Screenshot("team-invite-menu");
+        Tap(kind);
+        ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+        if (kind == "InviteVorlexFriends") {
+            ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
+        }
+        Wait(0.5s);
+    }
+
+    /// Taps the Invite of maya's row and agrees.
+    void InviteMaya()
+    {
+        Tap("PersonAction");
+        ASSERT_TRUE(EventuallySees("Invite maya to your team?"));
+        Screenshot("team-invite-confirm");
+        Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    }
+
+    static std::vector<TeamInviteFriendsController::CellType> InviteRows()
+    {
+        std::vector<TeamInviteFriendsController::CellType> kinds;
+        for (const auto& row : TeamInviteFriendsController::Get().Rows())
+            kinds.push_back(row.cellType);
+        return kinds;
+    }
+
+    /// On maya's device, from home through her friends to anna's profile.
+    void OpenAnnasProfileAsMaya()
+    {
+        SwitchToDevice("maya");
+        ASSERT_TRUE(Reaches("MainView"));
+        Tap("New game");
+        ASSERT_TRUE(Reaches("NewGameView"));
+        Tap("Vorlex friends");
+        ASSERT_TRUE(Reaches("VorlexFriendsView"));
+        Wait(1s);
+        Tap("SearchField");
+        Type("anna");
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(EventuallySees("anna"));
+        Tap("anna");
+        ASSERT_TRUE(Reaches("PlayerDetailView"));
+        Wait(1s);
+    }
+
+    /// The booster popup points at its button from above, and leaves the buttons and Play in view.
+    void ExpectPopupBeside(const QString& button)
+    {
+        const auto* target = Find(button);
+        const auto* arrow = Find("BoosterPopupArrow");
+        const qreal aim = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)).x();
+        const qreal left = target->mapToScene(QPointF(0, 0)).x();
+        EXPECT_GT(aim, left) << button.toStdString();
+        EXPECT_LT(aim, left + target->width()) << button.toStdString();
+        const QRectF tip = arrow->mapRectToScene(arrow->boundingRect());
+        EXPECT_LE(tip.bottom(), target->mapToScene(QPointF(0, 0)).y()) << button.toStdString();
+        EXPECT_LE(tip.bottom(), Find("PlayTeamRound")->mapToScene(QPointF(0, 0)).y()) << button.toStdString();
+    }
+
     qint64 BackendChips() { return backend.Balance(backend.IdOf("anna"), Currency::Chips); }
     qint64 Coins() { return backend.Balance(backend.IdOf("anna"), Currency::Coins); }
 };
@@ -231,6 +307,7 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Tap("TimeBoosterButton");
     Wait(1s);
     Screenshot("team-summary-booster-popup");
+    ExpectPopupBeside("TimeBoosterButton");
     Tap("BoosterPay");
     ASSERT_TRUE(Eventually([] { return FilePersistantManager::IsBoosterActivated("TeamPlayBoostExtraTime"); }));
     ASSERT_TRUE(Eventually([&] { return backend.Balance(backend.IdOf("anna"), Currency::Ink) == ink - 20; }));
@@ -242,6 +319,20 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     PlayTeamRound(25, &plain);
     EXPECT_NEAR(boosted - plain, 20, 1);
     EXPECT_TRUE(Sees("TeamHelpBoosterButton"));
+    Screenshot("team-summary-last-round");
+
+    // Alone in the team, the team-help button also explains that there is nobody to help.
+    Tap("TeamHelpBoosterButton");
+    ASSERT_TRUE(EventuallySees("NOBODY TO HELP YET"));
+    Wait(1s);
+    Screenshot("team-summary-no-teammates");
+    Tap("OK");
+    ASSERT_TRUE(Eventually([&] { return !Sees("NOBODY TO HELP YET"); }));
+    ExpectPopupBeside("TeamHelpBoosterButton");
+    Screenshot("team-summary-team-help-popup");
+    // A tap beside the panel closes it.
+    Tap("RoundRow1");
+    ASSERT_TRUE(Eventually([&] { return !Sees("BoosterPay"); }));
     PlayTeamRound(25);
     const auto game = TeamplayMethods::TeamGame();
     ASSERT_TRUE(game && game->IsFinished());
@@ -465,6 +556,162 @@ TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)
     EXPECT_FALSE(TeamplayHelper::IsTeamCaptain());
     EXPECT_TRUE(EventuallySees("VACANT"));
     EXPECT_FALSE(Sees("INVITE"));
+}
+
+TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
+{
+    using enum TeamInviteFriendsController::CellType;
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    backend.SetLevel(backend.IdOf("maya"), 10);
+    SwitchToDevice("anna");
+    ArriveAsCaptain();
+
+    // The menu, and the share sheet that closes it.
+    Tap("INVITE");
+    ASSERT_TRUE(Reaches("TeamInviteView"));
+    Tap("ShareTeamInvite");
+    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(EventuallySees("anna wants you in the team NO Owls on Vorlex. Get the game and join!\n"
+                               "@playvorlex #vorlex https://vorlex.example/download"));
+    Tap("Close");
+
+    // Without friends, the list is the search alone; a found player is offered as a friend first.
+    Wait(1s);
+    OpenInviteList();
+    EXPECT_EQ(InviteRows(), (std::vector{Header, SearchField}));
+    Screenshot("team-invite-empty");
+    Tap("SearchField");
+    Type("maya");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, AddVorlexFriendCell}; }));
+    EXPECT_TRUE(EventuallySees("Add"));
+    Tap("PersonAction");
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, Header, VorlexFriendCell}; }));
+    EXPECT_TRUE(EventuallySees("Invite"));
+    Wait(0.5s);
+    Screenshot("team-invite-friends");
+
+    // A search that is answered after the list has closed goes nowhere; the list comes back without it.
+    backend.Stop();
+    Tap("SearchField");
+    Type("maya");
+    PressKey(Qt::Key_Return);
+    Wait(1s);
+    Tap("CloseTeamInviteFriends");
+    ASSERT_TRUE(Reaches("TeamView"));
+    backend.Start();
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }, 60s));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows().empty());
+    OpenInviteList();
+    EXPECT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
+
+    // Refused while maya blocks anna: the row offers the invitation again.
+    OpenAnnasProfileAsMaya();
+    Tap("PlayerBlock");
+    Wait(1s);
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    Wait(1s);
+    OpenInviteList();
+    ASSERT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
+    InviteMaya();
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    Wait(0.5s);
+    EXPECT_FALSE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    EXPECT_TRUE(Sees("Invite"));
+    EXPECT_FALSE(Sees("Invited"));
+
+    // Unblocked, she gets the invitation; the row reads Invited until the list is shown again.
+    SwitchToDevice("maya");
+    ASSERT_TRUE(Reaches("MainView"));
+    Tap("HeaderSettings");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Tap("Blocked users");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    ASSERT_TRUE(EventuallySees("Unblock"));
+    Tap("Unblock");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    Wait(1s);
+    OpenInviteList();
+    InviteMaya();
+    ASSERT_TRUE(EventuallySees("Invited"));
+    Wait(3s);
+    EXPECT_FALSE(Sees("Connection error"));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    Screenshot("team-invite-invited");
+
+    // Maya accepts at home and is in the team.
+    SwitchToDevice("maya");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(EventuallySees("Team invite", 60s));
+    EXPECT_TRUE(Sees("anna has invited you to the team NO Owls (Language: English)"));
+    Wait(1s);
+    Screenshot("team-invite-received");
+    Tap(Find<QQuickItem>("MessageChoicePopup")->findChildren<Engine::Button*>().at(0));
+    ASSERT_TRUE(Eventually([] { return TeamplayHelper::IsInTeam(); }, 30s));
+    EXPECT_EQ(TeamplayMethods::team()->name, "NO Owls");
+    EXPECT_EQ(TeamplayMethods::team()->members.size(), 2U);
+
+    // A member reads Invited in the captain's list, whoever sent the invitation.
+    SwitchToDevice("anna");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    ASSERT_TRUE(EventuallySees("maya"));
+    Wait(1s);
+    OpenInviteList();
+    ASSERT_EQ(InviteRows(), (std::vector{Header, SearchField, Header, VorlexFriendCell}));
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[3].alreadyInvited);
+    EXPECT_TRUE(Sees("Invited"));
+    const auto* row = Find<Engine::Table>("TeamInviteTable")->CellForRow(3)->Item();
+    EXPECT_EQ(row->findChild<QQuickItem*>("PersonAction")->property("interactable"), false);
+}
+
+TEST_F(TeamRoad, SocialNetworkFriendsAreAskedIntoTheTeamOnce)
+{
+    using enum TeamInviteFriendsController::CellType;
+    ArriveAsCaptain();
+    OpenInviteList("InviteFacebookFriends");
+
+    // Loading until the login has brought the friends.
+    EXPECT_TRUE(Sees("TeamInviteLoading"));
+    ASSERT_TRUE(EventuallySees("Maja Lindqvist"));
+    Tap("Maja Lindqvist");
+    ASSERT_TRUE(Eventually([] { return !TeamInviteFriendsController::Get().Rows().empty(); }));
+    Wait(1s);
+    EXPECT_FALSE(Sees("TeamInviteLoading"));
+    Screenshot("team-invite-facebook");
+    const auto& rows = TeamInviteFriendsController::Get().Rows();
+    const auto playing = std::ranges::find_if(rows, [](const auto& row) { return row.cellType == VorlexFriendCell; });
+    const auto notPlaying =
+        std::ranges::find_if(rows, [](const auto& row) { return row.cellType == FacebookFriendCell; });
+    ASSERT_NE(playing, rows.end());
+    ASSERT_NE(notPlaying, rows.end());
+    EXPECT_EQ(rows.front().name, "Friends playing Tembit");
+    // A friend who plays may be asked in from here even when in another team.
+    EXPECT_FALSE(playing->alreadyInTeam);
+
+    // One app request that names the team, and no second one.
+    const int row = int(notPlaying - rows.begin());
+    auto* table = Find<Engine::Table>("TeamInviteTable");
+    table->ScrollToRow(row);
+    Wait(0.5s);
+    Tap(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction"));
+    ASSERT_TRUE(EventuallySees("Answer as if sent"));
+    const QString data = QString(R"(Data: {"teamplay":true,"teamId":%1})").arg(TeamplayMethods::team()->teamId);
+    EXPECT_TRUE(std::ranges::any_of(TextsInView(), [&](const QString& text) { return text.endsWith(data); }))
+        << TextsInView().join(" | ").toStdString();
+    Tap("Answer as if sent");
+    Wait(1s);
+    EXPECT_TRUE(TeamInviteFriendsController::Get().Rows()[std::size_t(row)].alreadyInvited);
+    EXPECT_EQ(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction")->property("interactable"), false);
+    Tap(table->CellForRow(row)->Item()->findChild<QQuickItem*>("PersonAction"));
+    EXPECT_FALSE(EventuallySees("Answer as if sent", 2s));
 }
 
 } // namespace

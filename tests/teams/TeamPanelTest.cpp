@@ -1,6 +1,8 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "teams/team/TeamInfoController.h"
+#include "teams/team/TeamInfoViewController.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/SceneTest.h"
 
 namespace Vorlex {
@@ -108,6 +110,21 @@ TEST_F(TeamPanel, ScoresFollowTheLeaguesCopyByNameAndLeaveTheRest)
     EXPECT_EQ(panel->Slots()[0]->Member()->stats.score, 0);
     EXPECT_EQ(panel->Slots()[1]->Member()->stats.score, 40);
     EXPECT_EQ(panel->Slots()[2]->GetState(), State::Vacant);
+}
+
+using TeamPopup = Journey;
+
+TEST_F(TeamPopup, AFailedLeagueReadEndsTheLoadingAndSaysSo)
+{
+    using namespace std::chrono_literals;
+    LaunchAsNewPlayer();
+    ASSERT_TRUE(Reaches("MainView"));
+    Team team = *TeamOf(5, 100, 2);
+    team.leagueId = 987654; // No such league.
+    TeamInfoViewController::Open(team, false);
+    ASSERT_TRUE(EventuallySees("Connection error"));
+    EXPECT_FALSE(Sees("TeamPanelSpinner"));
+    EXPECT_EQ(TopScreen(), "TeamInfoView");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "framework/effects/ParticleBurst.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "teams/games/TeamGameWonPopup.h"
 #include "tests/journeys/Journey.h"
@@ -44,6 +45,12 @@ TEST_F(TeamResultPopup, AVictoryPaysOnceAndADefeatHasNothingToClaim)
         if (opening == 0)
             Screenshot("team-result-win");
         Tap("ClaimWinnings");
+        if (opening == 0) {
+            // The player's share flies off in chips.
+            Wait(0.3s);
+            EXPECT_TRUE(Find<Framewell::ParticleBurst>("ClaimedBurst")->IsPlaying());
+            Screenshot("team-result-claim");
+        }
         Wait(2s);
         if (TopScreen() == "TeamGameWonPopup")
             Tap("CloseWin");

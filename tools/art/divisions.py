@@ -43,3 +43,9 @@ def trophy(division):
     pips = "".join(_star(50 + 10 * (i - (division - 1) / 2), 87, 3.4, metal) for i in range(division))
     plinth = rect(26, 78, 48, 17, NAVY, 4, stroke=darker(metal), stroke_width=2)
     return scaled(cup(metal, handles=division > 1), 0.76 + 0.06 * division, 50, 79) + plinth + pips
+
+
+def backdrop():
+    """A faint scatter of stars that tiles side by side, for the background that drifts behind a new division."""
+    stars = [(25, 27, 11), (75, 73, 11), (76, 24, 5), (24, 76, 5), (50, 50, 3)]
+    return "".join(rounded(outline_of(star(x, y, radius)), CREAM, 0.8) for x, y, radius in stars)

@@ -38,6 +38,7 @@ def square_pictures():
     for division in range(1, len(divisions.METALS) + 1):
         yield f"Divisions/logo_{division}", divisions.logo(division)
         yield f"Divisions/trophy_{division}", divisions.trophy(division)
+    yield "Divisions/backdrop", divisions.backdrop()
     for name, picture in icons.PICTURES.items():
         yield f"Icons/{name}", picture
     for name, picture in features.PICTURES.items():

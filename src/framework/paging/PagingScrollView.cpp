@@ -54,7 +54,9 @@ void PagingScrollView::PointerUp(QPointF position)
 
     if (m_pages > 0 && (m_horizontal || m_vertical)) {
         const bool isSwipe = distance > kSwipeVelocity * (Engine::Clock::Time() - m_startTime).count();
-        m_currentPage = isSwipe ? Clamped(m_currentPage + (Axis().Along(position - m_startMouse) < 0 ? 1 : -1))
+        // A swipe across the pages, with no share along them, keeps the page.
+        const qreal along = Axis().Along(position - m_startMouse);
+        m_currentPage = isSwipe ? Clamped(m_currentPage - int(along > 0) + int(along < 0))
                                 : RoundHalfToEven(Axis().Position() / m_pageSize);
     }
     ShowCurrentPage(true);

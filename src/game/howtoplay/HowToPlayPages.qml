@@ -28,7 +28,7 @@ Pager {
         title: "HOWTO_BONUS_TITLE"
         text: "HOWTO_BONUS_TEXT"
 
-        SampleTiles { letters: "WORD"; columns: 2; pitch: 150; bonuses: ({ 0: "2L", 1: "3L", 2: "2W", 3: "3W" }) }
+        SampleTiles { letters: "WORD"; columns: 2; pitch: 150; bonuses: ({ 0: "TILE_DOUBLE_LETTER", 1: "TILE_TRIPLE_LETTER", 2: "TILE_DOUBLE_WORD", 3: "TILE_TRIPLE_WORD" }) }
     }
     ExplainerPage {
         pager: root

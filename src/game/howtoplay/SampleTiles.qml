@@ -10,6 +10,7 @@ Item {
     property int columns: 4
     property int pitch: 116
     property var path: []
+    /// Tile index to the key of its bonus label, e.g. "TILE_DOUBLE_WORD".
     property var bonuses: ({})
 
     function centreOf(tile) { return Qt.point((tile % columns + 0.5) * pitch, (Math.floor(tile / columns) + 0.5) * pitch) }
@@ -60,7 +61,7 @@ Item {
                 visible: tile.bonus !== ""
                 text: tile.bonus
                 textColor: Theme.text
-                color: ({ "2L": Theme.good, "3L": Theme.second, "2W": Theme.violet })[tile.bonus] || Theme.bad
+                color: ({ "TILE_DOUBLE_LETTER": Theme.good, "TILE_TRIPLE_LETTER": Theme.second, "TILE_DOUBLE_WORD": Theme.violet })[tile.bonus] || Theme.bad
             }
         }
     }

@@ -27,6 +27,7 @@ AppScreen {
     }
 
     Column {
+        id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
         spacing: Theme.gap
 
@@ -71,8 +72,14 @@ AppScreen {
             SectionTitle { anchors.fill: parent; centered: true; text: "TOTAL" }
             Label { id: theirTotal; objectName: "OpponentTotal"; anchors { right: parent.right; rightMargin: 28 } height: parent.height; font: Theme.figure }
         }
-        // The boosters of the next round on either side of Play.
+        // The boosters of the next round on either side of Play. Before the last round only the time booster is on
+        // offer: it and Play then sit together in the middle.
         Item {
+            id: boosterRow
+
+            readonly property int slot: 150
+            readonly property real shift: teamHelpButton.visible ? 0 : (slot + Theme.gap) / 2
+
             width: parent.width
             height: 188
 
@@ -84,7 +91,8 @@ AppScreen {
                 BoosterButton {
                     id: timeButton
                     objectName: "TimeBoosterButton"
-                    width: 150
+                    x: boosterRow.shift
+                    width: boosterRow.slot
                     height: parent.height
                     boosterName: "TeamPlayBoostExtraTime"
                     popup: boosterPopup.controller
@@ -95,7 +103,7 @@ AppScreen {
                     id: teamHelpButton
                     objectName: "TeamHelpBoosterButton"
                     anchors.right: parent.right
-                    width: 150
+                    width: boosterRow.slot
                     height: parent.height
                     boosterName: "TeamPlayBoostTeamHelp"
                     popup: boosterPopup.controller
@@ -103,10 +111,14 @@ AppScreen {
                     icon: "Art/Features/team"
                     rotate: true
                 }
+                // A team without other members has nobody to help: the button says so.
+                BoosterNoTeamPopup { teamGameSummaryController: summary; _teamHelpButton: teamHelpButton }
             }
             Column {
                 id: playButtons
-                anchors { left: parent.left; right: parent.right; margins: 150 + Theme.gap; verticalCenter: parent.verticalCenter }
+                x: boosterRow.slot + Theme.gap + boosterRow.shift
+                width: parent.width - 2 * (boosterRow.slot + Theme.gap)
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.gap
 
                 Button { objectName: "PlayTeamRound"; width: parent.width; kind: Button.Primary; text: "Play"; onClicked: summary.Play() }
@@ -115,6 +127,12 @@ AppScreen {
             Button { id: continueButton; objectName: "ContinueTeamGame"; anchors.centerIn: parent; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; visible: false; onClicked: summary.OnContinueClicked() }
         }
     }
-    // Over the rounds, just above the buttons.
-    BoosterPopup { id: boosterPopup; panelY: 640 }
+    // Just above the booster buttons, pointing down at the one it is open for; Play stays in view.
+    BoosterPopup {
+        id: boosterPopup
+        compact: true
+        pointsDown: true
+        panelWidth: 480
+        panelY: content.y + boosterRow.y - panelHeight - Theme.margin - Theme.gap
+    }
 }

@@ -44,12 +44,18 @@ void ActivateBoosterPopup::Initialize(BoosterABButton* btn, bool rotate)
     if (m_boosterButton && m_boosterButton != btn)
         m_boosterButton->UpdateView();
     m_boosterButton = btn;
+    emit targetChanged();
     if (m_panelBG)
         m_panelBG->setProperty("mirrored", rotate);
     if (IsActiveAndEnabled()) {
         UpdateInkPrice();
         UpdateRewardedPrice();
     }
+}
+
+QQuickItem* ActivateBoosterPopup::Target() const
+{
+    return m_boosterButton ? m_boosterButton->GetButton() : nullptr;
 }
 
 void ActivateBoosterPopup::OnEnable()

@@ -21,6 +21,8 @@ class ActivateBoosterPopup : public Engine::Behaviour {
     Q_PROPERTY(Engine::Label* inkPrice MEMBER m_inkPrice)
     Q_PROPERTY(Engine::Label* rewardedPrice MEMBER m_rewardedPrice)
     Q_PROPERTY(Vorlex::ProductButton* rewardedVideoButton MEMBER m_rewardedVideoButton)
+    /// The button that the popup was opened for, for the panel to point at.
+    Q_PROPERTY(QQuickItem* target READ Target NOTIFY targetChanged)
 
 public:
     void Initialize(BoosterABButton* btn, bool rotate);
@@ -35,6 +37,10 @@ public:
     void OnLoaded(const std::optional<QString>& msg);
 
     [[nodiscard]] BoosterABButton* boosterButton() const { return m_boosterButton; }
+    [[nodiscard]] QQuickItem* Target() const;
+
+signals:
+    void targetChanged();
 
 protected:
     void OnEnable() override;

@@ -65,13 +65,13 @@ Tappable {
     Badge {
         id: flair
         objectName: root.objectName + "Flair"
-        anchors { right: parent.right; top: parent.top; margins: -Theme.gap }
+        anchors { right: parent.right; top: parent.top; margins: Theme.edge }
         visible: false
         text: "BOOSTER_FREE_FLAIR"
     }
     Rectangle {
         id: check
-        anchors { right: parent.right; top: parent.top; margins: -Theme.gap }
+        anchors { right: parent.right; top: parent.top; margins: Theme.edge }
         width: 56
         height: 56
         radius: 28

@@ -29,13 +29,13 @@ bool PeopleLists::IsInvited(qint64 userId)
 }
 
 void PeopleLists::AskToInvite(Framewell::VorlexViewController& view, const Vantorra::VorlexUser& user,
-                              Engine::Callback<qint64> onConfirm)
+                              Engine::Callback<qint64> onConfirm, const char* question)
 {
-    Framewell::MessageChoiceAlertData question(Localize("Invite X to a game?", user.usernameStripped().value_or("")),
-                                               {}, Localize("Invite"), Localize("Cancel"));
+    Framewell::MessageChoiceAlertData alert(Localize(question, user.usernameStripped().value_or("")), {},
+                                            Localize("Invite"), Localize("Cancel"));
     const qint64 userId = user.userId;
-    question.OnConfirm = Engine::Callback<>::Unowned([onConfirm, userId] { onConfirm(userId); });
-    view.ShowPopup(question);
+    alert.OnConfirm = Engine::Callback<>::Unowned([onConfirm, userId] { onConfirm(userId); });
+    view.ShowPopup(alert);
 }
 
 void PeopleLists::ShowListState(QQuickItem* spinner, QQuickItem* emptyState, bool isLoading, bool isEmpty)

@@ -25,10 +25,10 @@ public:
     /// Whether a game request to that person waits in the cached requests.
     [[nodiscard]] static bool IsInvited(qint64 userId);
 
-    /// Asks whether to invite the person to a game, and calls `onConfirm` with their id when the player agrees.
-    /// The id, not the row: the list may be rebuilt while the question is open.
+    /// Asks whether to invite the person to a game, or with `question` to whatever it names, and calls `onConfirm`
+    /// with their id when the player agrees. The id, not the row: the list may be rebuilt while the question is open.
     static void AskToInvite(Framewell::VorlexViewController& view, const Vantorra::VorlexUser& user,
-                            Engine::Callback<qint64> onConfirm);
+                            Engine::Callback<qint64> onConfirm, const char* question = "Invite X to a game?");
 
     /// The spinner turns while the list loads; the empty state shows once it has loaded with nobody in it. Either
     /// may be null.

@@ -2,6 +2,7 @@
 
 #include "framework/effects/AnimateLabel.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/offers/ModalNavigationController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "platform/engine/scene/Scene.h"
@@ -90,6 +91,76 @@ void ChipCounter::OnChipWalletUpdated(const ChipWallet& wallet)
         roll->Animate(wallet->amount, shown, Engine::Seconds(0.4));
     else
         m_chipText->SetText(QString::number(wallet->amount));
+}
+
+void ChipPackController::SetProductInfo(const ProductPtr& product, const QString& amount, const QString& description,
+                                        const QString& icon)
+{
+    m_product = product;
+    if (m_amountText)
+        m_amountText->SetText(amount);
+    if (m_descriptionText)
+        m_descriptionText->SetText(description);
+    if (m_iconImage)
+        m_iconImage->SetSource(icon);
+    if (!m_buyButton)
+        return;
+    m_buyButton->SetToProduct(product, true, false, true);
+    m_buyButton->productPurchased.Unsubscribe(this);
+    m_buyButton->productPurchased.Subscribe(this, &ChipPackController::ProductPurchased);
+}
+
+void ChipPackController::ProductPurchased(const ProductPtr& bought)
+{
+    productPurchased.Raise(bought);
+    // In the offer of more chips, a pack bought is the offer taken.
+    if (auto* offers = Framewell::ModalNavigationController::Find(); m_inOffer && offers)
+        offers->Pop();
+}
+
+void ChipPackController::SetStyle(const QString& background, int height)
+{
+    if (m_background)
+        m_background->setProperty("style", background);
+    Item()->setHeight(height);
+}
+
+void ChipPackController::SetAsNormal()
+{
+    SetStyle(normalCellBackground, heightNormalCell);
+}
+
+void ChipPackController::SetAsBottom()
+{
+    SetStyle(bottomCellBackground, heightBottomCell);
+}
+
+void ChipPackController::Initialize(const Framewell::CellConfig& config)
+{
+    m_inOffer = true;
+    if (m_buyButton && m_buyButton->GetButton())
+        m_buyButton->GetButton()->setObjectName("Buy" + config.name);
+    SetAsNormal();
+    const auto product = CommerceMethods::GetProductWithName(config.name);
+    if (!product)
+        return;
+    const qint64 amount = product->walletAmount ? product->walletAmount->amount : 0;
+    SetProductInfo(product, Localize(config.description1, amount), Localize(config.description2), config.icon);
+}
+
+void ChipPackController::Start()
+{
+    // The rows of an offer are all there once the first of them starts.
+    const QList<QQuickItem*> siblings =
+        Item()->parentItem() ? Item()->parentItem()->childItems() : QList<QQuickItem*>{};
+    const auto after = std::find(siblings.begin(), siblings.end(), Item());
+    if (after == siblings.end())
+        return;
+    const bool last = std::none_of(std::next(after), siblings.end(), [](QQuickItem* sibling) {
+        return Engine::GetComponent<ChipPackController>(sibling) != nullptr;
+    });
+    if (last)
+        SetAsBottom();
 }
 
 } // namespace Vorlex

@@ -20,6 +20,9 @@ ModalScreen {
         claimedAmountText: claimed
         chipsAmountGained: claimed
         particlesTarget: target
+        claimedParticles: claimedBurst
+        chipParticlesUser: playerBurst
+        chipParticlesTeam: teamBurst
         userImage: face.userImage
         teamname: teamName
         teamIcon: shirt
@@ -30,6 +33,13 @@ ModalScreen {
         claimButtonText: claim.label
         defeatText: defeatBody
         drawText: drawBody
+    }
+
+    // A chip as it flies off a share.
+    Component {
+        id: chip
+
+        Icon { name: "toll"; size: 34; color: Theme.highlight }
     }
 
     Sheet {
@@ -58,6 +68,7 @@ ModalScreen {
                     Label { id: teamName; anchors.horizontalCenter: parent.horizontalCenter; width: 200; font: Theme.detailStrong; centered: true; shrinks: true }
                     Label { id: teamShare; objectName: "TeamShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
                 }
+                Item { anchors.centerIn: parent; ParticleBurst { id: teamBurst; count: 14; speed: 700; particleTemplate: chip } }
             }
             Card {
                 Layout.fillWidth: true
@@ -72,6 +83,7 @@ ModalScreen {
                     Label { anchors.horizontalCenter: parent.horizontalCenter; font: Theme.detailStrong; text: "TEAM_GAME_WON_POPUP_YOU" }
                     Label { id: playerShare; objectName: "PlayerShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
                 }
+                Item { anchors.centerIn: parent; ParticleBurst { id: playerBurst; count: 14; speed: 700; particleTemplate: chip } }
             }
         }
         Item {
@@ -81,6 +93,7 @@ ModalScreen {
 
             Button { id: claim; objectName: "ClaimWinnings"; width: parent.width; kind: Button.Primary; visible: false; onClicked: popup.ClaimPressed() }
             Label { id: claimed; objectName: "ClaimedAmount"; anchors.centerIn: parent; font: Theme.figure; color: Theme.highlight; visible: false }
+            Item { objectName: "ClaimedBurst"; anchors.centerIn: parent; ParticleBurst { id: claimedBurst; count: 24; particleTemplate: chip } }
         }
     }
 

@@ -100,8 +100,17 @@ void TeamGameWonPopup::SetDraw(const TeamGame& teamGame)
         m_drawText->SetText(Localize("TEAM_GAME_DRAW_DESCRIPTION_POPUP_VICTORY", betAmount));
 }
 
+void TeamGameWonPopup::Play(Framewell::ParticleBurst* particles)
+{
+    if (particles)
+        particles->Play();
+}
+
 void TeamGameWonPopup::OnWillShow()
 {
+    for (Framewell::ParticleBurst* particles : {m_claimedParticles, m_chipParticlesUser, m_chipParticlesTeam})
+        if (particles)
+            particles->Stop();
     SetActive(m_claimButton, false);
     CustomActivate(m_splittingWinningsText, true);
     SetActive(m_claimedAmountText, false);
@@ -132,6 +141,7 @@ void TeamGameWonPopup::Roll(Engine::Label* label, qint64 from, qint64 to, double
 void TeamGameWonPopup::AnimateSplittingTeam()
 {
     const TeamWinnings split = TeamWinnings::For(betAmount, odds);
+    Play(m_chipParticlesTeam);
     Roll(m_teamEarningAmount, 0, split.team, 1.5);
     Roll(m_totalEarningAmount, split.total, split.player, 1.5);
     Invoke(&TeamGameWonPopup::AnimateSplittingUser, kStep);
@@ -139,6 +149,7 @@ void TeamGameWonPopup::AnimateSplittingTeam()
 
 void TeamGameWonPopup::AnimateSplittingUser()
 {
+    Play(m_chipParticlesUser);
     _userWinnings = TeamWinnings::For(betAmount, odds).player;
     Roll(m_userEarningAmount, 0, _userWinnings, 1.5);
     Roll(m_totalEarningAmount, _userWinnings, 0, 1.5);
@@ -167,6 +178,7 @@ void TeamGameWonPopup::ClaimPressed()
     if (m_claimButtonText)
         m_claimButtonText->SetText(Localize("TEAM_GAME_WON_POPUP_CLAIMING"));
     Roll(m_totalEarningAmount, _userWinnings, 0, 2);
+    Play(m_claimedParticles);
     if (m_chipsAmountGained && m_particlesTarget)
         m_chipsAmountGained->setPosition(m_chipsAmountGained->parentItem()->mapFromItem(m_particlesTarget, {}));
     if (m_claimedAmountText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/pictures/ToggleUserImage.h"
+#include "framework/effects/ParticleBurst.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/teams/TeamGame.h"
 #include "platform/engine/controls/Button.h"
@@ -31,6 +32,9 @@ class TeamGameWonPopup : public Framewell::ScreenController, public Engine::Role
     Q_PROPERTY(Engine::Label* claimedAmountText MEMBER m_claimedAmountText)
     Q_PROPERTY(QQuickItem* chipsAmountGained MEMBER m_chipsAmountGained)
     Q_PROPERTY(QQuickItem* particlesTarget MEMBER m_particlesTarget)
+    Q_PROPERTY(Framewell::ParticleBurst* claimedParticles MEMBER m_claimedParticles)
+    Q_PROPERTY(Framewell::ParticleBurst* chipParticlesUser MEMBER m_chipParticlesUser)
+    Q_PROPERTY(Framewell::ParticleBurst* chipParticlesTeam MEMBER m_chipParticlesTeam)
     Q_PROPERTY(Vorlex::ToggleUserImage* userImage MEMBER m_userImage)
     Q_PROPERTY(Engine::Label* teamname MEMBER m_teamname)
     Q_PROPERTY(Engine::Picture* teamIcon MEMBER m_teamIcon)
@@ -73,6 +77,7 @@ private:
     void AnimateSplittingUser();
     void SplittingFinished();
     void ClaimFinished();
+    static void Play(Framewell::ParticleBurst* particles);
 
     QQuickItem* m_winPopup = nullptr;
     QQuickItem* m_defeatPopup = nullptr;
@@ -81,6 +86,9 @@ private:
     Engine::Label* m_claimedAmountText = nullptr;
     QQuickItem* m_chipsAmountGained = nullptr;
     QQuickItem* m_particlesTarget = nullptr;
+    Framewell::ParticleBurst* m_claimedParticles = nullptr;
+    Framewell::ParticleBurst* m_chipParticlesUser = nullptr;
+    Framewell::ParticleBurst* m_chipParticlesTeam = nullptr;
     ToggleUserImage* m_userImage = nullptr;
     Engine::Label* m_teamname = nullptr;
     Engine::Picture* m_teamIcon = nullptr;

@@ -16,7 +16,40 @@ using Engine::SetActive;
 using Framewell::LocalizationManager;
 using Framewell::Localize;
 
-// A row
+// A pulsing row
+
+double LeaguePulseRow::PulseWeight(double time, double length)
+{
+    if (length <= 0)
+        return 0;
+    const double cycle = std::fmod(time, 2 * length);
+    return std::min(1.0, cycle <= length ? cycle : 2 * length - cycle);
+}
+
+void LeaguePulseRow::SetPlace(int position, bool pulsing)
+{
+    m_isPulsing = pulsing;
+    const bool odd = position % 2 == 1;
+    m_color1 = odd ? colorBGLight : colorBGDark;
+    m_color2 = odd ? colorBGLightPulse : colorBGDarkPulse;
+    if (m_background)
+        m_background->setProperty("color", m_color1);
+}
+
+void LeaguePulseRow::Update()
+{
+    if (!m_isPulsing || !m_background)
+        return;
+    const double t = PulseWeight(Engine::Clock::Time().count(), m_pulseLength);
+    const auto blend = [t](double from, double to) { return from + (to - from) * t; };
+    m_background->setProperty("color",
+                              QColor::fromRgbF(float(blend(m_color1.redF(), m_color2.redF())),
+                                               float(blend(m_color1.greenF(), m_color2.greenF())),
+                                               float(blend(m_color1.blueF(), m_color2.blueF())),
+                                               float(blend(m_color1.alphaF(), m_color2.alphaF()))));
+}
+
+// A team's row
 
 void TeamLeagueCellController::SetCellData(int position, const std::shared_ptr<Team>& shown)
 {
@@ -30,27 +63,7 @@ void TeamLeagueCellController::SetCellData(int position, const std::shared_ptr<T
     if (m_avatar)
         m_avatar->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team ? team->icon : 0));
     const auto mine = TeamplayMethods::team();
-    m_isPulsing = team && mine && team->teamId == mine->teamId;
-    const bool odd = position % 2 == 1;
-    m_color1 = odd ? colorBGLight : colorBGDark;
-    m_color2 = odd ? colorBGLightPulse : colorBGDarkPulse;
-    if (m_background)
-        m_background->setProperty("color", m_color1);
-}
-
-void TeamLeagueCellController::Update()
-{
-    if (!m_isPulsing || !m_background || m_pulseLength <= 0)
-        return;
-    // Back and forth between the two colours.
-    const double cycle = std::fmod(Engine::Clock::Time().count(), 2 * m_pulseLength);
-    const double t = std::min(1.0, cycle <= m_pulseLength ? cycle : 2 * m_pulseLength - cycle);
-    const auto blend = [t](double from, double to) { return from + (to - from) * t; };
-    m_background->setProperty("color",
-                              QColor::fromRgbF(float(blend(m_color1.redF(), m_color2.redF())),
-                                               float(blend(m_color1.greenF(), m_color2.greenF())),
-                                               float(blend(m_color1.blueF(), m_color2.blueF())),
-                                               float(blend(m_color1.alphaF(), m_color2.alphaF()))));
+    SetPlace(position, team && mine && team->teamId == mine->teamId);
 }
 
 void TeamLeagueCellController::OnClick()

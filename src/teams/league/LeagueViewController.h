@@ -9,26 +9,24 @@
 
 namespace Vorlex {
 
-/// A team's row of a league table; the player's own team pulses.
-class TeamLeagueCellController : public Engine::Behaviour {
+/// A row of a league's table whose background pulses between two colours while it is the player's own; odd places
+/// are light, even places dark.
+class LeaguePulseRow : public Engine::Behaviour {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(QColor colorBGLight MEMBER colorBGLight)
     Q_PROPERTY(QColor colorBGDark MEMBER colorBGDark)
     Q_PROPERTY(QColor colorBGLightPulse MEMBER colorBGLightPulse)
     Q_PROPERTY(QColor colorBGDarkPulse MEMBER colorBGDarkPulse)
     Q_PROPERTY(double pulseLength MEMBER m_pulseLength)
-    Q_PROPERTY(Engine::Label* position MEMBER m_position)
-    Q_PROPERTY(Engine::Label* teamName MEMBER m_teamName)
-    Q_PROPERTY(Engine::Label* score MEMBER m_score)
-    Q_PROPERTY(Engine::Picture* avatar MEMBER m_avatar)
     Q_PROPERTY(QQuickItem* background MEMBER m_background)
 
 public:
-    void SetCellData(int position, const std::shared_ptr<Vantorra::Team>& team);
-    Q_INVOKABLE void OnClick();
-
     [[nodiscard]] bool IsPulsing() const { return m_isPulsing; }
+
+    /// The weight of the pulse colour `time` seconds in: the time folded back and forth between 0 and `length`, and
+    /// at most 1.
+    [[nodiscard]] static double PulseWeight(double time, double length);
 
     QColor colorBGLight;
     QColor colorBGDark;
@@ -36,20 +34,37 @@ public:
     QColor colorBGDarkPulse;
 
 protected:
+    void SetPlace(int position, bool pulsing);
     void Update() override;
 
 private:
     double m_pulseLength = 1;
+    QQuickItem* m_background = nullptr;
+    bool m_isPulsing = false;
+    QColor m_color1;
+    QColor m_color2;
+};
+
+/// A team's row of a league table; the player's own team pulses.
+class TeamLeagueCellController : public Vorlex::LeaguePulseRow {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::Label* position MEMBER m_position)
+    Q_PROPERTY(Engine::Label* teamName MEMBER m_teamName)
+    Q_PROPERTY(Engine::Label* score MEMBER m_score)
+    Q_PROPERTY(Engine::Picture* avatar MEMBER m_avatar)
+
+public:
+    void SetCellData(int position, const std::shared_ptr<Vantorra::Team>& team);
+    Q_INVOKABLE void OnClick();
+
+private:
     Engine::Label* m_position = nullptr;
     Engine::Label* m_teamName = nullptr;
     Engine::Label* m_score = nullptr;
     Engine::Picture* m_avatar = nullptr;
-    QQuickItem* m_background = nullptr;
 
     std::shared_ptr<Vantorra::Team> team;
-    bool m_isPulsing = false;
-    QColor m_color1;
-    QColor m_color2;
 };
 
 /// The league tab of the team hub: the division, its reward, the team's place and day, and the table.

@@ -16,7 +16,9 @@ Tappable {
         id: row
         colorBGLight: Theme.card
         colorBGDark: Theme.cardMuted
-        colorBGPlayer: Theme.second
+        colorBGLightPulse: Theme.second
+        colorBGDarkPulse: Theme.second
+        pulseLength: 0.8
         position: place
         teamName: name
         score: points

@@ -18,6 +18,8 @@ class TeamPromoteDemotePopup : public Framewell::ScreenController, public Engine
     Q_PROPERTY(Engine::Label* returnText MEMBER m_returnText)
     Q_PROPERTY(Engine::Label* motivationText MEMBER m_motivationText)
     Q_PROPERTY(Engine::Label* congratulationText MEMBER m_congratulationText)
+    Q_PROPERTY(QQuickItem* leagueBackgroundRawImage MEMBER m_leagueBackgroundRawImage)
+    Q_PROPERTY(float targetBackgroundScrollSpeed MEMBER targetBackgroundScrollSpeed)
 
 public:
     /// Shows the notice when one is due.
@@ -27,8 +29,15 @@ public:
     [[nodiscard]] bool ShouldShowPopup() const { return m_didPromoteDemote; }
     Q_INVOKABLE void CloseDialog();
 
+    [[nodiscard]] float BackgroundScrollSpeed() const { return m_backgroundScrollSpeed; }
+
+    /// The background drifts sideways at up to this many widths of its picture a second.
+    float targetBackgroundScrollSpeed = 0.01F;
+
 protected:
+    void OnWillShow() override;
     void OnShown() override { m_didPromoteDemote = false; }
+    void Update() override;
 
 private:
     void SetupWithTeamLeague(const Vantorra::TeamLeague& archivedTeamLeague);
@@ -40,7 +49,10 @@ private:
     Engine::Label* m_returnText = nullptr;
     Engine::Label* m_motivationText = nullptr;
     Engine::Label* m_congratulationText = nullptr;
+    QQuickItem* m_leagueBackgroundRawImage = nullptr;
     bool m_didPromoteDemote = false;
+    bool m_shouldScrollBackground = false;
+    float m_backgroundScrollSpeed = 0;
 };
 
 } // namespace Vorlex

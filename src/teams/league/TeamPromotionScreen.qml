@@ -19,6 +19,7 @@ ModalScreen {
         returnText: subtitle
         motivationText: blurb
         congratulationText: congratulation
+        leagueBackgroundRawImage: backdrop
     }
 
     Sheet {
@@ -38,6 +39,16 @@ ModalScreen {
                 GradientStop { position: 1; color: band.bottomColor }
             }
 
+            // A field of stars that drifts sideways behind the new division.
+            TiledPicture {
+                id: backdrop
+                objectName: "PromotionBackdrop"
+                anchors { fill: parent; topMargin: Theme.radius / 2; bottomMargin: Theme.radius / 2 }
+                source: "Art/Divisions/backdrop"
+                uvWidth: 5
+                uvHeight: height / (width / uvWidth)
+                opacity: 0.16
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.margin

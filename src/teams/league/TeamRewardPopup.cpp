@@ -9,6 +9,7 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/time/Clock.h"
 #include "teams/league/LeagueViewController.h"
 #include "teams/league/TeamPromoteDemotePopup.h"
 #include "teams/team/TeamMemberInfoController.h"
@@ -68,9 +69,7 @@ void TeamMemberCellController::SetCellData(int position, const TeamMember& membe
     if (m_avatar)
         m_avatar->SetImage(member.user);
     const auto player = UserMethods::Player();
-    const bool isPlayer = player && member.Is(player->userId);
-    if (m_background)
-        m_background->setProperty("color", isPlayer ? colorBGPlayer : position % 2 == 1 ? colorBGLight : colorBGDark);
+    SetPlace(position, player && member.Is(player->userId));
 }
 
 void TeamMemberCellController::OnClick()
@@ -105,8 +104,12 @@ void TeamRewardPopup::SetupWithTeamLeague(const std::shared_ptr<TeamLeague>& lea
     m_coinsGained = kDefaultCoins;
     if (!league)
         return;
-    if (const auto* resources = AvatarFlagResources::Instance(); resources && m_leagueBackgroundGradient)
-        resources->SetGradientToDivision(m_leagueBackgroundGradient, league->division);
+    if (const auto* resources = AvatarFlagResources::Instance()) {
+        if (m_glowBackground)
+            resources->SetColorToDivision(m_glowBackground, league->division, 0.5F);
+        if (m_leagueBackgroundGradient)
+            resources->SetGradientToDivision(m_leagueBackgroundGradient, league->division);
+    }
     if (m_leagueLogoImage)
         m_leagueLogoImage->SetSource(AvatarFlagResources::GetLeagueLogo(league->division));
     if (m_leagueTrophyImage)
@@ -150,6 +153,9 @@ void TeamRewardPopup::SetupWithTeamLeague(const std::shared_ptr<TeamLeague>& lea
 void TeamRewardPopup::OnWillShow()
 {
     m_claiming = false;
+    Engine::SetAsLastSibling(View()->Item());
+    if (m_coinParticles)
+        m_coinParticles->Stop();
     if (m_earningAmount)
         m_earningAmount->SetText(QString::number(m_coinsGained));
     SetActive(m_teamTable, true);
@@ -166,10 +172,47 @@ void TeamRewardPopup::OnShown()
         m_claimButtonText->SetText(Localize(claimed ? "TEAM_GAME_WON_POPUP_CLAIMED" : "TOURNAMENT_CLAIM_PRICE_BUTTON"));
 }
 
+Engine::AnimationPlayer* TeamRewardPopup::TransitionPlayer() const
+{
+    return m_transitionAnimation ? m_transitionAnimation : Engine::GetComponent<Engine::AnimationPlayer>(Item());
+}
+
+Engine::Clip* TeamRewardPopup::TransitionClip() const
+{
+    const auto* player = TransitionPlayer();
+    return player ? player->Find(kTransitionClip) : nullptr;
+}
+
 void TeamRewardPopup::ContinueFromTeamRanking()
 {
-    SetActive(m_teamTable, false);
     SetActive(m_memberTable, true);
+    auto* player = TransitionPlayer();
+    Engine::Clip* clip = TransitionClip();
+    if (!player || !clip) {
+        SetActive(m_teamTable, false);
+        return;
+    }
+    player->Play(clip);
+    StartRoutine(SendBehindOnceTransitionEnds());
+}
+
+Engine::Routine TeamRewardPopup::SendBehindOnceTransitionEnds()
+{
+    auto* player = TransitionPlayer();
+    co_await Engine::Until([player] { return !player->IsPlaying(); });
+    // The table of teams has gone; the member popup opened from a row must come in front.
+    SetActive(m_teamTable, false);
+    Engine::SetAsFirstSibling(View()->Item());
+}
+
+void TeamRewardPopup::OnHidden()
+{
+    // The next showing begins with the table of teams.
+    if (Engine::Clip* clip = TransitionClip()) {
+        TransitionPlayer()->Stop();
+        clip->time = {};
+        clip->Sample();
+    }
 }
 
 void TeamRewardPopup::ClaimPressed()
@@ -181,6 +224,8 @@ void TeamRewardPopup::ClaimPressed()
     if (m_earningAmount)
         if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_earningAmount))
             roll->Animate(0, m_coinsGained, Seconds(2));
+    if (m_coinParticles)
+        m_coinParticles->Play();
     Invoke(&TeamRewardPopup::AddCoinsLocally, Seconds(2));
     Invoke(&TeamRewardPopup::ClaimFinished, Seconds(3));
 }
@@ -246,6 +291,24 @@ void TeamPromoteDemotePopup::SetupWithTeamLeague(const TeamLeague& archivedTeamL
         m_returnText->SetText(Localize(promoted ? "TEAM_PROMOTE_SUB_TITLE" : "TEAM_DEMOTE_SUB_TITLE"));
     if (m_motivationText)
         m_motivationText->SetText(Localize(promoted ? "TEAM_PROMOTE_BLURB" : "TEAM_DEMOTE_BLURB"));
+}
+
+void TeamPromoteDemotePopup::OnWillShow()
+{
+    m_shouldScrollBackground = true;
+    m_backgroundScrollSpeed = 0;
+}
+
+void TeamPromoteDemotePopup::Update()
+{
+    const float step = float(Engine::Clock::DeltaTime().count());
+    const float target = m_shouldScrollBackground ? targetBackgroundScrollSpeed : 0;
+    m_backgroundScrollSpeed += (target - m_backgroundScrollSpeed) * std::min(1.0F, 3 * step);
+    if (m_backgroundScrollSpeed <= 0 || !m_leagueBackgroundRawImage)
+        return;
+    // The texture rectangle slides; the picture repeats, so only the part after the point counts.
+    const double offset = m_leagueBackgroundRawImage->property("uvX").toDouble();
+    m_leagueBackgroundRawImage->setProperty("uvX", std::fmod(offset + m_backgroundScrollSpeed * step, 1.0));
 }
 
 void TeamPromoteDemotePopup::CloseDialog()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "account/pictures/ToggleUserImage.h"
+#include "framework/effects/ParticleBurst.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/teams/TeamLeague.h"
+#include "platform/engine/animation/AnimationPlayer.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/controls/Picture.h"
+#include "teams/league/LeagueViewController.h"
 
 #include <QQmlComponent>
 
@@ -29,28 +32,19 @@ private:
     Engine::Picture* m_teamIcon = nullptr;
 };
 
-/// A member's row of a finished league: place, picture, name, points and coins.
-class TeamMemberCellController : public Engine::Behaviour {
+/// A member's row of a finished league: place, picture, name, points and coins. The player's own row pulses.
+class TeamMemberCellController : public Vorlex::LeaguePulseRow {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor colorBGLight MEMBER colorBGLight)
-    Q_PROPERTY(QColor colorBGDark MEMBER colorBGDark)
-    Q_PROPERTY(QColor colorBGPlayer MEMBER colorBGPlayer)
     Q_PROPERTY(Engine::Label* position MEMBER m_position)
     Q_PROPERTY(Engine::Label* teamName MEMBER m_teamName)
     Q_PROPERTY(Engine::Label* score MEMBER m_score)
     Q_PROPERTY(Engine::Label* coinReward MEMBER m_coinReward)
     Q_PROPERTY(Vorlex::ToggleUserImage* avatar MEMBER m_avatar)
-    Q_PROPERTY(QQuickItem* background MEMBER m_background)
 
 public:
     void SetCellData(int position, const Vantorra::TeamMember& member);
     Q_INVOKABLE void OnClick();
-
-    QColor colorBGLight;
-    QColor colorBGDark;
-    /// The player's own row stands out.
-    QColor colorBGPlayer;
 
 private:
     Engine::Label* m_position = nullptr;
@@ -58,7 +52,6 @@ private:
     Engine::Label* m_score = nullptr;
     Engine::Label* m_coinReward = nullptr;
     ToggleUserImage* m_avatar = nullptr;
-    QQuickItem* m_background = nullptr;
     std::optional<Vantorra::TeamMember> teamMember;
 };
 
@@ -70,6 +63,9 @@ class TeamRewardPopup : public Framewell::ScreenController, public Engine::Role<
     Q_PROPERTY(QQuickItem* leagueBackgroundGradient MEMBER m_leagueBackgroundGradient)
     Q_PROPERTY(Engine::Picture* leagueLogoImage MEMBER m_leagueLogoImage)
     Q_PROPERTY(Engine::Picture* leagueTrophyImage MEMBER m_leagueTrophyImage)
+    Q_PROPERTY(QQuickItem* glowBackground MEMBER m_glowBackground)
+    Q_PROPERTY(Engine::AnimationPlayer* transitionAnimation MEMBER m_transitionAnimation)
+    Q_PROPERTY(Framewell::ParticleBurst* coinParticles MEMBER m_coinParticles)
     Q_PROPERTY(QQuickItem* teamTable MEMBER m_teamTable)
     Q_PROPERTY(QQuickItem* memberTable MEMBER m_memberTable)
     Q_PROPERTY(QQuickItem* closeDialogButton MEMBER m_closeDialogButton)
@@ -93,6 +89,8 @@ public:
     static constexpr int kDefaultCoins = 50;
     /// Where the device remembers the league weeks whose coins were credited.
     static inline const QString kClaimedKey = "teamLeagueRewardClaimed";
+    /// The clip that leads from the table of teams to the members and the claim.
+    static inline const QString kTransitionClip = "TransitionToTeamClaim";
 
     static void Open(const std::shared_ptr<Vantorra::TeamLeague>& league);
 
@@ -109,8 +107,13 @@ public:
 protected:
     void OnWillShow() override;
     void OnShown() override;
+    void OnHidden() override;
 
 private:
+    Engine::Routine SendBehindOnceTransitionEnds();
+    [[nodiscard]] Engine::AnimationPlayer* TransitionPlayer() const;
+    [[nodiscard]] Engine::Clip* TransitionClip() const;
+
     void DestroyCells();
     void AddCoinsLocally();
     void ClaimFinished();
@@ -118,6 +121,9 @@ private:
     QQuickItem* m_leagueBackgroundGradient = nullptr;
     Engine::Picture* m_leagueLogoImage = nullptr;
     Engine::Picture* m_leagueTrophyImage = nullptr;
+    QQuickItem* m_glowBackground = nullptr;
+    Engine::AnimationPlayer* m_transitionAnimation = nullptr;
+    Framewell::ParticleBurst* m_coinParticles = nullptr;
     QQuickItem* m_teamTable = nullptr;
     QQuickItem* m_memberTable = nullptr;
     QQuickItem* m_closeDialogButton = nullptr;

@@ -14,6 +14,9 @@ ModalScreen {
         leagueBackgroundGradient: band
         leagueLogoImage: logo
         leagueTrophyImage: trophy
+        glowBackground: glow
+        transitionAnimation: transition
+        coinParticles: coinBurst
         teamTable: ranking
         memberTable: members
         closeDialogButton: close
@@ -33,6 +36,20 @@ ModalScreen {
         teamChipCount: points
     }
 
+    // From the final table of teams to the members, their coins and the claim.
+    AnimationPlayer {
+        id: transition
+
+        Clip {
+            name: "TransitionToTeamClaim"
+            ClipTrack { target: ranking; property: "offsetX"; times: [0, 0.45]; values: [0, -720]; easing: Easing.InCubic }
+            ClipTrack { target: ranking; property: "opacity"; times: [0, 0.4]; values: [1, 0] }
+            ClipTrack { target: members; property: "offsetX"; times: [0, 0.2, 0.7]; values: [720, 720, 0]; easing: Easing.OutCubic }
+            ClipTrack { target: members; property: "opacity"; times: [0, 0.2, 0.55]; values: [0, 0, 1] }
+            ClipTrack { target: own; property: "scale"; times: [0, 0.25, 0.6]; values: [1, 1.05, 1]; easing: Easing.InOutQuad }
+        }
+    }
+
     Rectangle {
         id: band
 
@@ -46,6 +63,14 @@ ModalScreen {
             GradientStop { position: 1; color: band.bottomColor }
         }
 
+        Rectangle {
+            id: glow
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            width: 300
+            height: 300
+            radius: 150
+            color: "transparent"
+        }
         Picture { id: logo; x: Theme.margin; y: Theme.margin; width: 72; height: 72 }
         Picture { id: trophy; anchors { right: parent.right; top: parent.top; margins: Theme.margin } width: 72; height: 72 }
         IconButton { id: close; objectName: "CloseReward"; anchors { right: trophy.left; top: parent.top; margins: Theme.gap } icon: "close"; onClicked: popup.CloseDialog() }
@@ -106,6 +131,18 @@ ModalScreen {
                 Label { id: coins; objectName: "RewardCoins"; font: Theme.display; color: Theme.highlight; text: "0"; AnimateLabel {} }
             }
             Button { id: claim; objectName: "ClaimLeagueReward"; width: parent.width; kind: Button.Primary; onClicked: popup.ClaimPressed() }
+        }
+        // The coins fly up from the coin beside the amount.
+        Item {
+            objectName: "RewardCoinBurst"
+            x: claimArea.x + claimArea.width / 2
+            y: claimArea.y + 24
+
+            ParticleBurst {
+                id: coinBurst
+                count: 28
+                particleTemplate: Component { Picture { width: 40; height: 40; source: "Art/Icons/coin" } }
+            }
         }
     }
 }

@@ -30,6 +30,14 @@ AppScreen {
 
     DashboardEventHandler { mode: DashboardController.TeamPlay }
 
+    TiledPicture {
+        anchors.fill: parent
+        source: "Art/Divisions/backdrop"
+        opacity: 0.04
+
+        TeamplayTiledBackground { textureScale: 200 }
+    }
+
     TopBarButtons { id: tabs; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.dashboardHeight } }
 
     Item {

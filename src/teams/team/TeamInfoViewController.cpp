@@ -34,8 +34,13 @@ void TeamInfoViewController::OnWillShow()
 
 void TeamInfoViewController::ReadLeagueDone(const std::shared_ptr<TeamLeague>& league, const ErrorPtr& error)
 {
-    if (error || !league)
+    if (error || !league) {
+        // The place stays hidden, but the loading ends and the player hears why.
+        m_teamContent->StopSpinner();
+        if (error)
+            View()->ShowConnectionErrorPopup();
         return;
+    }
     m_teamContent->SetLeagueData(*league);
     if (const auto entry = FindTeamById(league->teams, team.teamId))
         m_teamContent->UpdatePlayerScores(*entry);

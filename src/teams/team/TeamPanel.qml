@@ -67,7 +67,7 @@ Item {
             Label { id: record; width: parent.width; font: Theme.detailStrong; color: Theme.text; visible: !root.inPopup }
             Label { id: leagueDay; objectName: "LeagueDay"; width: parent.width; font: Theme.detail; color: Theme.text; visible: !root.inPopup && text !== "" }
         }
-        Spinner { id: busy; anchors { right: parent.right; top: parent.top; margins: Theme.gap } size: Theme.icon; visible: false }
+        Spinner { id: busy; objectName: "TeamPanelSpinner"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } size: Theme.icon; visible: false }
     }
 
     Item { id: header; width: parent.width; height: band.height }

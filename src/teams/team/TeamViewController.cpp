@@ -17,6 +17,22 @@ using Engine::SetActive;
 using Framewell::Localize;
 using Framewell::NavigationManager;
 
+void TeamplayTiledBackground::Awake()
+{
+    if (!m_background)
+        m_background = Item();
+}
+
+void TeamplayTiledBackground::Update()
+{
+    if (!m_background)
+        m_background = Item();
+    if (!m_background || textureScale <= 0)
+        return;
+    m_background->setProperty("uvWidth", m_background->width() / textureScale);
+    m_background->setProperty("uvHeight", m_background->height() / textureScale);
+}
+
 void TeamViewController::Open()
 {
     Get().PushScreen();

@@ -10,6 +10,25 @@
 
 namespace Vorlex {
 
+/// Keeps the repeating picture of the team screens at one size whatever the size of its item: the texture rectangle
+/// spans the item's width and height over `textureScale`, from where it starts.
+class TeamplayTiledBackground : public Engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float textureScale MEMBER textureScale)
+    Q_PROPERTY(QQuickItem* background MEMBER m_background)
+
+public:
+    float textureScale = 1000;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    QQuickItem* m_background = nullptr;
+};
+
 /// The hub of the player's team: the team with its members, and its league. Kept fresh while it is shown.
 class TeamViewController : public Framewell::ScreenController, public Engine::Role<TeamViewController> {
     Q_OBJECT

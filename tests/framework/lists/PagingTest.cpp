@@ -124,7 +124,8 @@ TEST_F(Paging, ThePointerDrivenPagerTurnsOnTapSwipeAndDrag)
         Swipe({}, 0.1s);
         Swipe(-100 * onward, 2s);
         Swipe(-350 * onward, 3s);
-        EXPECT_THAT(std::exchange(pages, {}), ElementsAre(1, 2, 2, 1)) << isVertical;
+        Swipe(100 * QPointF(onward.y(), onward.x()), 0.2s);
+        EXPECT_THAT(std::exchange(pages, {}), ElementsAre(1, 2, 2, 1, 1)) << isVertical;
         EXPECT_EQ(Position(isVertical ? "contentY" : "contentX"), isVertical ? 400 : 500);
         Destroy(scene);
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+/// What one benchmark run measured: its real time for one iteration and its counters.
+struct Figure {
+    std::string name;
+    double milliseconds = 0;
+    std::map<std::string, double> counters;
+};
+
+/// Shows the runs on the console as usual, and keeps their figures for the table of targets.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    [[nodiscard]] const std::vector<Figure>& Figures() const { return m_figures; }
+
+private:
+    std::vector<Figure> m_figures;
+};
+
+/// Prints each speed and memory target of the game beside the figure that these runs measured for it. A target whose
+/// benchmarks did not run (a filter left them out) is left out. Gives whether every target printed is met.
+bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out);
+
+} // namespace Bench
