@@ -152,29 +152,22 @@ protected:
 
     void Act()
     {
-        const bool onBoard = !TileIdsInPlay().empty();
-        const int roll = Below(100);
-        if (onBoard && roll < 45)
+        using Action = void (RandomPlayer::*)();
+        // Each action with the share of the rolls, out of 100, that lead to it; on a board most go to tracing.
+        static constexpr std::pair<int, Action> kActions[] = {
+            {50, &RandomPlayer::TapSomething},    {8, &RandomPlayer::PressBackKey},
+            {8, &RandomPlayer::TypeIntoAField},   {6, &RandomPlayer::Scroll},
+            {12, &RandomPlayer::WaitAWhile},      {4, &RandomPlayer::LogInIfLoggedOut},
+            {4, &RandomPlayer::ChangeTheWeather}, {4, &RandomPlayer::ToggleTheNetwork},
+            {1, &RandomPlayer::Restart},          {3, &RandomPlayer::TapNothing},
+        };
+        int roll = Below(100);
+        if (roll < 45 && !TileIdsInPlay().empty())
             return TraceOnTheBoard();
-        if (roll < 50)
-            return TapSomething();
-        if (roll < 58)
-            return PressBackKey();
-        if (roll < 66)
-            return TypeIntoAField();
-        if (roll < 72)
-            return Scroll();
-        if (roll < 84)
-            return WaitAWhile();
-        if (roll < 88)
-            return LogInIfLoggedOut();
-        if (roll < 92)
-            return ChangeTheWeather();
-        if (roll < 96)
-            return ToggleTheNetwork();
-        if (roll < 97)
-            return Restart();
-        TapNothing();
+        for (const auto& [share, action] : kActions) {
+            if ((roll -= share) < 0)
+                return (this->*action)();
+        }
     }
 
     void TapSomething()

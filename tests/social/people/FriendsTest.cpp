@@ -34,6 +34,14 @@ protected:
         Wait(1s);
     }
 
+    void OpenBlockedUsers()
+    {
+        Tap("HeaderSettings");
+        ASSERT_TRUE(Reaches("SettingsView"));
+        Tap("Blocked users");
+        ASSERT_TRUE(Reaches("BlockedUsersView"));
+    }
+
     void GoHome()
     {
         while (TopScreen() != "MainView") {
@@ -114,10 +122,7 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
     Tap("Block");
     Wait(1s);
     GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    OpenBlockedUsers();
     ASSERT_TRUE(EventuallySees("maya"));
     Screenshot("blocked-users");
     Tap("Unblock");
@@ -139,10 +144,7 @@ TEST_F(Friends, ARefusedUnblockKeepsThePlayerListedAndSaysSo)
     maya->username = "maya";
     Vantorra::UserMethods::BlockUser(maya, {});
     Wait(1s);
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    OpenBlockedUsers();
     ASSERT_TRUE(EventuallySees("maya"));
 
     backend.InjectFault(Backend::TestBackend::Fault::Fail, 1, "user/unblockUser");
@@ -223,10 +225,7 @@ TEST_F(Friends, EachListSaysSoWhenItHasNobody)
     Screenshot("previous-opponents-empty");
 
     GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    OpenBlockedUsers();
     EXPECT_TRUE(EventuallySees("You have blocked nobody."));
     EXPECT_FALSE(Sees("Loading..."));
     Screenshot("blocked-users-empty");
