@@ -31,6 +31,8 @@ using namespace Testing;
 using Backend::TestBackend;
 using Engine::Seconds;
 
+// The run in CI: always the same seed, so that a failure there can be replayed; other seeds are for long runs.
+constexpr std::uint64_t kDefaultSeed = 2026;
 constexpr int kDefaultActions = 600;
 /// After so long on one screen, and so many actions there, the player looks for the way out. A round ends by itself
 /// well within that time.
@@ -44,7 +46,7 @@ std::uint64_t SeedFromEnvironment()
 {
     bool given = false;
     const qulonglong seed = qEnvironmentVariable("VORLEX_RANDOM_SEED").toULongLong(&given);
-    return given ? seed : std::random_device()();
+    return given ? seed : kDefaultSeed;
 }
 
 int ActionsFromEnvironment()
