@@ -4,6 +4,8 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
+#include "platform/engine/scene/Transform.h"
+#include "teams/games/ChooseOpponentController.h"
 #include "teams/games/TeamGameWonPopup.h"
 #include "teams/team/TeamInviteFriendsController.h"
 #include "teams/team/TeamJoinViewController.h"
@@ -434,6 +436,86 @@ TEST_F(TeamRoad, AFailedListOrSearchEndsTheLoadingAndOnlyTheLatestAnswerFillsThe
     EXPECT_EQ(TeamRows().first()->findChild<QQuickItem*>("TeamJoinRowName")->property("text").toString(), name);
     Wait(5s);
     EXPECT_EQ(TeamRows().size(), 1);
+}
+
+TEST_F(TeamRoad, TheLobbyBetsOnlyWhatThePlayerHasAndPlaysTheCardLeftOnTop)
+{
+    ArriveAsCaptain();
+    const auto cardName = [this](int card) {
+        return Find(QString("OpponentCard%1").arg(card))->findChild<QQuickItem*>("OpponentName")->property("text");
+    };
+    const auto playable = [this] { return Find("AcceptTeamGame")->property("interactable").toBool(); };
+
+    // With 15 chips the first bet is chosen, and a bet above them offers chips instead of becoming the bet.
+    const qint64 chips = BackendChips();
+    backend.Credit(backend.IdOf("anna"), {Currency::Chips, 15 - chips});
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenHub();
+    ASSERT_TRUE(Eventually([] { return CommerceMethods::AvailableChips() == 15; }));
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("OpponentName"));
+    Wait(1s);
+    const QVariant names[] = {cardName(0), cardName(1), cardName(2)};
+    const QString firstPrompt = TextOf("WinPrompt");
+    EXPECT_THAT(firstPrompt.toStdString(), testing::StartsWith("You win "));
+    EXPECT_TRUE(playable());
+    Tap("Bet20");
+    ASSERT_TRUE(EventuallySees("OfferPopup"));
+    Tap("CloseOffer");
+    ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
+    EXPECT_EQ(TextOf("WinPrompt"), firstPrompt);
+
+    // Back with chips, the same opponents are offered again, with the first bet chosen.
+    backend.Credit(backend.IdOf("anna"), {Currency::Chips, chips - 15});
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("TeamView"));
+    ASSERT_TRUE(Eventually([&] { return CommerceMethods::AvailableChips() == chips; }));
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("OpponentName"));
+    Wait(1s);
+    EXPECT_EQ(cardName(0), names[0]);
+    EXPECT_EQ(cardName(1), names[1]);
+    EXPECT_EQ(cardName(2), names[2]);
+    EXPECT_TRUE(playable());
+
+    // Two cards swipe away, the last one offered on top first; the bottom one stays.
+    EXPECT_EQ(ChooseOpponentController::Get().TopIndex(), 2);
+    for (const int card : {2, 1, 0}) {
+        Drag(Engine::WorldPosition(Find(QString("OpponentCard%1").arg(card))), {300, 0});
+        Wait(1s);
+    }
+    EXPECT_EQ(ChooseOpponentController::Get().TopIndex(), 0);
+    EXPECT_FALSE(Sees("OpponentCard2"));
+    EXPECT_FALSE(Sees("OpponentCard1"));
+    ASSERT_TRUE(Sees("OpponentCard0"));
+    const QString prompt = TextOf("WinPrompt");
+
+    // Play takes the bottom card's opponent, at the figure shown.
+    Tap("AcceptTeamGame");
+    ASSERT_TRUE(Eventually([] { return TeamplayMethods::TeamGame() != nullptr; }));
+    const auto game = TeamplayMethods::TeamGame();
+    ASSERT_TRUE(game->player2User);
+    EXPECT_EQ(game->player2User->username.value_or(""), names[0].toString());
+    EXPECT_EQ(prompt, "You win " + QString::number(ChooseOpponentController::WinFigure(10, game->odds)));
+    EXPECT_EQ(CommerceMethods::AvailableChips(), chips - 10);
+}
+
+TEST_F(TeamRoad, ALobbyWhoseOpponentsAreRefusedStopsLoadingAndSaysSo)
+{
+    ArriveAsCaptain();
+    ASSERT_TRUE(Reaches("TeamView"));
+    // The server no longer knows the team, and so has nobody to offer.
+    const qint64 teamId = TeamplayMethods::team()->teamId;
+    backend.Transact([&](Backend::World& world) { Backend::Teams::Remove(world, teamId); });
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    EXPECT_FALSE(Sees("LobbySpinner"));
+    EXPECT_FALSE(Sees("OpponentName"));
+    EXPECT_FALSE(Find("AcceptTeamGame")->property("interactable").toBool());
 }
 
 TEST_F(TeamRoad, FindingAndJoiningAnOpenTeamThenLeadingIt)

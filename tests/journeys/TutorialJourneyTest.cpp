@@ -1,4 +1,5 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/navigation/NavigationManager.h"
 #include "game/howtoplay/TutorialController.h"
 #include "game/record/GameResultData.h"
 #include "game/rules/Board.h"
@@ -84,6 +85,55 @@ TEST_F(TutorialJourney, TheRussianTutorialCanBeFinishedAfterARestart)
     Tap("TutorialPlayRound");
     PlayTheTutorial("tutorial-ru");
     EXPECT_EQ(Board::language, BoardConstants::Language::Russian);
+}
+
+TEST_F(TutorialJourney, ThePagesLeadHomeAfterRegisteringAndBackToWhereTheyWereOpenedFrom)
+{
+    struct Case {
+        bool firstTimeShown;
+        bool coinsInkView;
+        std::vector<QString> titles; ///< By page.
+    };
+    const std::vector<QString> howToPlay{"Tutorial", "How to play", "How to play", "Match rules", "And remember..."};
+    const std::vector<Case> cases{
+        {true, false, howToPlay},
+        {false, false, howToPlay},
+        {false, true, std::vector<QString>(6, "Levels, coins and ink")},
+    };
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    RegisterByTapping("tess");
+
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(testing::Message() << "first time " << shown.firstTimeShown << ", coins " << shown.coinsInkView);
+        if (!shown.firstTimeShown)
+            TutorialController::Open(false, shown.coinsInkView);
+        ASSERT_TRUE(Reaches("TutorialView"));
+        Wait(0.5s);
+        EXPECT_EQ(Sees("HeaderBack"), !shown.firstTimeShown);
+        EXPECT_EQ(Sees("TutorialPlayRound"), !shown.coinsInkView);
+
+        // Right after registering, the back key must not lead back to the registration.
+        PressBack();
+        Wait(0.5s);
+        EXPECT_EQ(TopScreen() == "TutorialView", shown.firstTimeShown);
+        if (!shown.firstTimeShown) {
+            ASSERT_TRUE(Reaches("MainView"));
+            TutorialController::Open(false, shown.coinsInkView);
+            ASSERT_TRUE(Reaches("TutorialView"));
+            Wait(0.5s);
+        }
+
+        for (std::size_t page = 0; page < shown.titles.size(); ++page) {
+            EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), shown.titles[page]) << "page " << page;
+            EXPECT_EQ(Sees("Close"), page + 1 == shown.titles.size()) << "page " << page;
+            Tap("TutorialNext");
+            Wait(0.5s);
+        }
+        ASSERT_TRUE(Reaches("MainView"));
+        EXPECT_EQ(Framewell::NavigationManager::Instance()->ViewControllerStack().size(), 1U)
+            << "neither the registration nor the pages stay behind home";
+    }
 }
 
 } // namespace

@@ -89,8 +89,9 @@ void FacebookSharing::ShareAchievementUnlocked(const Vantorra::Achievement& achi
     const QString picture = ProductLinks::AchievementIconHost() + "/facebook/img/achievements/achievement_icon_"
         + achievement.name().toLower() + ".png";
     if (SocialNetwork* sdk = SocialNetwork::Find())
-        sdk->ShareLink(ProductLinks::HomePage(), Localize("ACHIEVEMENT_SHARE_FACEBOOK", title).toUpper(), description,
-                       picture, nullptr);
+        sdk->ShareLink(ProductLinks::HomePage(),
+                       Framewell::LocalizationManager::ToUpper(Localize("ACHIEVEMENT_SHARE_FACEBOOK", title)),
+                       description, picture, nullptr);
 }
 
 void FacebookSharing::BeatFBFriendOpenGraph(const QString& message, const QString& friendID)

@@ -4,6 +4,7 @@
 #include "account/login/UsernameSuggestions.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
+#include "framework/input/CharacterValidator.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/popups/AlertViewManagerNew.h"
 #include "game/howtoplay/TutorialController.h"
@@ -32,7 +33,7 @@ void RegisterUserViewController::ClearInputFields()
 
 QChar RegisterUserViewController::UserNameValidate(QChar c)
 {
-    return c.isLetter() || c.isDigit() || c.isSpace() || c.isPunct() || c.isSymbol() ? c : QChar();
+    return CharacterValidator::UserNameValidate(c);
 }
 
 void RegisterUserViewController::RegisterAction()

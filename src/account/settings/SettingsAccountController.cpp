@@ -79,8 +79,8 @@ void SettingsAccountController::PrepareEditCopy()
     m_editUser->username.reset();
     m_settingsDirty = false;
     m_settingsUsernameDirty = false;
-    m_changeEmailTitle->SetText(Localize("Change e-mail or password").toUpper());
-    m_selectProfileImageTitle->SetText(Localize("Select profile picture").toUpper());
+    m_changeEmailTitle->SetText(LocalizationManager::ToUpper(Localize("Change e-mail or password")));
+    m_selectProfileImageTitle->SetText(LocalizationManager::ToUpper(Localize("Select profile picture")));
 }
 
 void SettingsAccountController::ShowUsername()

@@ -48,11 +48,11 @@ void OpenLink(const QString& url)
 void SettingsMobileController::Awake()
 {
     ScreenController::Awake();
-    m_titleSettings->SetText(Localize("Settings").toUpper());
-    m_titleSocial->SetText(Localize("SETTINGS_SOCIAL_HEADER").toUpper());
-    m_titleWidgets->SetText(Localize("STORE_SECTION_WIDGETS_HEADER").toUpper());
+    m_titleSettings->SetText(LocalizationManager::ToUpper(Localize("Settings")));
+    m_titleSocial->SetText(LocalizationManager::ToUpper(Localize("SETTINGS_SOCIAL_HEADER")));
+    m_titleWidgets->SetText(LocalizationManager::ToUpper(Localize("STORE_SECTION_WIDGETS_HEADER")));
     m_widgetsController = Engine::GetComponent<SettingsWidgetsController>(m_widgetsSection);
-    m_titleHelp->SetText(Localize("Help").toUpper());
+    m_titleHelp->SetText(LocalizationManager::ToUpper(Localize("Help")));
     m_soundToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::OnSoundButtonClicked);
     m_facebookToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::onFacebookToggleChanged);
 }

@@ -24,7 +24,7 @@ LabelBase {
     Text {
         id: glyphs
         anchors.fill: parent
-        text: root.richItem ? "" : root.text
+        text: root.richItem ? "" : font.capitalization === Font.AllUppercase ? Capitals.of(root.text) : root.text
         textFormat: Text.PlainText
         color: root.color
         font: Theme.body

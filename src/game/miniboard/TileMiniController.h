@@ -13,8 +13,17 @@ class TileMiniController : public Engine::Behaviour {
     Q_PROPERTY(bool selected READ IsSelected NOTIFY selectedChanged)
 
 public:
-    void SetLabel(const QString& letter) { m_letterLabel->SetText(letter); }
-    void SetLetterColor(const QColor& color) { m_letterLabel->SetColor(color); }
+    // A tile may be drawn without a letter.
+    void SetLabel(const QString& letter)
+    {
+        if (m_letterLabel)
+            m_letterLabel->SetText(letter);
+    }
+    void SetLetterColor(const QColor& color)
+    {
+        if (m_letterLabel)
+            m_letterLabel->SetColor(color);
+    }
 
     [[nodiscard]] bool IsSelected() const { return m_isSelected; }
     void SetSelected(bool selected)

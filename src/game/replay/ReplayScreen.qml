@@ -68,7 +68,7 @@ AppScreen {
             height: me.height
 
             Side { id: me; objectName: "ReplayPlayer"; mirrored: false }
-            Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } text: "vs"; font: Theme.title; color: Theme.quiet }
+            Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } text: "VS"; font: Theme.title; color: Theme.quiet }
             Side { id: them; objectName: "ReplayOpponent"; anchors.right: parent.right; mirrored: true }
         }
 

@@ -87,9 +87,7 @@ void Distance::Sync(const UserStatistic& unified)
 
 void Dictionary::Update(std::span<const GameRoundMove> moves)
 {
-    const auto levels = AchievementMethods::GetAchievementForKey(DICTIONARY);
-    if (!levels || AchievementMethods::AchivementCompleted(*levels))
-        return;
+    // The words are kept even while no levels are known, so that none are lost to a list that comes later.
     QStringList words = PreferenceArrays::GetStringArray(kWordsKey);
     for (const GameRoundMove& move : moves)
         words.append(move.Word);

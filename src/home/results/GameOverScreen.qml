@@ -1,6 +1,7 @@
 import QtQuick
 import Vorlex.Engine
 import Vorlex.Ui
+import Vorlex.Account
 import Vorlex.Game
 import Vorlex.Home
 import Vorlex.Teams
@@ -94,7 +95,15 @@ ModalScreen {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: proceed.top }
 
             Button { kind: Button.Quiet; icon: "share"; text: "Facebook"; onClicked: results.PostOnFacebookWall() }
-            Button { id: twitter; kind: Button.Quiet; icon: "share"; text: "Twitter"; onClicked: results.ShareOnTwitter() }
+            Button {
+                id: twitter
+                kind: Button.Quiet
+                icon: "share"
+                text: "Twitter"
+                onClicked: results.ShareOnTwitter()
+
+                TwitterActivator {}
+            }
         }
         Label { id: submitting; anchors.fill: proceed; text: "Submitting your result..."; color: Theme.quiet; centered: true }
         Label {

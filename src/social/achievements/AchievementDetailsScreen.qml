@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vorlex.Engine
 import Vorlex.Ui
+import Vorlex.Account
 import Vorlex.Social
 
 // The levels of one kind of achievement that have been unlocked, one page each, with the ways to share them.
@@ -66,7 +67,14 @@ ModalScreen {
             spacing: Theme.gap
 
             Button { Layout.fillWidth: true; icon: "share"; text: "ACHIEVEMENT_SHARE_BUTTON"; onClicked: details.ShareOnFacebook() }
-            Button { Layout.fillWidth: true; icon: "send"; text: "ACHIEVEMENT_TWEET_BUTTON"; onClicked: details.ShareOnTwitter() }
+            Button {
+                Layout.fillWidth: true
+                icon: "send"
+                text: "ACHIEVEMENT_TWEET_BUTTON"
+                onClicked: details.ShareOnTwitter()
+
+                TwitterActivator {}
+            }
         }
         Button {
             objectName: "AchievementClose"

@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "framework/core/Debug.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/lists/SwipableCardController.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/offers/ModalNavigationController.h"
@@ -35,10 +36,13 @@ void TeamMemberCardController::SetupWithTeamGame(const TeamGame& teamGame, doubl
 void TeamMemberCardController::SetupWithTeamMember(const TeamMember& teamMember, double delay)
 {
     const auto& user = teamMember.user;
+    // What members wrote themselves shows with its emoji.
     if (m_username)
-        m_username->SetText(user ? user->usernameStripped().value_or(QString()) : QString());
+        Framewell::EmojiTextExtension::DoEmojiText(m_username,
+                                                   user ? user->usernameStripped().value_or(QString()) : QString());
     if (m_teamName)
-        m_teamName->SetText(user && user->teamDetails ? user->teamDetails->name.value_or(QString()) : QString());
+        Framewell::EmojiTextExtension::DoEmojiText(
+            m_teamName, user && user->teamDetails ? user->teamDetails->name.value_or(QString()) : QString());
     Show(user, teamMember.memberStatistics, delay);
 }
 
@@ -143,9 +147,15 @@ void ChooseOpponentController::Awake()
     if (m_bettingGroup)
         m_bettingGroup->bettingAmountSelected = {this, &ChooseOpponentController::OnBettingAmountSelected};
     // The bottom card stays; the two above it can be swiped away.
-    for (int index = 1; index < m_opponentCards.size(); ++index)
-        if (auto* swipe = Engine::GetComponent<Framewell::SwipableCardController>(m_opponentCards[index]->Item()))
+    for (int index = 0; index < m_opponentCards.size(); ++index) {
+        auto* swipe = Engine::GetComponent<Framewell::SwipableCardController>(m_opponentCards[index]->Item());
+        if (!swipe)
+            continue;
+        if (index == 0)
+            swipe->SetEnabled(false);
+        else
             swipe->onDiscarded = {this, &ChooseOpponentController::OnCardSwipedAway};
+    }
     ResetCards();
 }
 

@@ -29,7 +29,7 @@ AppScreen {
         OpponentCard { id: bottom; objectName: "OpponentCard0"; anchors.horizontalCenter: parent.horizontalCenter; transformOrigin: Item.Bottom }
         OpponentCard { id: middle; objectName: "OpponentCard1"; anchors.horizontalCenter: parent.horizontalCenter; transformOrigin: Item.Bottom }
         OpponentCard { id: top; objectName: "OpponentCard2"; anchors.horizontalCenter: parent.horizontalCenter; transformOrigin: Item.Bottom }
-        Spinner { id: busy; anchors.centerIn: parent; visible: false }
+        Spinner { id: busy; objectName: "LobbySpinner"; anchors.centerIn: parent; visible: false }
     }
 
     Column {

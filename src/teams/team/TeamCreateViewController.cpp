@@ -58,7 +58,9 @@ void TeamCreateViewController::SetEditMode(bool editMode)
 
 void TeamCreateViewController::OnWillShow()
 {
+    // A save still in flight when the screen closed left the button greyed.
     m_saveButton->SetInteractable(true);
+    m_saveButton->setOpacity(1);
     const auto team = TeamplayMethods::team();
     const int language = m_isEditMode && team ? team->language : BoardLanguage();
     m_language->SetText(LanguageName(language));
@@ -182,9 +184,14 @@ int TeamSelectShirtController::ShirtId(int imageSet, int n)
 
 void TeamSelectShirtController::Open(SelectShirtControllerDelegate delegate)
 {
-    Get().callback = std::move(delegate);
-    Get().imageSet = 1;
+    Get().SetData(std::move(delegate));
     Get().PushScreen();
+}
+
+void TeamSelectShirtController::SetData(SelectShirtControllerDelegate delegate)
+{
+    callback = std::move(delegate);
+    imageSet = 1;
 }
 
 void TeamSelectShirtController::OnWillShow()
@@ -215,6 +222,20 @@ void TeamSelectShirtController::AvatarSelected(int avatarId)
 void TeamSelectShirtController::ClosePopup()
 {
     NavigationManager::Instance()->Pop();
+}
+
+void TeamSelectShirtController::FeatureUnlocked(GameFeature feature)
+{
+    if (feature == GameFeature::AvatarPack1)
+        SetAvatarsEnabled(true);
+}
+
+void TeamSelectShirtController::SetAvatarsEnabled(bool isEnabled)
+{
+    for (QQuickItem* cell : cells) {
+        if (auto* button = Engine::GetComponent<Engine::Button>(cell))
+            button->SetInteractable(isEnabled);
+    }
 }
 
 } // namespace Vorlex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/ScreenController.h"
+#include "gameserver/model/configuration/GameFeature.h"
 #include "gameserver/model/teams/TeamResult.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/InputField.h"
@@ -84,14 +85,20 @@ public:
     [[nodiscard]] static int ShirtId(int imageSet, int n);
 
     static void Open(SelectShirtControllerDelegate callback);
+    /// As `Open`, without showing the picker.
+    void SetData(SelectShirtControllerDelegate delegate);
     void AvatarSelected(int avatarId);
     Q_INVOKABLE void ClosePopup();
+    /// The shirt pack's purchase makes every shirt choosable.
+    void FeatureUnlocked(Vantorra::GameFeature feature);
 
 protected:
     void OnWillShow() override;
     void OnHidden() override;
 
 private:
+    void SetAvatarsEnabled(bool isEnabled);
+
     QQmlComponent* m_buttonTemplate = nullptr;
     QQuickItem* m_content = nullptr;
     int imageSet = 1;

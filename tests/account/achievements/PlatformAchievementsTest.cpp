@@ -4,6 +4,7 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/SceneTest.h"
 
 namespace Vorlex {
 namespace {
@@ -75,6 +76,37 @@ TEST(BusinessIds, ListsAndTextsOfTheAppsAnAccountIsKnownTo)
               "App=[IdsForBusinessAppDataModel: "
               "AppCategory=Games, AppLink=l, AppName=Vorlex, AppNamespace=v, AppId=7]],"
               "[IdsForBusinessUserAppModel: AppScopedUserId=12, App=],]");
+}
+
+/// A share button that carries the activator, beside one that does not.
+class TwitterButton : public Testing::SceneTest {
+protected:
+    void LoadWithTwitter(bool isAvailable)
+    {
+        Desktop().sharing.isAvailable = isAvailable;
+        LoadScene(R"(Item {
+                         width: 600; height: 400
+                         VorlexSocial {}
+                         Row {
+                             Button { text: "Tweet"; TwitterActivator {} }
+                             Button { text: "Mail" }
+                         }
+                     })",
+                  {"Vorlex.Core", "Vorlex.Ui", "Vorlex.Account"});
+    }
+};
+
+TEST_F(TwitterButton, IsHiddenOnADeviceWithoutTwitter)
+{
+    LoadWithTwitter(false);
+    EXPECT_FALSE(Sees("Tweet"));
+    EXPECT_TRUE(Sees("Mail"));
+}
+
+TEST_F(TwitterButton, ShowsWhereTwitterCanShare)
+{
+    LoadWithTwitter(true);
+    EXPECT_TRUE(Sees("Tweet"));
 }
 
 using GamesService = Testing::Journey;

@@ -78,5 +78,16 @@ TEST_F(Localization, PickerStoresTheChoiceAndIgnoresTapsWhileItSlidesOut)
     EXPECT_TRUE(EventuallySees("Greek"));
 }
 
+TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
+{
+    for (const auto& [locale, text, capitals] : {std::tuple{"tr_TR", u"Giriş ile", u"GİRİŞ İLE"},
+                                                 {"el_GR", u"Νέο παιχνίδι", u"ΝΕΟ ΠΑΙΧΝΙΔΙ"},
+                                                 {"en_US", u"Sign in", u"SIGN IN"}}) {
+        Launch(locale);
+        LoadScreens(QString(R"(AppScreen { id: root; Label { font: Theme.caption; text: "%1" } })").arg(text));
+        EXPECT_TRUE(Sees(QString::fromUtf16(capitals))) << locale;
+    }
+}
+
 } // namespace
 } // namespace Framewell

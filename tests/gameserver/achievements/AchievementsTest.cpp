@@ -170,6 +170,22 @@ TEST_F(AchievementsTest, WordsTracedBeforeTheLoginAddToTheStoredOnes)
     EXPECT_EQ(StepsOf(DICTIONARY), (Steps{3, 3, 3}));
 }
 
+TEST_F(AchievementsTest, WordsTracedBeforeTheListArrivesAreKept)
+{
+    // Both the request of the start and that of the login fail.
+    server.Once("achievement/listAchievements", Reply::ServerError("unavailable"));
+    server.Once("achievement/listAchievements", Reply::ServerError("unavailable"));
+    LogIn();
+    ASSERT_FALSE(AchievementMethods::GetAchievementForKey(DICTIONARY));
+    AchievementHelper::CheckAchivementsForWord(std::vector<GameRoundMove>{{.Word = "ÖL"}, {.Word = "TEA"}});
+
+    AchievementMethods::GetAchievementList({});
+    Settle();
+    AchievementHelper::CheckAchivementsForWord(std::vector<GameRoundMove>{{.Word = "EAT"}});
+
+    EXPECT_EQ(StepsOf(DICTIONARY), (Steps{3, 3, 3}));
+}
+
 TEST_F(AchievementsTest, EveryKindIsDescribed)
 {
     for (int number = 1; number <= kKindCount; ++number)
