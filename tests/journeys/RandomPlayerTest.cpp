@@ -2,7 +2,6 @@
 //   VORLEX_RANDOM_SEED=<seed> VORLEX_RANDOM_ACTIONS=<count> ctest -R RandomPlayer
 // Under the sanitizers (./test.sh sanitize) a fault of memory or of undefined behaviour ends the run at once.
 
-#include "backend/accounts/Users.h"
 #include "backend/games/Games.h"
 #include "framework/navigation/NavigationManager.h"
 #include "game/record/GameResultData.h"
@@ -60,7 +59,7 @@ int ActionsFromEnvironment()
 struct PlayedRound {
     qint64 gameId = 0;
     int round = 0;
-    QString player;
+    Backend::UserId player = 0;
     std::size_t action = 0; ///< Its place in the whole story.
     std::string seenByTheApp;
 };
@@ -345,11 +344,10 @@ protected:
                                          .arg(int(game.state))
                                          .arg(game.round)
                                          .arg(game.Opponent() ? game.Opponent()->userId : 0);
-                // Whoever plays: the player may have registered anew by typing into the forms.
+                // Whoever plays: the player may have registered anew, or renamed themselves, by typing into forms.
                 const auto me = Vantorra::UserMethods::Player();
-                const QString name = me && me->username ? *me->username : m_player;
-                m_rounds.push_back({record.game->id, record.currentGameRound->round, name, g_actionsSinceCheck.size(),
-                                    seen.toStdString()});
+                m_rounds.push_back({record.game->id, record.currentGameRound->round, me ? me->userId : 0,
+                                    g_actionsSinceCheck.size(), seen.toStdString()});
             }
         }
         ++m_visits[screen];
@@ -414,13 +412,12 @@ protected:
             std::string found = "no such game";
             backend.Transact([&](Backend::World& world) {
                 const auto game = Backend::Games::Find(world, played.gameId);
-                const auto player = Backend::Users::FindByName(world, played.player.toStdString());
-                if (!game || !player || std::ranges::find(game->players, player->id) == game->players.end())
+                if (!game || std::ranges::find(game->players, played.player) == game->players.end())
                     return;
                 const auto& turns = game->turns[std::size_t(played.round)];
-                known = turns[std::size_t(game->SeatOf(player->id))].done;
-                found = played.player.toStdString() + "'s game, state " + std::to_string(int(game->state)) + ", round "
-                    + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
+                known = turns[std::size_t(game->SeatOf(played.player))].done;
+                found = "player " + std::to_string(played.player) + "'s game, state " + std::to_string(int(game->state))
+                    + ", round " + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
                     + std::to_string(turns[1].done);
             });
             EXPECT_TRUE(known) << "Round " << played.round << " of game " << played.gameId
