@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "gameserver/model/configuration/GameFeature.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/gameserver/BackendLink.h"
 
@@ -35,11 +36,19 @@ protected:
     /// Lets the achievements that are due show, and closes them as a player does. Gives how many there were.
     int CloseAchievements();
 
+    /// Puts the feature into the player's inventory, as a purchase would.
+    static void Own(Vantorra::GameFeature feature);
+
+    /// Drags the content up until that item is in view.
+    void ScrollTo(const QString& name);
+
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
     void AfterFrame() override;
 
     // On the board of a round or of the tutorial, by real input events.
 
+    /// The ids of the tiles of the board that takes traces now; none when there is no such board.
+    [[nodiscard]] static std::vector<int> TileIdsInPlay();
     /// The centres of tiles, in the world.
     [[nodiscard]] std::vector<QPointF> TilePoints(const std::vector<int>& tileIds);
     void TraceTiles(const std::vector<int>& tileIds);

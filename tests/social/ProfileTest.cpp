@@ -151,7 +151,7 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     ASSERT_TRUE(Reaches("GameStatisticsView"));
     ASSERT_TRUE(EventuallySees("WINS - DRAWS - LOSSES"));
     EXPECT_TRUE(Sees("UserCell_2"));
-    EXPECT_FALSE(Sees("UserCell_3"));
+    EXPECT_FALSE(Sees("UserCell_3") || Sees("NoOpponentResults"));
     Screenshot("opponent-results");
     Tap("UserCell_2");
     ASSERT_TRUE(Reaches("PlayerDetailView"));
@@ -214,6 +214,7 @@ TEST_F(Profiles, TheResultsAgainstOpponentsTakeTheServersListEvenWhenItIsShorter
     // Anna has played nobody yet: only the header stays.
     EXPECT_TRUE(Eventually([&] { return results->NumberOfRows() == 1; }));
     EXPECT_TRUE(Sees("WINS - DRAWS - LOSSES"));
+    EXPECT_TRUE(Sees("NoOpponentResults"));
     EXPECT_FALSE(Sees("cid"));
     EXPECT_FALSE(Sees("Spinner"));
 }
@@ -304,6 +305,34 @@ TEST_F(Profiles, ARefusedFriendOrBlockRequestPutsTheButtonBackAndSaysSo)
     ASSERT_TRUE(EventuallySees("Connection error"));
     EXPECT_TRUE(Sees("Block"));
     EXPECT_TRUE(Enabled("PlayerPlay"));
+}
+
+TEST_F(Profiles, AFailedGlobalRankingStopsItsSpinnerWhicheverTabShows)
+{
+    using Backend::TestBackend;
+    LaunchAsNewPlayer("anna");
+    // The friends come slowly, so that the global ranking shows before its request fails.
+    backend.SetSlowness(4s);
+    backend.InjectFault(TestBackend::Fault::Slow, 1, "user/friends");
+    backend.InjectFault(TestBackend::Fault::Fail, 1, "listRankings");
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    Tap("TopListTab");
+    Tap("EVERYONE");
+    ASSERT_TRUE(Sees("TopListSpinner"));
+    ASSERT_TRUE(Eventually([&] { return backend.FaultsMet() == 2 && !backend.IsHoldingAnswer(); }));
+    EXPECT_TRUE(Eventually([&] { return !Sees("TopListSpinner"); }, 10s));
+
+    // Nothing is on its way, so going back to the global ranking starts no spinner either.
+    Tap("FRIENDS");
+    Tap("EVERYONE");
+    Wait(1s);
+    EXPECT_FALSE(Sees("TopListSpinner"));
+
+    // Shown again, the tab asks again, and the ranking comes.
+    Tap("StatsTab");
+    Tap("TopListTab");
+    EXPECT_TRUE(Eventually([this] { return Find<Engine::Table>("TopListTable")->NumberOfRows() > 2; }));
 }
 
 TEST_F(Profiles, AStatisticsAnswerForAProfileThatHasGoneBuildsNoPages)
