@@ -113,6 +113,13 @@ protected:
         ASSERT_TRUE(Reaches("GameView"));
         if (clock)
             *clock = Clock();
+        // The strip over the board names both sides of the team game.
+        const auto game = TeamplayMethods::TeamGame();
+        ASSERT_TRUE(game && game->player1User && game->player2User);
+        EXPECT_TRUE(Sees("TeamStripPlayer1"));
+        EXPECT_EQ(TextOf("TeamStripPlayer1"), game->player1User->username.value_or(QString()));
+        EXPECT_EQ(TextOf("TeamStripPlayer2"), game->player2User->username.value_or(QString()));
+        Screenshot("team-round");
         PlayRound(words);
         Wait(8s);
         Tap("Tap to continue");

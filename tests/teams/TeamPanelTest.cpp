@@ -112,6 +112,19 @@ TEST_F(TeamPanel, ScoresFollowTheLeaguesCopyByNameAndLeaveTheRest)
     EXPECT_EQ(panel->Slots()[2]->GetState(), State::Vacant);
 }
 
+TEST_F(TeamPanel, WrittenNamesDropWhatHasNoPicture)
+{
+    // A lone surrogate and emoji-like signs without a picture; the dog has one.
+    const QString written = "Bo" + QString(QChar(0xD83D)) + "、𝄞🐶";
+    const auto team = TeamOf(8, 50, 1);
+    team->name = written;
+    team->members[0].user->username = written;
+    panel->SetTeamData(*team);
+    panel->SetPlayerDataTeamPopup(*team);
+    EXPECT_EQ(Find<Engine::Label>("TeamName")->Text(), "Bo🐶");
+    EXPECT_EQ(Find<QQuickItem>("MemberSlot0")->findChild<Engine::Label*>("MemberName")->Text(), "Bo🐶");
+}
+
 using TeamPopup = Journey;
 
 TEST_F(TeamPopup, AFailedLeagueReadEndsTheLoadingAndSaysSo)

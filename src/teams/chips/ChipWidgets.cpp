@@ -1,6 +1,7 @@
 #include "teams/chips/ChipWidgets.h"
 
 #include "framework/effects/AnimateLabel.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/offers/ModalNavigationController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
@@ -62,7 +63,7 @@ void TeamPlayButton::OnChipWalletUpdated(const ChipWallet& wallet)
     if (m_button)
         m_button->SetInteractable(clickable);
     if (m_text)
-        m_text->SetText(Localize(key));
+        Framewell::EmojiTextExtension::DoEmojiText(m_text, Localize(key));
 }
 
 void TeamPlayButton::OnWillShow()

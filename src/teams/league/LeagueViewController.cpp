@@ -1,6 +1,7 @@
 #include "teams/league/LeagueViewController.h"
 
 #include "account/pictures/AvatarFlagResources.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -57,7 +58,8 @@ void TeamLeagueCellController::SetCellData(int position, const std::shared_ptr<T
     if (m_position)
         m_position->SetText(QString::number(position));
     if (m_teamName)
-        m_teamName->SetText(team ? LocalizationManager::ToUpper(team->name) : QString());
+        Framewell::EmojiTextExtension::DoEmojiText(m_teamName,
+                                                   team ? LocalizationManager::ToUpper(team->name) : QString());
     if (m_score)
         m_score->SetText(QString::number(team && team->stats ? team->stats->score : 0));
     if (m_avatar)

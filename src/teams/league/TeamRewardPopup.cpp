@@ -3,6 +3,7 @@
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/effects/AnimateLabel.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -60,8 +61,9 @@ void TeamMemberCellController::SetCellData(int position, const TeamMember& membe
     if (m_position)
         m_position->SetText(QString::number(position));
     if (m_teamName)
-        m_teamName->SetText(member.user ? LocalizationManager::ToUpper(member.user->username.value_or(QString()))
-                                        : QString());
+        Framewell::EmojiTextExtension::DoEmojiText(
+            m_teamName,
+            member.user ? LocalizationManager::ToUpper(member.user->username.value_or(QString())) : QString());
     if (m_score)
         m_score->SetText(QString::number(member.stats.score));
     if (m_coinReward)

@@ -1,6 +1,7 @@
 #include "teams/team/TeamInfoController.h"
 
 #include "account/pictures/AvatarFlagResources.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -21,6 +22,13 @@ void SetLabel(Engine::Label* label, const QString& text)
 {
     if (label)
         label->SetText(text);
+}
+
+/// What a player wrote: a name or a description.
+void SetWritten(Engine::Label* label, const QString& text)
+{
+    if (label)
+        Framewell::EmojiTextExtension::DoEmojiText(label, text);
 }
 
 QString ShownName(const std::shared_ptr<VorlexUser>& user)
@@ -47,7 +55,7 @@ void TeamPlayerAvatarController::SetUserData(const TeamMember& member, int score
         m_button->SetInteractable(true);
     if (m_avatarImage)
         m_avatarImage->SetImage(member.user, false);
-    SetLabel(m_username, ShownName(member.user));
+    SetWritten(m_username, ShownName(member.user));
     SetLabel(m_chips, QString::number(score));
 
     const auto team = TeamplayMethods::team();
@@ -130,8 +138,8 @@ void TeamInfoController::ResetTeamData()
 
 void TeamInfoController::SetTeamData(const Team& team)
 {
-    SetLabel(m_teamName, team.name);
-    SetLabel(m_teamDescription, team.description);
+    SetWritten(m_teamName, team.name);
+    SetWritten(m_teamDescription, team.description);
     if (m_teamAvatar)
         m_teamAvatar->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team.icon));
     if (!m_teamInfoPopup) {
@@ -226,7 +234,7 @@ void TeamDataController::RefreshTeamInfo(const std::optional<TeamDetails>& teamO
     const auto show = [](const std::optional<TeamDetails>& team, Engine::Label* name, Engine::Picture* shirt) {
         if (!team)
             return;
-        SetLabel(name, team->name.value_or(QString()));
+        SetWritten(name, team->name.value_or(QString()));
         if (shirt)
             shirt->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team->icon));
     };

@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -23,7 +24,7 @@ void TeamCellController::SetTeamData(const Team& shown)
 {
     team = shown;
     if (m_teamName)
-        m_teamName->SetText(team.name);
+        Framewell::EmojiTextExtension::DoEmojiText(m_teamName, team.name);
     if (m_numOfMembers)
         m_numOfMembers->SetText(
             Localize("TEAM_JOIN_MEMBERS_LABEL", int(team.members.size()), TeamplayHelper::MaxMemberCount));

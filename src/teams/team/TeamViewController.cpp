@@ -1,5 +1,6 @@
 #include "teams/team/TeamViewController.h"
 
+#include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -69,7 +70,8 @@ void TeamViewController::OnWillShow()
     TeamplayMethods::RegisterTeamListener({this, &TeamViewController::TeamUpdated});
     TeamplayMethods::RegisterTeamLeagueListener({this, &TeamViewController::LeagueUpdated});
 
-    m_playButtonText->SetText(Localize(TeamplayHelper::HasActiveTeamGame() ? "TUTORIAL_BUTTON_CONTINUE" : "Play"));
+    Framewell::EmojiTextExtension::DoEmojiText(
+        m_playButtonText, Localize(TeamplayHelper::HasActiveTeamGame() ? "TUTORIAL_BUTTON_CONTINUE" : "Play"));
     // The chip rule has the last word: without enough chips there is nothing to play.
     if (m_playButton)
         m_playButton->OnWillShow();
