@@ -31,8 +31,25 @@ ModalScreen {
         totalEarningAmount: total
         claimButton: claim
         claimButtonText: claim.label
-        defeatText: defeatBody
-        drawText: drawBody
+        defeatText: defeat.body
+        drawText: draw.body
+    }
+
+    // A defeat or a draw: its title and text, closed by the cross or by OK.
+    component OutcomeSheet: Sheet {
+        id: sheet
+        property alias closeName: close.objectName
+        property alias title: heading.text
+        readonly property alias body: body
+        signal closing()
+
+        anchors.centerIn: parent
+        visible: false
+
+        IconButton { id: close; Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; icon: "close"; onClicked: sheet.closing() }
+        PopupTitle { id: heading }
+        PopupText { id: body }
+        Button { Layout.fillWidth: true; text: "OK"; onClicked: sheet.closing() }
     }
 
     // A chip as it flies off a share.
@@ -97,25 +114,6 @@ ModalScreen {
         }
     }
 
-    Sheet {
-        id: defeat
-        anchors.centerIn: parent
-        visible: false
-
-        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDefeat"; icon: "close"; onClicked: popup.Close() }
-        PopupTitle { text: "TEAM_GAME_DEFEAT_POPUP_TITLE" }
-        PopupText { id: defeatBody }
-        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
-    }
-
-    Sheet {
-        id: draw
-        anchors.centerIn: parent
-        visible: false
-
-        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDraw"; icon: "close"; onClicked: popup.Close() }
-        PopupTitle { text: "TEAM_GAME_DRAW_POPUP_TITLE" }
-        PopupText { id: drawBody }
-        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
-    }
+    OutcomeSheet { id: defeat; closeName: "CloseDefeat"; title: "TEAM_GAME_DEFEAT_POPUP_TITLE"; onClosing: popup.Close() }
+    OutcomeSheet { id: draw; closeName: "CloseDraw"; title: "TEAM_GAME_DRAW_POPUP_TITLE"; onClosing: popup.Close() }
 }
