@@ -114,6 +114,20 @@ TEST_F(HelpCenterViews, ASingleCategoryOpensOnItsSectionsAndTheBackKeyClosesFrom
     EXPECT_FALSE(QorCenter::IsOpen());
 }
 
+TEST_F(HelpCenterViews, ASecondHelpCenterRemovesItselfAndTheFirstGoesOn)
+{
+    QorCenter* first = QorCenter::Instance();
+    const QQuickItem* later = LoadScene(R"(Item { objectName: "Later"; HelpCenter {} })", {"Vorlex.HelpCenter"});
+    Step();
+    EXPECT_EQ(QorCenter::Instance(), first);
+    EXPECT_TRUE(later->childItems().isEmpty());
+    Open();
+    ASSERT_TRUE(UntilSees("Progress"));
+    EXPECT_EQ(events.count("main:open"), 1);
+    QorCenter::Close();
+    EXPECT_FALSE(QorCenter::IsOpen());
+}
+
 TEST_F(HelpCenterViews, AnAnswerThatCannotBeReadShowsTheErrorForFiveSecondsAndIsAskedForAgain)
 {
     const std::vector<std::pair<int, QByteArray>> answers{{500, R"({"error": "InternalError"})"},

@@ -1,6 +1,8 @@
 #include "backend/accounts/Users.h"
 #include "backend/core/World.h"
+#include "connector/queue/QueueExecutor.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/controls/Toggle.h"
@@ -302,6 +304,36 @@ TEST_F(Profiles, ARefusedFriendOrBlockRequestPutsTheButtonBackAndSaysSo)
     ASSERT_TRUE(EventuallySees("Connection error"));
     EXPECT_TRUE(Sees("Block"));
     EXPECT_TRUE(Enabled("PlayerPlay"));
+}
+
+TEST_F(Profiles, AStatisticsAnswerForAProfileThatHasGoneBuildsNoPages)
+{
+    LaunchAsNewPlayer("anna");
+    auto nobody = std::make_shared<Vantorra::VorlexUser>();
+    nobody->userId = 987654321;
+    nobody->username = "nobody";
+    Desktop().device.reachability = Platform::Reachability::NotReachable;
+    PlayerDetailController::Open(nobody);
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    // The answers come once the profile has been left.
+    Desktop().device.reachability = Platform::Reachability::LocalAreaNetwork;
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    Wait(1s);
+
+    Desktop().device.reachability = Platform::Reachability::NotReachable;
+    auto self = std::make_shared<Vantorra::VorlexUser>();
+    self->userId = backend.IdOf("anna");
+    self->username = "anna";
+    PlayerDetailController::Open(self);
+    ASSERT_TRUE(Reaches("PlayerDetailView"));
+    Wait(1s);
+    EXPECT_TRUE(Sees("Spinner"));
+    EXPECT_FALSE(Sees("Page_0"));
+    Desktop().device.reachability = Platform::Reachability::LocalAreaNetwork;
+    EXPECT_TRUE(EventuallySees("Page_0"));
+    EXPECT_FALSE(Sees("Spinner"));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ void QorLogger::LogError(const QString& message, const QObject* context)
 
 void QorLogger::LogEvent(const QString& type, const QString& message)
 {
-    qCDebug(qorCenterLog).noquote() << QString("Qor Center Event: [%1] - %2").arg(type, message);
+    qCDebug(qorCenterLog).noquote()
+        << QString("<color='#AAAAFF'>Qor Center Event: [%1] - %2</color>").arg(type, message);
 }
 
 } // namespace QorCenterTool

@@ -12,6 +12,8 @@ Item {
         id: source
         titleElement: Component { HelpTitle {} }
         logoElement: Component { HelpLogo {} }
+        navBarElement: Component { HelpNavBar {} }
+        footerBarElement: Component { HelpFooter {} }
         categoryButtonElement: Component { HelpCategoryButton {} }
         articleToggleElement: Component { HelpArticleToggle {} }
         textElement: Component { HelpText {} }

@@ -102,7 +102,9 @@ void BlockedUserListController::UserBlockedCallback(const ErrorPtr& error)
         View()->ShowConnectionErrorPopup();
         return;
     }
-    Framewell::NavigationManager::Instance()->Pop();
+    // The player may have left the list before the answer came: then there is nothing to close.
+    if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
+        Framewell::NavigationManager::Instance()->Pop();
 }
 
 void BlockedUserListController::OnHidden()

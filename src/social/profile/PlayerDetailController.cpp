@@ -38,12 +38,17 @@ void PlayerDetailController::OnWillShow()
     m_friends = false;
     m_blocked = false;
     m_invited = false;
+    m_isShown = true;
     SetActive(m_spinner, true);
 
+    const qint64 userId = m_user->userId;
     StatisticMethods::GetAllUserStats(
-        m_user->userId, {this, [this](const std::shared_ptr<Vantorra::UserStatistics>& stats, const ErrorPtr&) {
-                             GetUserStatsCallBack(stats);
-                         }});
+        userId, {this, [this, userId](const std::shared_ptr<Vantorra::UserStatistics>& stats, const ErrorPtr&) {
+                     // An answer for an earlier showing would put one player's pages under another's name, or
+                     // leave them on the screen for the next player to see before their own arrive.
+                     if (m_isShown && m_user && m_user->userId == userId)
+                         GetUserStatsCallBack(stats);
+                 }});
     UserMethods::GetBlockedUsers({this, &PlayerDetailController::GotBlockedUsersCallback});
     const int language = TessaroConnector::FilePersistantManager::GetCurrentLanguage();
     m_userList = UserMethods::GetMyVorlexFriends(language, {this, &PlayerDetailController::GotMyVorlexFriendsCallback});
@@ -204,6 +209,7 @@ void PlayerDetailController::RestoreOnFailure(qint64 userId, bool PlayerDetailCo
 
 void PlayerDetailController::OnHidden()
 {
+    m_isShown = false;
     m_statsContent->DestroyPages();
     m_statsContent->DestroyIndicators();
 }

@@ -84,6 +84,7 @@ private:
     bool m_friends = false;
     bool m_blocked = false;
     bool m_invited = false;
+    bool m_isShown = false;
     std::shared_ptr<Vantorra::UserStatistics> m_userStats;
     std::shared_ptr<Vantorra::VorlexUserList> m_userList;
 };

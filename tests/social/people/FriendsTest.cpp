@@ -1,4 +1,6 @@
+#include "connector/queue/QueueExecutor.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "social/people/BlockedUserListController.h"
 #include "social/people/InvitedListController.h"
@@ -39,6 +41,22 @@ protected:
             Wait(0.5s);
         }
         ASSERT_TRUE(Reaches("MainView"));
+    }
+
+    /// Blocks the person of that row from their profile, and opens the list of blocked players, which shows them.
+    void BlockFromTheirProfile(const QString& name)
+    {
+        Tap(name);
+        ASSERT_TRUE(Reaches("PlayerDetailView"));
+        Wait(1s);
+        Tap("Block");
+        Wait(1s);
+        GoHome();
+        Tap("HeaderSettings");
+        ASSERT_TRUE(Reaches("SettingsView"));
+        Tap("Blocked users");
+        ASSERT_TRUE(Reaches("BlockedUsersView"));
+        ASSERT_TRUE(EventuallySees(name));
     }
 
     static std::vector<VorlexFriendsController::CellType> Kinds()
@@ -105,17 +123,7 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
 
     // Blocked from her profile, and unblocked from the list of blocked players.
     OpenFriends();
-    Tap("maya");
-    ASSERT_TRUE(Reaches("PlayerDetailView"));
-    Wait(1s);
-    Tap("Block");
-    Wait(1s);
-    GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
-    ASSERT_TRUE(EventuallySees("maya"));
+    BlockFromTheirProfile("maya");
     Screenshot("blocked-users");
     Tap("Unblock");
     ASSERT_TRUE(Reaches("SettingsView"));
@@ -197,6 +205,27 @@ TEST_F(Friends, EachListSaysSoWhenItHasNobody)
     ASSERT_TRUE(Reaches("InvitedListView"));
     EXPECT_TRUE(Sees("No open invitations."));
     Screenshot("invitations-empty");
+}
+
+TEST_F(Friends, AnUnblockingAnsweredAfterTheListHasGoneClosesNothing)
+{
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+    Search("maya");
+    BlockFromTheirProfile("maya");
+
+    Desktop().device.reachability = Platform::Reachability::NotReachable;
+    Tap("Unblock");
+    Wait(1s);
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("SettingsView"));
+    Desktop().device.reachability = Platform::Reachability::LocalAreaNetwork;
+    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    Wait(1s);
+    EXPECT_EQ(TopScreen(), "SettingsView");
 }
 
 } // namespace
