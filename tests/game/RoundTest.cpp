@@ -78,12 +78,6 @@ void RoundTest::StartRound(GameMode mode, std::shared_ptr<Vantorra::Game> game)
     ASSERT_TRUE(Eventually([this] { return Find<TimeController>("GameView")->isTimeRunning; }));
 }
 
-void RoundTest::Own(Vantorra::GameFeature feature)
-{
-    const auto definition = Vantorra::GameConfigurationMethods::GetFeatureDefinitionForFeature(feature);
-    Vantorra::UserMethods::Player()->inventory.push_back({.name = definition.name});
-}
-
 BoardController& RoundTest::BoardOnScreen()
 {
     return *Engine::GetComponentInChildren<BoardController>(Find("GameView"));

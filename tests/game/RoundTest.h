@@ -56,9 +56,6 @@ protected:
     /// Also waits for the first tick.
     void StartRound(GameMode mode, std::shared_ptr<Vantorra::Game> game = ServerGame());
 
-    /// Puts the feature into the player's inventory, as a purchase would.
-    static void Own(Vantorra::GameFeature feature);
-
     [[nodiscard]] static Vorlex::GameResultData& Record() { return *Vorlex::GameResultData::Instance(); }
     [[nodiscard]] Vorlex::BoardController& BoardOnScreen();
     [[nodiscard]] QString TextOf(const QString& objectName) { return Find<Engine::Label>(objectName)->Text(); }

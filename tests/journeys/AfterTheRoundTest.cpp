@@ -67,6 +67,11 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     EXPECT_EQ(Bar("AccuracyBar").currentValueText->Text(), "100%");
     EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
     EXPECT_TRUE(Bar("LongestWordBar").levelUpBadge->isVisible());
+    // The first best word is its own record: the bar is full, and measured against itself rather than nothing.
+    const QString bestWord = QString::number(Record().GetPointsForHighestFoundWord());
+    EXPECT_EQ(Bar("WordScoreBar").currentValueText->Text(), bestWord);
+    EXPECT_EQ(Bar("WordScoreBar").maxValueText->Text(), bestWord);
+    EXPECT_DOUBLE_EQ(Bar("WordScoreBar").slider->FillAmount(), 1);
     EXPECT_EQ(GameMethods::GetGameFromCache(game->id)->rounds[0]->MyScore(), score);
 
     Tap("Tap to continue");

@@ -1,6 +1,7 @@
 #include "tests/journeys/Journey.h"
 
 #include "framework/navigation/NavigationManager.h"
+#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/main/MainViewController.h"
@@ -77,6 +78,21 @@ void Journey::SwitchToDevice(const QString& name)
 {
     deviceSettings.dataDirectory = TemporaryPath(name);
     RestartApp();
+}
+
+void Journey::Own(Vantorra::GameFeature feature)
+{
+    const auto definition = Vantorra::GameConfigurationMethods::GetFeatureDefinitionForFeature(feature);
+    Vantorra::UserMethods::Player()->inventory.push_back({.name = definition.name});
+}
+
+void Journey::ScrollTo(const QString& name)
+{
+    for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
+        Drag({0, -200}, {0, 300});
+        Wait(0.5s);
+    }
+    Wait(1s);
 }
 
 QString Journey::TopScreen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "gameserver/model/configuration/GameFeature.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/gameserver/BackendLink.h"
 
@@ -34,6 +35,12 @@ protected:
 
     /// Lets the achievements that are due show, and closes them as a player does. Gives how many there were.
     int CloseAchievements();
+
+    /// Puts the feature into the player's inventory, as a purchase would.
+    static void Own(Vantorra::GameFeature feature);
+
+    /// Drags the content up until that item is in view.
+    void ScrollTo(const QString& name);
 
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
     void AfterFrame() override;

@@ -39,16 +39,6 @@ protected:
         Wait(1s);
     }
 
-    /// Drags the shop's rows up until that one is in view.
-    void ScrollTo(const QString& name)
-    {
-        for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
-            Drag({0, -200}, {0, 300});
-            Wait(0.5s);
-        }
-        Wait(1s);
-    }
-
     /// The first bottle upgrade costs more coins than a new player has.
     void OpenCoinOffers()
     {

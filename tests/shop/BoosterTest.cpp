@@ -25,13 +25,7 @@ constexpr char kVideos[] = R"({"rewardedVideo": {
     "placements": [{"name": "booster", "adUnitId": "video-booster-unit"}]}})";
 
 // Two booster buttons beside the screen's one popup, as a screen places them.
-constexpr char kScreen[] = R"(
-Item {
-    width: 640
-    height: 1136
-
-    Rectangle { anchors.fill: parent; color: Theme.ground }
-    Item { VorlexGameController { modalNavigationController: offerStack } }
+constexpr char kButtons[] = R"(
     Row {
         x: 60
         y: 300
@@ -53,21 +47,7 @@ Item {
             rotate: true
         }
     }
-    BoosterPopup { id: boosterPopup; panelY: 560 }
-    Item {
-        id: offers
-        anchors.fill: parent
-
-        ModalNavigationController {
-            id: offerStack
-            modalCanvas: offers
-            modalViewCells: Component { OfferPopup {} }
-
-            NamedTemplate { name: "ProductCell"; ProductCell {} }
-            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
-        }
-    }
-})";
+    BoosterPopup { id: boosterPopup; panelY: 560 })";
 
 /// A logged-in player with 70 ink in front of two boosters, one of 20 ink and one of 100, with a video to watch.
 class Boosters : public ShopSceneTest {
@@ -81,7 +61,8 @@ protected:
 
     void Open()
     {
-        Framewell::LocalizationManager::LocalizeLabelsInView(LoadScene(kScreen, {"Vorlex.Ui", "Vorlex.Shop"}));
+        Framewell::LocalizationManager::LocalizeLabelsInView(
+            LoadScene(WithOffers(kButtons), {"Vorlex.Ui", "Vorlex.Shop"}));
         for (const char* name : {"ExtraTime", "ExtraBonus"})
             Button(name).UpdateView();
     }

@@ -52,6 +52,33 @@ protected:
         Vantorra::VantorraHost::InitVantorra("en_US");
     }
 
+    /// A phone-sized screen that holds the content under the app's purchase queue and its stack of offer popups.
+    static QString WithOffers(const QString& content)
+    {
+        return R"(
+Item {
+    width: 640
+    height: 1136
+
+    Rectangle { anchors.fill: parent; color: Theme.ground }
+    Item { VorlexGameController { modalNavigationController: offerStack } }
+)" + content + R"(
+    Item {
+        id: offers
+        anchors.fill: parent
+
+        ModalNavigationController {
+            id: offerStack
+            modalCanvas: offers
+            modalViewCells: Component { OfferPopup {} }
+
+            NamedTemplate { name: "ProductCell"; ProductCell {} }
+            NamedTemplate { name: "ProductCellDetailed"; ProductCellDetailed {} }
+        }
+    }
+})";
+    }
+
     void Settle()
     {
         EXPECT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));

@@ -151,7 +151,7 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     ASSERT_TRUE(Reaches("GameStatisticsView"));
     ASSERT_TRUE(EventuallySees("WINS - DRAWS - LOSSES"));
     EXPECT_TRUE(Sees("UserCell_2"));
-    EXPECT_FALSE(Sees("UserCell_3"));
+    EXPECT_FALSE(Sees("UserCell_3") || Sees("NoOpponentResults"));
     Screenshot("opponent-results");
     Tap("UserCell_2");
     ASSERT_TRUE(Reaches("PlayerDetailView"));
@@ -214,6 +214,7 @@ TEST_F(Profiles, TheResultsAgainstOpponentsTakeTheServersListEvenWhenItIsShorter
     // Anna has played nobody yet: only the header stays.
     EXPECT_TRUE(Eventually([&] { return results->NumberOfRows() == 1; }));
     EXPECT_TRUE(Sees("WINS - DRAWS - LOSSES"));
+    EXPECT_TRUE(Sees("NoOpponentResults"));
     EXPECT_FALSE(Sees("cid"));
     EXPECT_FALSE(Sees("Spinner"));
 }

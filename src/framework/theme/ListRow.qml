@@ -17,7 +17,8 @@ Tappable {
     readonly property LabelBase titleLabel: firstLine
     readonly property LabelBase subtitleLabel: secondLine
 
-    implicitHeight: Theme.rowHeight
+    // A second line that does not fit goes on to another, and the row grows for it.
+    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + 28)
 
     Card { anchors.fill: parent; color: root.pressed ? Theme.cardPressed : root.color }
     RowLayout {
@@ -26,12 +27,13 @@ Tappable {
 
         RowLayout { id: start; Layout.fillWidth: false }
         ColumnLayout {
+            id: lines
             Layout.leftMargin: start.implicitWidth > 0 ? 18 : 6
             Layout.rightMargin: Theme.gap
             spacing: 2
 
             Label { id: firstLine; Layout.fillWidth: true; font: Theme.strong }
-            Label { id: secondLine; Layout.fillWidth: true; visible: text !== ""; font: Theme.detail; color: Theme.quiet }
+            Label { id: secondLine; Layout.fillWidth: true; visible: text !== ""; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
         }
         RowLayout { id: end; Layout.fillWidth: false; Layout.rightMargin: 6; spacing: Theme.gap }
         Icon { id: arrow; name: "chevron_right"; size: 34 }

@@ -84,7 +84,7 @@ AppScreen {
         visible: false
     }
 
-    PlayField { id: field; gameController: game }
+    PlayField { id: field; gameController: game; commentCeiling: team.visible ? team.y : height }
 
     Button {
         id: sizeButton

@@ -13,6 +13,8 @@ Item {
     readonly property Item wordItem: wordRow
     readonly property Item boardLayout: boardRoom
     readonly property Item boardContainer: board
+    // Where something stands above the word, the word's comment goes above that instead.
+    property real commentCeiling: height
 
     anchors.fill: parent
 
@@ -65,7 +67,7 @@ Item {
     Label {
         id: comment
         objectName: "WordComment"
-        anchors { bottom: wordRow.top; bottomMargin: 4 }
+        y: Math.min(wordRow.y, root.commentCeiling) - height - 4
         width: root.width
         font: Theme.display
         color: Theme.highlight

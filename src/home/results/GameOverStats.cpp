@@ -130,9 +130,11 @@ void GameOverStats::AnimateBestWordScoreMeter()
 {
     const int points = Round().GetPointsForHighestFoundWord();
     const double record = kWordScoreRecord.Read();
+    // A new record is its own scale, as the swipe distance's is.
+    const double scale = std::max<double>(record, points);
     if (points > record)
         m_bestWordMeter->AnimateBadge();
-    m_bestWordMeter->AnimateBar(record == 0 ? 1 : points / record, Plain(points), Plain(record));
+    m_bestWordMeter->AnimateBar(Share(points, scale), Plain(points), Plain(scale));
 }
 
 } // namespace Vorlex

@@ -57,6 +57,7 @@ AppScreen {
             }
             Button {
                 id: replay
+                objectName: "ReplayButton"
                 anchors { left: board.right; leftMargin: 32; right: parent.right; bottom: parent.bottom }
                 kind: Button.Primary
                 icon: "play_arrow"

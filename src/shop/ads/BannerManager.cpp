@@ -101,6 +101,9 @@ void BannerManager::AddBanner(const std::shared_ptr<BannerPlacement>& banner)
 
 std::optional<QString> BannerManager::GetAdUnitId(const QString& placement) const
 {
+    // A banner configured without a name stays listed, but no screen can ask for it.
+    if (placement.isEmpty())
+        return std::nullopt;
     const auto found = std::ranges::find(m_banners, placement, [](const auto& banner) { return banner->Name; });
     return found == m_banners.end() ? std::nullopt : std::optional((*found)->AdUnitId);
 }

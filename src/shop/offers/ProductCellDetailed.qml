@@ -40,8 +40,8 @@ Item {
             anchors { left: picture.right; leftMargin: 18; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 2
 
-            Label { id: what; Layout.fillWidth: true; font: Theme.strong }
-            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; visible: text !== "" }
+            Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 3 }
+            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; shrinks: true; visible: text !== "" }
         }
         Button {
             id: buy

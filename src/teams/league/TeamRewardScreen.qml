@@ -36,6 +36,13 @@ ModalScreen {
         teamChipCount: points
     }
 
+    // The table and the claim keep to the width of a screen; the band spans the canvas.
+    Item {
+        id: page
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width, Theme.maxScreenWidth)
+    }
+
     // From the final table of teams to the members, their coins and the claim.
     AnimationPlayer {
         id: transition
@@ -86,7 +93,7 @@ ModalScreen {
 
     Card {
         id: own
-        anchors { left: parent.left; right: parent.right; top: band.bottom; margins: Theme.margin; topMargin: Theme.gap }
+        anchors { left: page.left; right: page.right; top: band.bottom; margins: Theme.margin; topMargin: Theme.gap }
         height: 96
         color: Theme.groundDeep
 
@@ -105,7 +112,7 @@ ModalScreen {
 
     Item {
         id: ranking
-        anchors { left: parent.left; right: parent.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
+        anchors { left: page.left; right: page.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
 
         ScrollColumn { id: table; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: next.top; bottomMargin: Theme.gap } spacing: Theme.edge }
         Button { id: next; objectName: "RewardContinue"; anchors.bottom: parent.bottom; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; onClicked: popup.ContinueFromTeamRanking() }
@@ -113,7 +120,7 @@ ModalScreen {
 
     Item {
         id: members
-        anchors { left: parent.left; right: parent.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
+        anchors { left: page.left; right: page.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
         visible: false
 
         ScrollColumn { id: memberList; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: claimArea.top; bottomMargin: Theme.gap } spacing: Theme.edge }

@@ -65,10 +65,11 @@ AppScreen {
         Card {
             id: welcome
             width: parent.width
-            height: 300
+            height: greeting.implicitHeight + 2 * Theme.margin
 
             Column {
-                anchors { fill: parent; margins: Theme.margin }
+                id: greeting
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
                 spacing: Theme.gap
 
                 RoundIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 112; color: Theme.action; icon: "emoji_events"; iconColor: Theme.textOnLight }

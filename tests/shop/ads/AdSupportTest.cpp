@@ -53,6 +53,7 @@ TEST_F(AdSupportTest, AConfigurationIsReadIntoItsFormatsAndTheirPlacements)
     EXPECT_FALSE(interstitials.IsTimeForPlacement("missing", false));
 
     EXPECT_EQ(AdSupport::Banner().GetAdUnitId("main"), "b-main");
+    EXPECT_EQ(AdSupport::Banner().GetAdUnitId(""), std::nullopt) << "a banner without a name is never asked for";
     EXPECT_THAT(Network().preparedAdUnits, ElementsAre("b-main", "b-nameless", "i-first", "i-shared", "v-unit"));
     EXPECT_TRUE(Network().isRewardedVideoStarted);
 }

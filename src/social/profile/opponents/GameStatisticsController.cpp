@@ -29,7 +29,7 @@ void GameStatisticsController::OnWillShow()
     m_statsList = Vantorra::StatisticMethods::GetOpponentStatsList(
         m_language, {this, &GameStatisticsController::OpponentStatsListRecieved});
     SetActive(m_spinningLoader, !m_statsList);
-    m_tableView->ReloadData();
+    ShowList();
 }
 
 void GameStatisticsController::OpponentStatsListRecieved(const std::shared_ptr<OpponentStatsList>& opponentStatsList,
@@ -40,7 +40,14 @@ void GameStatisticsController::OpponentStatsListRecieved(const std::shared_ptr<O
     if (error && m_statsList)
         return;
     m_statsList = error ? nullptr : opponentStatsList;
+    ShowList();
+}
+
+void GameStatisticsController::ShowList()
+{
     m_tableView->ReloadData();
+    if (m_emptyState)
+        SetActive(m_emptyState, m_statsList && m_statsList->opponentStatistics.empty());
 }
 
 int GameStatisticsController::GetNumberOfRowsForTableView(Table&)

@@ -19,6 +19,7 @@ class GameStatisticsController : public Framewell::ScreenController,
     Q_PROPERTY(QQmlComponent* cellTemplate MEMBER m_cellTemplate)
     Q_PROPERTY(Engine::Table* tableView MEMBER m_tableView)
     Q_PROPERTY(QQuickItem* spinner MEMBER m_spinningLoader)
+    Q_PROPERTY(QQuickItem* emptyState MEMBER m_emptyState)
 
 public:
     static void Open(int language);
@@ -34,6 +35,7 @@ protected:
     void OnWillShow() override;
 
 private:
+    void ShowList();
     void OpponentStatsListRecieved(const std::shared_ptr<Vantorra::OpponentStatsList>& opponentStatsList,
                                    const TessaroConnector::ErrorPtr& error);
     void OnCellBuilt(Engine::TableCell& cell);
@@ -42,6 +44,7 @@ private:
     QQmlComponent* m_cellTemplate = nullptr;
     Engine::Table* m_tableView = nullptr;
     QQuickItem* m_spinningLoader = nullptr;
+    QQuickItem* m_emptyState = nullptr;
 
     int m_numInstancesCreated = 0;
     std::shared_ptr<Vantorra::OpponentStatsList> m_statsList;
