@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include <optional>
+
 namespace Backend {
 namespace {
 
@@ -20,20 +22,43 @@ void Send(const HttpAnswer& answer, const char* contentType, httplib::Response& 
     response.set_content(answer.body, contentType);
 }
 
-HttpAnswer AnswerPost(Service& service, const httplib::Request& request, const httplib::ContentReader& read)
+/// Answers through the gate, if there is one.
+void Pass(const HttpServer::Gate& gate, const std::string& path, httplib::Response& response,
+          const std::function<void()>& answer)
 {
-    if (request.is_multipart_form_data())
-        return {HttpStatus::BadRequest};
+    const HttpServer::Mishap mishap = gate ? gate(path) : HttpServer::Mishap::None;
+    if (mishap == HttpServer::Mishap::Fail) {
+        response.status = static_cast<int>(HttpStatus::ServerError);
+        return;
+    }
+    answer();
+    if (mishap == HttpServer::Mishap::Drop) {
+        // The headers promise a body that never comes, and the connection closes.
+        const std::size_t length = response.body.size() + 1;
+        response.set_content_provider(length, "application/octet-stream",
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    }
+}
 
+/// The body, or nothing when it is too large.
+std::optional<std::string> ReadBody(const httplib::ContentReader& read)
+{
     // The library's own limit holds only for a body that announces its length.
     std::string body;
     const bool whole = read([&](const char* data, std::size_t size) {
         body.append(data, size);
         return body.size() <= kMaxBodySize;
     });
-    if (!whole)
+    return whole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+HttpAnswer AnswerPost(Service& service, const httplib::Request& request, const std::optional<std::string>& body)
+{
+    if (request.is_multipart_form_data())
+        return {HttpStatus::BadRequest};
+    if (!body)
         return {HttpStatus::PayloadTooLarge};
-    return service.Post(request.path.substr(1), request.get_header_value(Codec::kIvHeader), body);
+    return service.Post(request.path.substr(1), request.get_header_value(Codec::kIvHeader), *body);
 }
 
 void Configure(httplib::Server& server)
@@ -60,15 +85,19 @@ int Bind(httplib::Server& server, int port)
 
 } // namespace
 
-HttpServer::HttpServer(Service& service, int port)
+HttpServer::HttpServer(Service& service, int port, Gate gate)
     : m_server(std::make_unique<httplib::Server>())
 {
     Configure(*m_server);
-    m_server->Post("/.*", [&service](const auto& request, auto& response, const httplib::ContentReader& read) {
-        Send(AnswerPost(service, request, read), "application/octet-stream", response);
+    m_server->Post("/.*", [&service, gate](const auto& request, auto& response, const httplib::ContentReader& read) {
+        // Read whole before anything is answered: a socket closed on unread data is reset, and the answer lost.
+        const auto body = request.is_multipart_form_data() ? std::nullopt : ReadBody(read);
+        Pass(gate, request.path, response,
+             [&] { Send(AnswerPost(service, request, body), "application/octet-stream", response); });
     });
-    m_server->Get("/.*", [&service](const httplib::Request& request, httplib::Response& response) {
-        Send(service.Get(request.path.substr(1)), "application/json", response);
+    m_server->Get("/.*", [&service, gate](const httplib::Request& request, httplib::Response& response) {
+        Pass(gate, request.path, response,
+             [&] { Send(service.Get(request.path.substr(1)), "application/json", response); });
     });
 
     m_port = Bind(*m_server, port);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 namespace httplib {
@@ -14,8 +16,14 @@ class Service;
 /// Serves a `Service` on the loopback interface for as long as it lives.
 class HttpServer {
 public:
+    /// What a bad network makes of a request: a bare 500 in place of the answer, or an answer cut off after the work
+    /// was done.
+    enum class Mishap { None, Fail, Drop };
+    /// Asked on the server's thread before each request, by a test that plays a bad network; it may take its time.
+    using Gate = std::function<Mishap(std::string_view path)>;
+
     /// Accepts connections when it returns. Port 0 takes any free one. Throws when the port is taken.
-    HttpServer(Service& service, int port);
+    HttpServer(Service& service, int port, Gate gate = {});
     ~HttpServer();
 
     [[nodiscard]] int Port() const { return m_port; }

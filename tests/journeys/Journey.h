@@ -47,6 +47,8 @@ protected:
 
     // On the board of a round or of the tutorial, by real input events.
 
+    /// The ids of the tiles of the board that takes traces now; none when there is no such board.
+    [[nodiscard]] static std::vector<int> TileIdsInPlay();
     /// The centres of tiles, in the world.
     [[nodiscard]] std::vector<QPointF> TilePoints(const std::vector<int>& tileIds);
     void TraceTiles(const std::vector<int>& tileIds);

@@ -1,6 +1,7 @@
 #include "tests/journeys/Journey.h"
 
 #include "game/board/BoardInputController.h"
+#include "game/board/TileController.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "game/rules/Solver.h"
@@ -14,17 +15,34 @@ using namespace Vorlex;
 
 namespace {
 
-BoardController& BoardInPlay()
+BoardController* FindBoardInPlay()
 {
     for (const BoardInputController* input : Scene::FindObjectsOfType<BoardInputController>()) {
         auto* board = GetComponent<BoardController>(input->Item());
         if (input->IsEnabled() && !board->Tiles().empty())
-            return *board;
+            return board;
     }
+    return nullptr;
+}
+
+BoardController& BoardInPlay()
+{
+    if (BoardController* board = FindBoardInPlay())
+        return *board;
     throw std::runtime_error("There is no board to trace on");
 }
 
 } // namespace
+
+std::vector<int> Journey::TileIdsInPlay()
+{
+    std::vector<int> ids;
+    if (const BoardController* board = FindBoardInPlay()) {
+        for (const TileController* tile : board->Tiles())
+            ids.push_back(tile->Id());
+    }
+    return ids;
+}
 
 std::vector<QPointF> Journey::TilePoints(const std::vector<int>& tileIds)
 {

@@ -391,6 +391,53 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     EXPECT_EQ(TextOf("LeagueTitle"), "ROOKIE LEAGUE");
 }
 
+TEST_F(TeamRoad, AFailedListOrSearchEndsTheLoadingAndOnlyTheLatestAnswerFillsTheList)
+{
+    ArriveUnlocked();
+    using Backend::TestBackend;
+    backend.InjectFault(TestBackend::Fault::Fail, 1, "team/listAvailableTeams");
+    OpenTeamFinder();
+
+    // The first list fails: the loading row goes, the error shows, and creating is still offered.
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    Wait(1s);
+    EXPECT_FALSE(Sees("Looking for teams…"));
+    EXPECT_TRUE(TeamRows().isEmpty());
+    EXPECT_TRUE(Sees("CreateTeamRow"));
+
+    // A list that arrives keeps its rows through a failed search.
+    Tap("FindTeam");
+    ASSERT_TRUE(Eventually([&] { return !TeamRows().isEmpty(); }, 30s));
+    const auto listed = TeamRows().size();
+    const QString name = TeamRows().last()->findChild<QQuickItem*>("TeamJoinRowName")->property("text").toString();
+    backend.InjectFault(TestBackend::Fault::Fail, 1, "team/findTeam");
+    Find<Engine::InputField>("TeamSearchField")->SetText(name);
+    Tap("FindTeam");
+    ASSERT_TRUE(EventuallySees("Connection error", 30s));
+    Tap("OK");
+    Wait(1s);
+    EXPECT_FALSE(Sees("Looking for teams…"));
+    EXPECT_EQ(TeamRows().size(), listed);
+
+    // A slow list is overtaken by the search that follows it: while the search is on its way, the list's answer
+    // has come and gone unseen; then only the search's one team shows.
+    backend.SetSlowness(5s);
+    backend.InjectFault(TestBackend::Fault::Slow, 1, "team/listAvailableTeams");
+    backend.InjectFault(TestBackend::Fault::Slow, 1, "team/findTeam");
+    Find<Engine::InputField>("TeamSearchField")->SetText(QString());
+    Tap("FindTeam");
+    Find<Engine::InputField>("TeamSearchField")->SetText(name);
+    Tap("FindTeam");
+    ASSERT_TRUE(Eventually([&] { return backend.FaultsMet() == 4 && backend.IsHoldingAnswer(); }, 10s));
+    EXPECT_TRUE(TeamRows().isEmpty()) << "the older list filled the rows";
+    EXPECT_TRUE(Sees("Looking for teams…"));
+    ASSERT_TRUE(Eventually([&] { return TeamRows().size() == 1; }, 30s));
+    EXPECT_EQ(TeamRows().first()->findChild<QQuickItem*>("TeamJoinRowName")->property("text").toString(), name);
+    Wait(5s);
+    EXPECT_EQ(TeamRows().size(), 1);
+}
+
 TEST_F(TeamRoad, TheLobbyBetsOnlyWhatThePlayerHasAndPlaysTheCardLeftOnTop)
 {
     ArriveAsCaptain();

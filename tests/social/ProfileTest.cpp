@@ -307,6 +307,34 @@ TEST_F(Profiles, ARefusedFriendOrBlockRequestPutsTheButtonBackAndSaysSo)
     EXPECT_TRUE(Enabled("PlayerPlay"));
 }
 
+TEST_F(Profiles, AFailedGlobalRankingStopsItsSpinnerWhicheverTabShows)
+{
+    using Backend::TestBackend;
+    LaunchAsNewPlayer("anna");
+    // The friends come slowly, so that the global ranking shows before its request fails.
+    backend.SetSlowness(4s);
+    backend.InjectFault(TestBackend::Fault::Slow, 1, "user/friends");
+    backend.InjectFault(TestBackend::Fault::Fail, 1, "listRankings");
+    Tap("PlayerBar");
+    ASSERT_TRUE(Reaches("ProfileView"));
+    Tap("TopListTab");
+    Tap("EVERYONE");
+    ASSERT_TRUE(Sees("TopListSpinner"));
+    ASSERT_TRUE(Eventually([&] { return backend.FaultsMet() == 2 && !backend.IsHoldingAnswer(); }));
+    EXPECT_TRUE(Eventually([&] { return !Sees("TopListSpinner"); }, 10s));
+
+    // Nothing is on its way, so going back to the global ranking starts no spinner either.
+    Tap("FRIENDS");
+    Tap("EVERYONE");
+    Wait(1s);
+    EXPECT_FALSE(Sees("TopListSpinner"));
+
+    // Shown again, the tab asks again, and the ranking comes.
+    Tap("StatsTab");
+    Tap("TopListTab");
+    EXPECT_TRUE(Eventually([this] { return Find<Engine::Table>("TopListTable")->NumberOfRows() > 2; }));
+}
+
 TEST_F(Profiles, AStatisticsAnswerForAProfileThatHasGoneBuildsNoPages)
 {
     LaunchAsNewPlayer("anna");

@@ -1,5 +1,7 @@
 #include "tests/support/SceneTest.h"
 
+#include "platform/engine/controls/Button.h"
+#include "platform/engine/controls/TouchLayer.h"
 #include "platform/engine/scene/Transform.h"
 
 #include <QDir>
@@ -117,6 +119,26 @@ QStringList SceneTest::TextsInView()
             texts.append(text);
     }
     return texts;
+}
+
+std::vector<QQuickItem*> SceneTest::TappablesInView()
+{
+    std::vector<QQuickItem*> items = ItemsInView();
+    std::erase_if(items, [](const QQuickItem* item) {
+        if (!item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton)
+            || qobject_cast<const TouchLayer*>(item))
+            return true;
+        const auto* button = qobject_cast<const Button*>(item);
+        return button && !button->IsInteractable();
+    });
+    return items;
+}
+
+QQuickItem* SceneTest::FocusedField()
+{
+    QQuickItem* focused = m_stage ? m_stage->Window().activeFocusItem() : nullptr;
+    const bool takesText = focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+    return takesText && IsActive(focused) ? focused : nullptr;
 }
 
 QQuickItem* SceneTest::FindItem(const QString& objectName)

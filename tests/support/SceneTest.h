@@ -30,6 +30,11 @@ protected:
     /// The texts in view, for a failure message.
     [[nodiscard]] QStringList TextsInView();
 
+    /// What a finger could tap in view, in the order it is drawn: enabled items that take a tap, buttons that react.
+    [[nodiscard]] std::vector<QQuickItem*> TappablesInView();
+    /// The text field that has the keyboard, or null.
+    [[nodiscard]] QQuickItem* FocusedField();
+
     /// The item of that objectName, active or not, or its behaviour of type T. Throws when there is none.
     template <class T = QQuickItem>
     [[nodiscard]] T* Find(const QString& objectName)

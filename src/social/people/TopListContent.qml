@@ -14,5 +14,5 @@ Item {
         loginCellTemplate: Component { LoginFacebookCell {} }
     }
     Table { id: table; objectName: "TopListTable"; anchors.fill: parent; spacing: 8 }
-    Spinner { id: busy; anchors.centerIn: parent; visible: false }
+    Spinner { id: busy; objectName: "TopListSpinner"; anchors.centerIn: parent; visible: false }
 }

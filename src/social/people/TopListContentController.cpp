@@ -60,14 +60,20 @@ void TopListContentController::SetupTopListView()
         SetActive(m_spinningLoader, false);
         m_tableView->ReloadData();
     }
+    m_globalRankingAsked = true;
     Vantorra::GameMethods::FetchGlobalRanking(m_currentLanguage,
                                               {this, &TopListContentController::RecivedGlobalRanking});
+}
+
+bool TopListContentController::IsGlobalRankingOnItsWay() const
+{
+    return m_globalRankingAsked && m_globalRanking.empty();
 }
 
 void TopListContentController::GotMyVorlexFriendsCallback(const std::shared_ptr<Vantorra::VorlexUserList>& list)
 {
     // Whatever the answer, the friends ranking is no longer on its way.
-    SetActive(m_spinningLoader, !m_friendsTopListVisible && m_globalRanking.empty());
+    SetActive(m_spinningLoader, !m_friendsTopListVisible && IsGlobalRankingOnItsWay());
     if (!list || !list->users.IsPresent())
         return;
     // Every list is taken, shorter ones too: friends who were removed go.
@@ -150,6 +156,7 @@ void TopListContentController::RecivedGlobalRanking(const std::shared_ptr<Vantor
                                                     const ErrorPtr& error)
 {
     // A failure ends the wait too, leaving what was shown.
+    m_globalRankingAsked = false;
     SetActive(m_spinningLoader, false);
     if (error) {
         Framewell::Debug::Log("There was an error: " + error->Message, this);
@@ -178,7 +185,8 @@ void TopListContentController::GlobalRankingClicked()
 {
     if (!m_friendsTopListVisible)
         return;
-    SetActive(m_spinningLoader, m_globalRanking.empty());
+    // After a failure nothing more is on its way.
+    SetActive(m_spinningLoader, IsGlobalRankingOnItsWay());
     m_friendsTopListVisible = false;
     m_tableView->ReloadData();
 }

@@ -38,6 +38,7 @@ private:
     void PlayerStatsRecived(const std::shared_ptr<Vantorra::UserStatistic>& stats);
     void FacebookDone();
     void FacebookUsersWithVorlex(const std::shared_ptr<Vantorra::VorlexUserList>& list);
+    [[nodiscard]] bool IsGlobalRankingOnItsWay() const;
     void RecivedGlobalRanking(const std::shared_ptr<Vantorra::RankingWrapper>& ranking,
                               const TessaroConnector::ErrorPtr& error);
     /// The friends, the social-network friends who play and the player, each once, by ranking.
@@ -57,6 +58,8 @@ private:
     std::vector<std::shared_ptr<Vantorra::VorlexUser>> m_friendsRanking;
     std::vector<Vantorra::RankUser> m_globalRanking;
     bool m_friendsTopListVisible = true;
+    /// A global ranking has been asked for and neither it nor its failure has come.
+    bool m_globalRankingAsked = false;
     bool m_showLoginWithFBCell = false;
     int m_currentLanguage = -1;
 

@@ -2,11 +2,14 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
+#include "gameserver/api/users/UserMethods.h"
 #include "social/people/BlockedUserListController.h"
 #include "social/people/InvitedListController.h"
 #include "social/people/PreviousOpponentsController.h"
 #include "social/people/VorlexFriendsController.h"
 #include "tests/journeys/Journey.h"
+
+#include "backend/accounts/Users.h"
 
 namespace Vorlex {
 namespace {
@@ -33,6 +36,14 @@ protected:
         Wait(1s);
     }
 
+    void OpenBlockedUsers()
+    {
+        Tap("HeaderSettings");
+        ASSERT_TRUE(Reaches("SettingsView"));
+        Tap("Blocked users");
+        ASSERT_TRUE(Reaches("BlockedUsersView"));
+    }
+
     void GoHome()
     {
         while (TopScreen() != "MainView") {
@@ -52,10 +63,7 @@ protected:
         Tap("Block");
         Wait(1s);
         GoHome();
-        Tap("HeaderSettings");
-        ASSERT_TRUE(Reaches("SettingsView"));
-        Tap("Blocked users");
-        ASSERT_TRUE(Reaches("BlockedUsersView"));
+        OpenBlockedUsers();
         ASSERT_TRUE(EventuallySees(name));
     }
 
@@ -133,6 +141,39 @@ TEST_F(Friends, APlayerFoundByNameIsAddedAndInvitedToAGame)
     EXPECT_TRUE(BlockedUserListController::Get().Rows().empty());
 }
 
+TEST_F(Friends, ARefusedUnblockKeepsThePlayerListedAndSaysSo)
+{
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    auto maya = std::make_shared<TessaroConnector::User>();
+    maya->userId = backend.IdOf("maya");
+    maya->username = "maya";
+    Vantorra::UserMethods::BlockUser(maya, {});
+    Wait(1s);
+    OpenBlockedUsers();
+    ASSERT_TRUE(EventuallySees("maya"));
+
+    backend.InjectFault(Backend::TestBackend::Fault::Fail, 1, "user/unblockUser");
+    Tap("Unblock");
+    ASSERT_TRUE(EventuallySees("Connection error"));
+    Tap("OK");
+    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    EXPECT_TRUE(Sees("maya"));
+    EXPECT_EQ(BlockedUserListController::Get().Rows().size(), 1);
+    bool estranged = false;
+    const auto anna = backend.IdOf("anna");
+    backend.Transact(
+        [&](Backend::World& world) { estranged = Backend::Users::AreEstranged(world, anna, maya->userId); });
+    EXPECT_TRUE(estranged);
+
+    // Once the server answers, the unblock goes through.
+    Wait(1s);
+    Tap("Unblock");
+    ASSERT_TRUE(Reaches("SettingsView"));
+}
+
 TEST_F(Friends, PreviousOpponentsAreListedOnceAndInvitedAgain)
 {
     SwitchToDevice("maya");
@@ -192,10 +233,7 @@ TEST_F(Friends, EachListSaysSoWhenItHasNobody)
     Screenshot("previous-opponents-empty");
 
     GoHome();
-    Tap("HeaderSettings");
-    ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
-    ASSERT_TRUE(Reaches("BlockedUsersView"));
+    OpenBlockedUsers();
     EXPECT_TRUE(EventuallySees("You have blocked nobody."));
     EXPECT_FALSE(Sees("Loading..."));
     Screenshot("blocked-users-empty");

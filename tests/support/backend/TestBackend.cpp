@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <thread>
 
 namespace Backend {
 
@@ -46,7 +47,10 @@ std::filesystem::path TestBackend::EnvironmentFile() const
 
 void TestBackend::Stop()
 {
+    // An answer held for the clock would hold up the shutdown.
+    m_releasing = true;
     m_server.reset();
+    m_releasing = false;
     m_service.reset();
 }
 
@@ -54,8 +58,78 @@ void TestBackend::Start()
 {
     Stop();
     m_service = std::make_unique<Service>(m_config, [this] { return Now(); });
-    m_server = std::make_unique<HttpServer>(*m_service, m_config.port);
+    const auto admit = [this](std::string_view path) {
+        switch (NextFault(path).value_or(Fault::Slow)) {
+        case Fault::Fail:
+            return HttpServer::Mishap::Fail;
+        case Fault::Drop:
+            return HttpServer::Mishap::Drop;
+        case Fault::Slow:
+            return HttpServer::Mishap::None;
+        }
+        return HttpServer::Mishap::None;
+    };
+    m_server = std::make_unique<HttpServer>(*m_service, m_config.port, admit);
     m_config.port = m_server->Port();
+}
+
+void TestBackend::InjectFault(Fault fault, int count, std::string path)
+{
+    const std::scoped_lock lock(m_faultMutex);
+    m_injected.insert(m_injected.end(), count, {fault, std::move(path)});
+}
+
+void TestBackend::SetFaultRate(double share, std::uint64_t seed)
+{
+    const std::scoped_lock lock(m_faultMutex);
+    m_faultRate = share;
+    m_faultDice.seed(seed);
+}
+
+void TestBackend::ClearFaults()
+{
+    {
+        const std::scoped_lock lock(m_faultMutex);
+        m_injected.clear();
+        m_faultRate = 0;
+    }
+    m_releasing = true;
+    while (m_held > 0)
+        std::this_thread::yield();
+    m_releasing = false;
+}
+
+std::optional<TestBackend::Fault> TestBackend::NextFault(std::string_view path)
+{
+    std::optional<Fault> fault;
+    {
+        const std::scoped_lock lock(m_faultMutex);
+        if (path.starts_with("/push/"))
+            return std::nullopt;
+        const auto injected = std::ranges::find_if(
+            m_injected, [&](const auto& planned) { return path.find(planned.second) != std::string_view::npos; });
+        if (injected != m_injected.end()) {
+            fault = injected->first;
+            m_injected.erase(injected);
+        } else if (m_faultRate > 0 && std::uniform_real_distribution<>()(m_faultDice) < m_faultRate) {
+            fault = std::array{Fault::Slow, Fault::Fail, Fault::Drop}[m_faultDice() % 3];
+        }
+    }
+    if (!fault)
+        return std::nullopt;
+    ++m_faultsMet;
+    if (fault == Fault::Slow)
+        Hold();
+    return fault;
+}
+
+void TestBackend::Hold()
+{
+    const Time until = Now() + m_slowness.load();
+    ++m_held;
+    while (Now() < until && !m_releasing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    --m_held;
 }
 
 void TestBackend::Transact(const std::function<void(World&)>& work)

@@ -7,7 +7,11 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace Backend {
 
@@ -33,6 +37,23 @@ public:
     void Stop();
     void Start();
 
+    /// What a bad network does to a request. A slow answer waits on the backend's clock; a failed one is a bare 500 and
+    /// changes nothing; a dropped one is carried out, and its connection cut before the answer.
+    enum class Fault { Slow, Fail, Drop };
+
+    /// The next `count` requests whose path contains `path` meet that fault. The push channel meets none.
+    void InjectFault(Fault fault, int count = 1, std::string path = {});
+    /// After those, this share of the requests (0 to 1) meets a fault, each picked by a generator of that seed.
+    void SetFaultRate(double share, std::uint64_t seed);
+    /// How long a slow answer waits. At most one answer waits at a time.
+    void SetSlowness(Duration delay) { m_slowness = delay; }
+    /// Ends every fault to come; an answer that waits goes out.
+    void ClearFaults();
+    /// A slow answer is waiting for the clock, which must go on for it to come.
+    [[nodiscard]] bool IsHoldingAnswer() const { return m_held > 0; }
+    /// How many requests have met a fault.
+    [[nodiscard]] int FaultsMet() const { return m_faultsMet; }
+
     /// The sample players do what has become due before the next request is answered or the world is looked at.
     [[nodiscard]] Time Now() const { return m_now; }
     void SetTime(Time time) { m_now = time; }
@@ -50,11 +71,23 @@ public:
 
 private:
     void WriteEnvironmentFile() const;
+    [[nodiscard]] std::optional<Fault> NextFault(std::string_view path);
+    /// Holds a slow answer until the clock has gone on, or the faults or the server end.
+    void Hold();
 
     Config m_config;
     std::atomic<Time> m_now = SystemTime();
     std::unique_ptr<Service> m_service;
     std::unique_ptr<HttpServer> m_server;
+
+    std::mutex m_faultMutex;
+    std::vector<std::pair<Fault, std::string>> m_injected;
+    double m_faultRate = 0;
+    std::mt19937_64 m_faultDice;
+    std::atomic<Duration> m_slowness{Duration(3000)};
+    std::atomic<int> m_held = 0;
+    std::atomic<bool> m_releasing = false;
+    std::atomic<int> m_faultsMet = 0;
 };
 
 } // namespace Backend

@@ -23,7 +23,11 @@ void Connect(Engine::Resources& resources, Backend::TestBackend& backend)
 void CatchUp(Backend::TestBackend& backend)
 {
     backend.SetTime(Backend::Time(std::chrono::milliseconds(Now().toMSecsSinceEpoch())));
-    WaitWhile([] { return VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring(); });
+    // A slow answer comes only once the clock has gone on.
+    WaitWhile([&backend] {
+        return VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring()
+            && !backend.IsHoldingAnswer();
+    });
 }
 
 void WaitWhile(const std::function<bool()>& isBusy)
