@@ -21,18 +21,59 @@ ModalScreen {
         chipsAmountGained: claimed
         particlesTarget: target
         claimedParticles: claimedBurst
-        chipParticlesUser: playerBurst
-        chipParticlesTeam: teamBurst
+        chipParticlesUser: playerCard.burst
+        chipParticlesTeam: teamCard.burst
         userImage: face.userImage
         teamname: teamName
         teamIcon: shirt
-        teamEarningAmount: teamShare
-        userEarningAmount: playerShare
+        teamEarningAmount: teamCard.share
+        userEarningAmount: playerCard.share
         totalEarningAmount: total
         claimButton: claim
         claimButtonText: claim.label
-        defeatText: defeatBody
-        drawText: drawBody
+        defeatText: defeat.body
+        drawText: draw.body
+    }
+
+    // One side of the split: who takes it, over a share that counts up and sends chips flying.
+    component ShareCard: Card {
+        default property alias who: who.data
+        property alias shareName: share.objectName
+        property alias chipTemplate: burst.particleTemplate
+        readonly property alias share: share
+        readonly property alias burst: burst
+
+        Layout.fillWidth: true
+        implicitHeight: 210
+        color: Theme.groundDeep
+
+        data: [
+            Column {
+                anchors.centerIn: parent
+                spacing: 4
+
+                Column { id: who; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4 }
+                Label { id: share; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
+            },
+            Item { anchors.centerIn: parent; ParticleBurst { id: burst; count: 14; speed: 700 } }
+        ]
+    }
+
+    // A defeat or a draw: its title and text, closed by the cross or by OK.
+    component OutcomeSheet: Sheet {
+        id: sheet
+        property alias closeName: close.objectName
+        property alias title: heading.text
+        readonly property alias body: body
+        signal closing()
+
+        anchors.centerIn: parent
+        visible: false
+
+        IconButton { id: close; Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; icon: "close"; onClicked: sheet.closing() }
+        PopupTitle { id: heading }
+        PopupText { id: body }
+        Button { Layout.fillWidth: true; text: "OK"; onClicked: sheet.closing() }
     }
 
     // A chip as it flies off a share.
@@ -55,35 +96,21 @@ ModalScreen {
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            Card {
-                Layout.fillWidth: true
-                implicitHeight: 210
-                color: Theme.groundDeep
+            ShareCard {
+                id: teamCard
+                shareName: "TeamShare"
+                chipTemplate: chip
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 4
-
-                    Picture { id: shirt; anchors.horizontalCenter: parent.horizontalCenter; width: 88; height: 88 }
-                    Label { id: teamName; anchors.horizontalCenter: parent.horizontalCenter; width: 200; font: Theme.detailStrong; centered: true; shrinks: true }
-                    Label { id: teamShare; objectName: "TeamShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
-                }
-                Item { anchors.centerIn: parent; ParticleBurst { id: teamBurst; count: 14; speed: 700; particleTemplate: chip } }
+                Picture { id: shirt; anchors.horizontalCenter: parent.horizontalCenter; width: 88; height: 88 }
+                Label { id: teamName; anchors.horizontalCenter: parent.horizontalCenter; width: 200; font: Theme.detailStrong; centered: true; shrinks: true }
             }
-            Card {
-                Layout.fillWidth: true
-                implicitHeight: 210
-                color: Theme.groundDeep
+            ShareCard {
+                id: playerCard
+                shareName: "PlayerShare"
+                chipTemplate: chip
 
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 4
-
-                    UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 88 }
-                    Label { anchors.horizontalCenter: parent.horizontalCenter; font: Theme.detailStrong; text: "TEAM_GAME_WON_POPUP_YOU" }
-                    Label { id: playerShare; objectName: "PlayerShare"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.title; color: Theme.highlight; text: "0"; AnimateLabel {} }
-                }
-                Item { anchors.centerIn: parent; ParticleBurst { id: playerBurst; count: 14; speed: 700; particleTemplate: chip } }
+                UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 88 }
+                Label { anchors.horizontalCenter: parent.horizontalCenter; font: Theme.detailStrong; text: "TEAM_GAME_WON_POPUP_YOU" }
             }
         }
         Item {
@@ -97,25 +124,6 @@ ModalScreen {
         }
     }
 
-    Sheet {
-        id: defeat
-        anchors.centerIn: parent
-        visible: false
-
-        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDefeat"; icon: "close"; onClicked: popup.Close() }
-        PopupTitle { text: "TEAM_GAME_DEFEAT_POPUP_TITLE" }
-        PopupText { id: defeatBody }
-        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
-    }
-
-    Sheet {
-        id: draw
-        anchors.centerIn: parent
-        visible: false
-
-        IconButton { Layout.alignment: Qt.AlignRight; Layout.topMargin: -24; objectName: "CloseDraw"; icon: "close"; onClicked: popup.Close() }
-        PopupTitle { text: "TEAM_GAME_DRAW_POPUP_TITLE" }
-        PopupText { id: drawBody }
-        Button { Layout.fillWidth: true; text: "OK"; onClicked: popup.Close() }
-    }
+    OutcomeSheet { id: defeat; closeName: "CloseDefeat"; title: "TEAM_GAME_DEFEAT_POPUP_TITLE"; onClosing: popup.Close() }
+    OutcomeSheet { id: draw; closeName: "CloseDraw"; title: "TEAM_GAME_DRAW_POPUP_TITLE"; onClosing: popup.Close() }
 }
