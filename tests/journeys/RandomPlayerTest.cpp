@@ -380,6 +380,16 @@ protected:
             if (left())
                 return;
         }
+        // The login screen holds its forms, so no tap leaves it: logging in does, once the network lets it.
+        if (stuck == "LoginView") {
+            Remember("clear skies, to log in and leave");
+            backend.ClearFaults();
+            if (std::exchange(m_networkDown, false))
+                backend.Start();
+            LogInIfLoggedOut();
+            if (left())
+                return;
+        }
         FAIL() << "There is no way out of " << stuck.toStdString()
                << ", showing: " << TextsInView().join(" | ").toStdString() << "\n"
                << Story();
