@@ -231,5 +231,5 @@ Ground {
     }
 
     // Over everything while it is open, and closed until then.
-    HelpCenter {}
+    HelpCenter { columnWidth: Theme.maxScreenWidth }
 }

@@ -313,6 +313,7 @@ TEST_P(EveryScreenWalk, ProfileRankingsAchievementsSettingsHelpAndTheShop)
     Tap("PlayerBar");
     ASSERT_TRUE(Reaches("ProfileView"));
     Wait(2s);
+    EXPECT_TRUE(Sees("RankingChartEmpty"));
     Shot("profile-statistics");
     Tap("TopListTab");
     ASSERT_TRUE(Eventually([this] { return Find<Engine::Table>("TopListTable")->NumberOfRows() > 0; }));
@@ -530,6 +531,7 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     Tap("InviteVorlexFriends");
     ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
     Wait(2s);
+    EXPECT_TRUE(Sees("TeamInviteNobody"));
     Shot("team-invite-friends");
     Tap("CloseTeamInviteFriends");
     ASSERT_TRUE(Reaches("TeamView"));

@@ -365,7 +365,7 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     EXPECT_EQ(CommerceMethods::AvailableChips(), BackendChips());
 
-    // A week on, the league has ended with the team on top.
+    // A week on, the league has ended; the team finishes last of the ten, and still has a reward to claim.
     SkipTime(7 * 24h);
     RestartApp();
     if (EventuallySees("Later", 5s))

@@ -234,6 +234,7 @@ TEST_F(Profiles, AnOpponentsProfileShowsTheirStatisticsAndTakesFriendAndBlockAct
     Wait(1s);
     EXPECT_TRUE(Sees("Page_0"));
     EXPECT_TRUE(Sees("RankingChart"));
+    EXPECT_FALSE(Sees("RankingChartEmpty"));
     EXPECT_TRUE(Sees("Best ranking"));
     EXPECT_FALSE(Sees("HIDDEN"));
     EXPECT_FALSE(Sees("StatsOffer"));

@@ -9,6 +9,10 @@ ToggleBase {
     property alias text: caption.text
     property alias icon: symbol.name
     readonly property LabelBase label: caption
+    // The share of its full size at which the text fits the tab. The bar gives all its tabs the smallest share, so
+    // that their texts read at one size.
+    readonly property real fits: metrics.width > 0 ? Math.min(1, caption.width / metrics.width) : 1
+    readonly property real textScale: (parent?.parent as TabBar)?.textScale ?? fits
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -20,9 +24,11 @@ ToggleBase {
     Label {
         id: caption
         anchors { fill: parent; margins: Theme.gap }
-        font: Theme.detailStrong
+        font: Qt.font({ family: Theme.detailStrong.family, weight: Theme.detailStrong.weight,
+                        pixelSize: Math.max(14, Math.floor(Theme.detailStrong.pixelSize * root.textScale)) })
         color: root.isOn ? Theme.text : Theme.quiet
         centered: true
         shrinks: true
     }
+    TextMetrics { id: metrics; font: Theme.detailStrong; text: caption.text }
 }

@@ -6,6 +6,9 @@ Item {
     id: root
     anchors.fill: parent
 
+    // The width of the column that its pages sit in; the background covers the whole layer.
+    property real columnWidth: width
+
     QorCenter { container: container; navigation: navigation; elementSource: source }
     VorlexQorCenterLink {}
     ElementSource {
@@ -31,7 +34,8 @@ Item {
 
         Flickable {
             id: scroller
-            anchors.fill: parent
+            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: Math.min(parent.width, root.columnWidth)
             contentWidth: width
             contentHeight: navigationColumn.height
             boundsBehavior: Flickable.StopAtBounds
@@ -57,7 +61,7 @@ Item {
 
         HelpPreloader {
             id: preloader
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+            anchors { left: scroller.left; right: scroller.right; bottom: parent.bottom; margins: 24 }
         }
     }
 }

@@ -66,6 +66,7 @@ void TeamInviteFriendsController::OnWillShow()
     isShown = true;
     SetActive(tableViewContent, false);
     SetActive(tableViewContentLoading, true);
+    SetActive(emptyState, false);
     if (tableViewController)
         tableViewController->setHeight(loadingHeight);
     if (title)
@@ -119,6 +120,7 @@ void TeamInviteFriendsController::SetupVorlexFriendsView(const std::shared_ptr<V
         for (const auto& user : userList)
             cellList.push_back(FriendRow(user, CellType::VorlexFriendCell));
     }
+    SetActive(emptyState, userList.empty());
     ReloadData();
     tableView->SetScrollY(0);
     // The rows stand, from what was held before; the player still hears that the list may be out of date.

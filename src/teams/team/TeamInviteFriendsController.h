@@ -22,6 +22,8 @@ class TeamInviteFriendsController : public Framewell::ScreenController,
     Q_PROPERTY(Engine::Label* title MEMBER title)
     Q_PROPERTY(QQuickItem* tableViewContent MEMBER tableViewContent)
     Q_PROPERTY(QQuickItem* tableViewContentLoading MEMBER tableViewContentLoading)
+    // Shown under the search while the player has no friends in the game.
+    Q_PROPERTY(QQuickItem* emptyState MEMBER emptyState)
     // The list's frame, as high as its rows up to `defaultHeight`.
     Q_PROPERTY(QQuickItem* tableViewController MEMBER tableViewController)
     Q_PROPERTY(QQmlComponent* userCellTemplate MEMBER userCellTemplate)
@@ -112,6 +114,7 @@ private:
     Engine::Label* title = nullptr;
     QQuickItem* tableViewContent = nullptr;
     QQuickItem* tableViewContentLoading = nullptr;
+    QQuickItem* emptyState = nullptr;
     QQuickItem* tableViewController = nullptr;
     QQmlComponent* userCellTemplate = nullptr;
     QQmlComponent* headerCellTemplate = nullptr;

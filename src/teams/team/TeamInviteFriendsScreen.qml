@@ -16,6 +16,7 @@ ModalScreen {
         tableView: table
         tableViewContent: table
         tableViewContentLoading: loading
+        emptyState: nobody
         tableViewController: frame
         userCellTemplate: Component { PersonRow {} }
         headerCellTemplate: Component { HeaderCell {} }
@@ -24,7 +25,7 @@ ModalScreen {
 
     Card {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
-        height: bar.height + frame.height + Theme.margin
+        height: bar.height + frame.height + (nobody.visible ? nobody.height + Theme.margin : 0) + Theme.margin
         radius: 36
         color: Theme.ground
 
@@ -51,6 +52,15 @@ ModalScreen {
                 Spinner { id: busy; anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter } }
                 Label { anchors { left: busy.right; leftMargin: Theme.margin; verticalCenter: busy.verticalCenter } text: "Loading..."; color: Theme.quiet }
             }
+        }
+        EmptyState {
+            id: nobody
+            objectName: "TeamInviteNobody"
+            anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: Theme.margin }
+            width: Math.min(440, parent.width - 2 * Theme.margin)
+            icon: "group"
+            text: "LIST_FRIENDS_EMPTY"
+            visible: false
         }
     }
 }

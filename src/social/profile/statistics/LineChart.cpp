@@ -17,6 +17,7 @@ void LineChart::SetData(std::vector<float> values, const QColor& color, float bo
     m_bottom = bottom;
     m_top = top;
     update();
+    emit valuesChanged();
 }
 
 QPointF LineChart::PointAt(std::size_t index) const
@@ -29,14 +30,14 @@ QPointF LineChart::PointAt(std::size_t index) const
 
 void LineChart::paint(QPainter* painter)
 {
+    if (IsEmpty())
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(m_gridColor, 2));
     for (int line = 0; line < kGridLines; ++line) {
         const qreal y = height() * (line + 0.5) / kGridLines;
         painter->drawLine(QPointF(0, y), QPointF(width(), y));
     }
-    if (m_values.size() < 2 || !(m_top > m_bottom))
-        return;
 
     QPainterPath line(PointAt(0));
     for (std::size_t index = 1; index < m_values.size(); ++index)

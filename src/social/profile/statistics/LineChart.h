@@ -13,13 +13,19 @@ class LineChart : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QColor gridColor MEMBER m_gridColor)
     Q_PROPERTY(qreal lineWidth MEMBER m_lineWidth)
+    /// True while there is no line to draw; the grid is left out too, so that the chart's box can say so.
+    Q_PROPERTY(bool empty READ IsEmpty NOTIFY valuesChanged)
 
 public:
-    /// Draws nothing until it has two values and a range.
+    /// Draws nothing, not even its grid, until it has two values and a range.
     void SetData(std::vector<float> values, const QColor& color, float bottom, float top);
     [[nodiscard]] const std::vector<float>& Values() const { return m_values; }
+    [[nodiscard]] bool IsEmpty() const { return m_values.size() < 2 || !(m_top > m_bottom); }
 
     void paint(QPainter* painter) override;
+
+signals:
+    void valuesChanged();
 
 private:
     [[nodiscard]] QPointF PointAt(std::size_t index) const;

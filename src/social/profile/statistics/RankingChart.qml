@@ -29,6 +29,14 @@ Card {
         gridColor: Theme.card
         antialiasing: true
     }
+    EmptyState {
+        objectName: "RankingChartEmpty"
+        anchors { centerIn: line; horizontalCenterOffset: -values.width / 2 }
+        width: root.width - 2 * Theme.margin
+        visible: line.empty
+        icon: "show_chart"
+        text: "STATS_CHART_EMPTY"
+    }
     // The dates of points 0, 3, 7, 11 and 14, each under its point.
     Item {
         id: dates
