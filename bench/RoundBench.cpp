@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <optional>
@@ -74,11 +75,13 @@ public:
 
     std::vector<double> logic;
     std::vector<double> whole;
+    std::vector<double> busy;
     int lateTiles = 0;
 
 private:
     void Frame(Seconds step = kFrame)
     {
+        const double busyBefore = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         const auto sinceStart = [start] { return (std::chrono::steady_clock::now() - start) / 1.0ms; };
         RunFrame(step);
@@ -88,6 +91,15 @@ private:
         QCoreApplication::sendEvent(&m_window, &draw);
         QCoreApplication::processEvents();
         whole.push_back(double(sinceStart()));
+        busy.push_back(ThreadMilliseconds() - busyBefore);
+    }
+
+    /// What this thread, which also draws, has spent: a frame's cost without the time other programs took the core.
+    static double ThreadMilliseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
     void Send(QEvent::Type type, QPointF point)
@@ -187,6 +199,7 @@ void RoundOfFastTracing(benchmark::State& state)
     state.counters["frame_p50_ms"] = Percentile(player.whole, 50);
     state.counters["frame_p99_ms"] = Percentile(player.whole, 99);
     state.counters["frame_max_ms"] = Percentile(player.whole, 100);
+    state.counters["frame_cpu_p99_ms"] = Percentile(player.busy, 99);
 }
 BENCHMARK(RoundOfFastTracing)->Iterations(1)->Unit(benchmark::kSecond);
 
