@@ -1,11 +1,10 @@
+#include "bench/Memory.h"
 #include "tests/support/backend/Requests.h"
 #include "tests/support/backend/TestBackend.h"
 #include "tests/support/backend/WireClient.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -120,9 +119,7 @@ public:
     /// The most memory it has held, from the kernel's count.
     [[nodiscard]] double PeakMegabytes() const
     {
-        QFile status(QString("/proc/%1/status").arg(m_process.processId()));
-        status.open(QIODevice::ReadOnly);
-        return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+        return Bench::StatusMegabytes(QString::number(m_process.processId()), "VmHWM");
     }
 
 private:
@@ -153,9 +150,10 @@ void BackendProcessMemory(benchmark::State& state)
             player.Call("game/tembit/listRankings", AboutUser(player.userId));
         }
     }
-    if (backend.PeakMegabytes() == 0)
+    const double peak = backend.PeakMegabytes();
+    if (peak == 0)
         state.SkipWithError("the backend did not start");
-    state.counters["peak_megabytes"] = backend.PeakMegabytes();
+    state.counters["peak_megabytes"] = peak;
 }
 
 void InRealMilliseconds(benchmark::internal::Benchmark* benchmark)

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "bench/Device.h"
+#include "bench/Memory.h"
 #include "game/record/GameResultData.h"
 #include "game/round/GameController.h"
 #include "game/rules/Solver.h"
@@ -10,8 +11,6 @@
 #include "tests/support/backend/TestBackend.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -140,9 +139,7 @@ void PlayToTheResults(Player& player, std::optional<std::size_t> words = std::nu
 double ResidentMegabytesAfterTrim()
 {
     malloc_trim(0);
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+    return ResidentMegabytes();
 }
 
 /// Round after round, each followed by the way home: what is held after the 50th should be what was after the 5th.

@@ -11,6 +11,12 @@ namespace {
 
 using Measure = std::optional<double>;
 
+Measure CounterOf(const Figure& figure, const std::string& counter)
+{
+    const auto found = figure.counters.find(counter);
+    return found == figure.counters.end() ? Measure() : Measure(found->second);
+}
+
 /// The figures of the runs, looked up by benchmark name: "Name" stands for "Name" and every "Name/...".
 class Runs {
 public:
@@ -27,10 +33,7 @@ public:
 
     [[nodiscard]] Measure Counter(const std::string& name, const std::string& counter) const
     {
-        return Median(name, [&](const Figure& figure) {
-            const auto found = figure.counters.find(counter);
-            return found == figure.counters.end() ? Measure() : Measure(found->second);
-        });
+        return Median(name, [&](const Figure& figure) { return CounterOf(figure, counter); });
     }
 
     /// The largest over benchmarks whose names begin with `prefix`, as over the languages of a word-rules benchmark.
@@ -66,12 +69,6 @@ private:
 Measure Ratio(Measure numerator, Measure denominator)
 {
     return numerator && denominator && *denominator > 0 ? Measure(*numerator / *denominator) : std::nullopt;
-}
-
-Measure CounterOf(const Figure& figure, const std::string& counter)
-{
-    const auto found = figure.counters.find(counter);
-    return found == figure.counters.end() ? Measure() : Measure(found->second);
 }
 
 /// A figure must stay at or under its limit.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "bench/Device.h"
+#include "bench/Memory.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/main/MainViewController.h"
 #include "platform/engine/time/Clock.h"
@@ -11,10 +12,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QQmlComponent>
-#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -36,13 +35,6 @@ void RunEventsFor(std::chrono::milliseconds duration)
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double ResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
 }
 
 /// Prints one line at the first frame, and one with the cost of a window in which nothing happens.
