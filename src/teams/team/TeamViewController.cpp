@@ -79,8 +79,7 @@ void TeamViewController::OnWillShow()
 
 void TeamViewController::OnShown()
 {
-    TeamplayMethods::ReadMyTeam();
-    TeamplayMethods::ReadMyLeague();
+    RefreshTeam();
     InvokeRepeating(&TeamViewController::RefreshTeam, Seconds(1), Seconds(s_refreshFrequency));
     TeamPromoteDemotePopup::Open();
 }
