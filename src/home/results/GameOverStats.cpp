@@ -51,6 +51,15 @@ double Share(double value, double scale)
     return scale > 0 ? value / scale : 0;
 }
 
+/// A value against the record it may beat: a new record is its own scale, so that its bar fills.
+void AnimateAgainstRecord(GameOverStatController* meter, double value, double record, const QString& unit)
+{
+    const double scale = std::max(record, value);
+    if (value > record)
+        meter->AnimateBadge();
+    meter->AnimateBar(Share(value, scale), Plain(value) + unit, Plain(scale) + unit);
+}
+
 } // namespace
 
 void GameOverStats::ResetView()
@@ -119,22 +128,12 @@ void GameOverStats::AnimateInkGainedMeter()
 void GameOverStats::AnimateSwipeDistanceMeter()
 {
     const int distance = Round().swipeDistance() / kDistancePerCentimetre;
-    const double record = kSwipeDistanceRecord.Read() / kDistancePerCentimetre;
-    const double scale = std::max<double>(record, distance);
-    if (distance > record)
-        m_swipeDistanceMeter->AnimateBadge();
-    m_swipeDistanceMeter->AnimateBar(Share(distance, scale), Plain(distance) + " cm", Plain(scale) + " cm");
+    AnimateAgainstRecord(m_swipeDistanceMeter, distance, kSwipeDistanceRecord.Read() / kDistancePerCentimetre, " cm");
 }
 
 void GameOverStats::AnimateBestWordScoreMeter()
 {
-    const int points = Round().GetPointsForHighestFoundWord();
-    const double record = kWordScoreRecord.Read();
-    // A new record is its own scale, as the swipe distance's is.
-    const double scale = std::max<double>(record, points);
-    if (points > record)
-        m_bestWordMeter->AnimateBadge();
-    m_bestWordMeter->AnimateBar(Share(points, scale), Plain(points), Plain(scale));
+    AnimateAgainstRecord(m_bestWordMeter, Round().GetPointsForHighestFoundWord(), kWordScoreRecord.Read(), "");
 }
 
 } // namespace Vorlex
