@@ -113,6 +113,15 @@ void EveryScreen::Shot(const QString& name)
     }
 }
 
+void EveryScreen::ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle)
+{
+    for (int page = 1; page <= pages; ++page) {
+        Wait(settle);
+        Shot(prefix + QString::number(page));
+        Tap(next);
+    }
+}
+
 void EveryScreen::TapText(const QString& key)
 {
     Tap(Framewell::LocalizationManager::Localize(key));

@@ -33,6 +33,9 @@ protected:
 
     /// Saves a picture under <device>-<language>/ and notes which screens were on it.
     void Shot(const QString& name);
+    /// Pictures each page of a paged popup or screen as <prefix>1, <prefix>2, ..., tapping `next` after each, which
+    /// closes it after the last.
+    void ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle = 1s);
 
     /// Taps what the key reads in the device's language.
     void TapText(const QString& key);

@@ -445,11 +445,7 @@ TEST_P(EveryScreenWalk, ATournamentWeekFromItsBoostersToThePrize)
     Wait(1s);
     TapText("TOURNAMENT_MENU_CELL_TITLE");
     ASSERT_TRUE(Reaches("TournamentBoostersTutorialPopup"));
-    for (int page = 1; page <= 3; ++page) {
-        Wait(1s);
-        Shot(QString("tournament-boosters-%1").arg(page));
-        Tap("BoostersTutorialNext");
-    }
+    ShotPages("tournament-boosters-", 3, "BoostersTutorialNext");
     ASSERT_TRUE(Reaches("TournamentOverviewView"));
     Wait(2s);
     Shot("tournament-welcome");
@@ -568,11 +564,7 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     ASSERT_TRUE(Reaches("TeamSettingsView"));
     Tap("TeamTutorial");
     ASSERT_TRUE(Reaches("TeamStaticTutorialView"));
-    for (int page = 1; page <= 8; ++page) {
-        Wait(0.5s);
-        Shot(QString("team-tutorial-%1").arg(page));
-        Tap("TeamTutorialNext");
-    }
+    ShotPages("team-tutorial-", 8, "TeamTutorialNext", 0.5s);
     ASSERT_TRUE(Reaches("TeamSettingsView"));
     Tap("LeaveTeam");
     Wait(1s);
@@ -647,11 +639,7 @@ TEST_P(EveryScreenWalk, ATeamGameItsBoostersAndTheLeagueWeekToItsReward)
     ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
     Tap("AcceptTeamGame");
     ASSERT_TRUE(Reaches("TeamplayBoostersTutorialPopup"));
-    for (int page = 1; page <= 2; ++page) {
-        Wait(1s);
-        Shot(QString("team-boosters-%1").arg(page));
-        Tap("BoostersTutorialNext");
-    }
+    ShotPages("team-boosters-", 2, "BoostersTutorialNext");
     ASSERT_TRUE(Reaches("TeamGameSummaryView"));
     Wait(1s);
     Shot("team-summary");
