@@ -299,6 +299,9 @@ protected:
             VorlexQorCenter { hideObjects: true; objectsToHide: [board, banner] }
         })",
                           {"Vorlex.HelpCenter"});
+        // The game's help center takes its host from the environment, which names none here: it must still ask the
+        // fake desk, or the first page goes to a host-less address and fails however that machine's network fails.
+        QorCenterSettings::HelpDeskHost() = desk.Url();
     }
     QQuickItem* scene = nullptr;
 };
