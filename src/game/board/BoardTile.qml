@@ -21,7 +21,7 @@ Item {
         id: tile
         letterLabel: letter
         scoreLabel: points
-        badgeLabel: badge.label
+        badgeLabel: badgeCaption
         body: body
         selectedImage: overlay
         connectionLine: line
@@ -51,36 +51,47 @@ Item {
         width: root.width
         height: root.height + Theme.edge
 
-        Slab {
+        // Pictures rather than rectangles: a pressed tile is scaled, and a picture is scaled without seams and without
+        // being painted again.
+        SlabFace {
             id: face
             anchors.fill: parent
             color: Theme.tile
             edgeColor: Theme.tileEdge
-            // Drawn in one piece: the software renderer shows seams in a rounded rectangle that is scaled.
-            layer { enabled: true; smooth: true; textureSize { width: 2 * face.width; height: 2 * face.height } }
+            edge: Theme.edge
+            radius: Theme.radius
+            borderColor: root.bonusColor
+            borderWidth: root.hasBonus ? 6 : 0
 
-            Rectangle {
-                anchors.fill: parent
-                visible: root.hasBonus
-                radius: Theme.radius
-                color: "transparent"
-                border { width: 6; color: root.bonusColor }
+            Picture {
+                width: parent.width
+                height: parent.height - Theme.edge
+                visible: tile.isTutorialTile
+                source: visible ? "Art/Tiles/tile_green" : ""
             }
-            Picture { anchors.fill: parent; visible: tile.isTutorialTile; source: visible ? "Art/Tiles/tile_green" : "" }
         }
-        Slab { id: overlay; anchors.fill: parent; opacity: 0; color: Theme.action; edgeColor: Theme.actionEdge }
+        SlabFace {
+            id: overlay
+            anchors.fill: parent
+            opacity: 0
+            color: Theme.action
+            edgeColor: Theme.actionEdge
+            edge: Theme.edge
+            radius: Theme.radius
+        }
 
         Label { id: letter; width: root.width; height: root.height; font: Theme.display; color: Theme.textOnLight; centered: true }
         Label { id: points; x: root.width - width - 14; y: 8; font: Theme.detailStrong; color: Theme.textOnLight }
-        Badge {
+        Item {
             id: badge
             x: -6
             y: -6
             width: 52
+            height: 34
             visible: root.hasBonus
-            color: root.bonusColor
-            textColor: Theme.text
-            layer { enabled: root.hasBonus; smooth: true; textureSize { width: 2 * badge.width; height: 2 * badge.height } }
+
+            SlabFace { anchors.fill: parent; color: root.bonusColor; radius: height / 2 }
+            Label { id: badgeCaption; anchors.centerIn: parent; font: Theme.badge; color: Theme.text }
         }
     }
 }
