@@ -162,6 +162,10 @@ private:
     void EndJob(const PendingRequest& pending, const ExecuteResponse& sent);
     void OnNetworkError(const PendingRequest& pending, const QString& reason);
     void OnInvalidStatus(const PendingRequest& pending, int status);
+    /// No answer of the server came back, so it may not have the request: a persisted one is sent again before any
+    /// later request, which might otherwise overtake it, as a round overtaking the one before is refused; another gets
+    /// the error.
+    void OnNoAnswer(const PendingRequest& pending, const ErrorPtr& error);
     void OnAnswer(const PendingRequest& pending, const ExecuteResponse& sent);
     void Finish(const PendingRequest& pending, StoredCopy copy, std::string_view body, const ErrorPtr& error);
     void Deliver(const RawRequest& request, const AnswerHandler& handler, std::string_view body, ErrorPtr error);

@@ -81,14 +81,24 @@ void QueueExecutor::OnNetworkError(const PendingRequest& pending, const QString&
 void QueueExecutor::OnInvalidStatus(const PendingRequest& pending, int status)
 {
     Debug::LogWarning(QString("server returned an invalid status code (%1)").arg(status));
-    Finish(pending, IsGatewayFailure(status) ? StoredCopy::Keep : StoredCopy::Remove, {},
-           std::make_shared<ConnectorError>(QString("invalid status code (%1)").arg(status),
-                                            ConnectorErrorReason::InvalidHTTPStatusCode));
+    const auto error = std::make_shared<ConnectorError>(QString("invalid status code (%1)").arg(status),
+                                                        ConnectorErrorReason::InvalidHTTPStatusCode);
+    if (IsGatewayFailure(status))
+        OnNoAnswer(pending, error);
+    else
+        Finish(pending, StoredCopy::Remove, {}, error);
+}
+
+void QueueExecutor::OnNoAnswer(const PendingRequest& pending, const ErrorPtr& error)
+{
+    if (pending.request->Persisted())
+        OnNetworkError(pending, error->Message);
+    else
+        Finish(pending, StoredCopy::Keep, {}, error);
 }
 
 void QueueExecutor::OnAnswer(const PendingRequest& pending, const ExecuteResponse& sent)
 {
-    m_backOff.Reset();
     const QString url = GetURL(sent.request.URI);
     const int status = sent.response->Status();
 
@@ -102,9 +112,11 @@ void QueueExecutor::OnAnswer(const PendingRequest& pending, const ExecuteRespons
             error = Tessaro::DeserializeErrorResponse(body);
     } catch (const std::exception& cause) {
         // Whoever answered, a hotspot's login page perhaps, nothing shows that the server has the request.
-        Finish(pending, StoredCopy::Keep, {}, UnreadableAnswer(url, cause));
+        OnNoAnswer(pending, UnreadableAnswer(url, cause));
         return;
     }
+    // Only an answer of the server itself shows that the network is back.
+    m_backOff.Reset();
 
     if (!Utils::IsServerError(error, ServerError::FORCE_UPGRADE)) {
         Finish(pending, StoredCopy::Remove, body, error);

@@ -105,6 +105,21 @@ TEST_F(Persisted, TheCopyStaysUnlessTheServerHasSettledTheRequest)
     }
 }
 
+TEST_F(Persisted, WithoutAnAnswerOfTheServerARequestIsSentAgainBeforeTheNextOne)
+{
+    LogIn();
+    for (const Reply& noAnswer : {Reply::Raw(200, "<html>Welcome to our hotspot</html>"), Reply::Raw(503)}) {
+        server.Once(kUri, noAnswer);
+        server.Once(kUri, noAnswer);
+        queue->QueueRequest(Event("first round"));
+        queue->QueueRequest(Event("second round"));
+        Pump(20s);
+        EXPECT_THAT(Arrived(), ElementsAre("first round", "first round", "first round", "second round"))
+            << noAnswer.body;
+        EXPECT_THAT(ArrivedAfterRestart(), IsEmpty());
+    }
+}
+
 TEST_F(Persisted, GivingUpRemovesTheCopy)
 {
     LogIn();
