@@ -93,7 +93,9 @@ private:
         busy.push_back(ThreadMilliseconds() - busyBefore);
     }
 
-    /// What this thread, which also draws, has spent: a frame's cost without the time other programs took the core.
+    /// What this thread, which also draws, has spent: a frame's cost without the time other programs took the core. The
+    /// painter hands large fills to threads of its own, whose time is not in it: a frame far longer than this waits on
+    /// them, or on other programs.
     static double ThreadMilliseconds()
     {
         timespec now{};

@@ -157,7 +157,7 @@ std::vector<Target> Targets()
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "logic_p99_ms"); }},
         {"Round", "Whole frame, 99th percentile", "ms", 16,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "frame_p99_ms"); }},
-        {"Round", "Whole frame, 99th percentile of the drawing thread's own time", "ms", 16,
+        {"Round", "Whole frame, 99th percentile, the drawing thread's own time alone", "ms", 16,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "frame_cpu_p99_ms"); }},
         {"Round", "Longest frame, the round's end included", "ms", 50,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "frame_max_ms"); }},

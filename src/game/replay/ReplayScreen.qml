@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Game

@@ -1,5 +1,4 @@
 import QtQuick
-import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Shop
 

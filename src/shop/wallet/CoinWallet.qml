@@ -1,6 +1,5 @@
 import QtQuick
 import Vorlex.Engine
-import Vorlex.Ui
 import Vorlex.Shop
 
 WalletPill {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vorlex.Engine
 import Vorlex.Ui
 import Vorlex.Teams
