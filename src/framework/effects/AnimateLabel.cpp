@@ -26,6 +26,14 @@ void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, 
     StartRoutine(Roll(startAmount < endAmount ? step : -step, delay));
 }
 
+void AnimateLabel::RollOrShow(Label* label, qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
+{
+    if (auto* roll = GetComponent<AnimateLabel>(label))
+        roll->Animate(endAmount, startAmount, duration, delay);
+    else
+        label->SetText(QString::number(endAmount));
+}
+
 void AnimateLabel::OnDisable()
 {
     StopAllRoutines();

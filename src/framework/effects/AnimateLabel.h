@@ -2,6 +2,10 @@
 
 #include "platform/engine/scene/Behaviour.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Framewell {
 
 /// Rolls the number on the label that it is declared in, one step a frame.
@@ -12,6 +16,9 @@ class AnimateLabel : public Engine::Behaviour {
 public:
     /// Replaces a roll that is under way. Leaves an inactive label as it is.
     void Animate(qint64 endAmount, int startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
+    /// Rolls the number on `label` with the roll declared in it, or shows the end at once where there is none.
+    static void RollOrShow(Engine::Label* label, qint64 endAmount, int startAmount, Engine::Seconds duration,
+                           Engine::Seconds delay = {});
 
 protected:
     /// A roll that is cut short must not leave a wrong number behind.

@@ -87,11 +87,7 @@ void ChipCounter::OnChipWalletUpdated(const ChipWallet& wallet)
 {
     if (!wallet || !m_chipText)
         return;
-    const int shown = m_chipText->Text().toInt();
-    if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_chipText))
-        roll->Animate(wallet->amount, shown, Engine::Seconds(0.4));
-    else
-        m_chipText->SetText(QString::number(wallet->amount));
+    Framewell::AnimateLabel::RollOrShow(m_chipText, wallet->amount, m_chipText->Text().toInt(), Engine::Seconds(0.4));
 }
 
 void ChipPackController::SetProductInfo(const ProductPtr& product, const QString& amount, const QString& description,

@@ -132,10 +132,7 @@ void TeamGameWonPopup::Roll(Engine::Label* label, qint64 from, qint64 to, double
 {
     if (!label)
         return;
-    if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(label))
-        roll->Animate(to, int(from), Seconds(seconds));
-    else
-        label->SetText(QString::number(to));
+    Framewell::AnimateLabel::RollOrShow(label, to, int(from), Seconds(seconds));
 }
 
 void TeamGameWonPopup::AnimateSplittingTeam()

@@ -50,10 +50,7 @@ QString TwoDigits(qint64 value)
 
 void CountUp(Engine::Label* label, qint64 value)
 {
-    if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(label))
-        roll->Animate(value, 0, kCountUp, 0s);
-    else
-        label->SetText(QString::number(value));
+    Framewell::AnimateLabel::RollOrShow(label, value, 0, kCountUp);
 }
 
 void SetFontSize(QQuickItem* label, int size)
