@@ -135,8 +135,12 @@ protected:
         Shot("tutorial-results");
         CloseAchievements();
         TapText("Tap to continue");
-        if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s))
+        // The tutorial's words may be enough for the first level, which the round after it then does not reach.
+        if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s)) {
+            Wait(3s);
+            Shot("level-up");
             TapText("Continue");
+        }
         ASSERT_TRUE(Reaches("StatsView"));
         Wait(1s);
         Shot("tutorial-stats");
