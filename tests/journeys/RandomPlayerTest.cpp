@@ -15,6 +15,8 @@
 
 #include <QQuickWindow>
 
+#include <array>
+#include <csignal>
 #include <deque>
 #include <iostream>
 #include <random>
@@ -40,6 +42,8 @@ constexpr int kActionsOnAScreen = 60;
 constexpr std::size_t kActionsRemembered = 25;
 /// A long run stops this often to see that the rounds so far have arrived, and says how far it has come.
 constexpr int kActionsBetweenCheckpoints = 5000;
+/// A crash by one of these tells the last actions.
+constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 std::uint64_t SeedFromEnvironment()
 {
@@ -101,10 +105,27 @@ protected:
                   << std::endl;
 #if defined(__SANITIZE_ADDRESS__)
         __asan_set_death_callback([] { std::cerr << Story() << std::endl; });
+#else
+        // Without the sanitizers a crash tells nothing else; what is written here may be all that is left of it.
+        for (const int fatal : kFatalSignals) {
+            std::signal(fatal, [](int signal) {
+                std::cerr << "Random player: signal " << signal << "; " << Story() << std::endl;
+                std::signal(signal, SIG_DFL);
+                std::raise(signal);
+            });
+        }
 #endif
         // What a rough player makes happen, the app may say in a warning.
         for (const char* expected : {"Failed to connect", "invalid status code", "could not read the answer"})
             AllowWarning(expected);
+    }
+
+    ~RandomPlayer() override
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        for (const int fatal : kFatalSignals)
+            std::signal(fatal, SIG_DFL);
+#endif
     }
 
     void Play()
