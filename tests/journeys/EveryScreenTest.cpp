@@ -136,14 +136,20 @@ protected:
         CloseAchievements();
         TapText("Tap to continue");
         // The tutorial's words may be enough for the first level, which the round after it then does not reach.
-        if (Eventually([] { return TopScreen() == "LevelUpView"; }, 3s)) {
-            Wait(3s);
-            Shot("level-up");
-            TapText("Continue");
-        }
+        PictureLevelUpIfShown("level-up", 3s);
         ASSERT_TRUE(Reaches("StatsView"));
         Wait(1s);
         Shot("tutorial-stats");
+    }
+
+    /// A level reached shows its screen after the results: pictured, and closed.
+    void PictureLevelUpIfShown(const QString& name, Engine::Seconds patience)
+    {
+        if (Eventually([] { return TopScreen() == "LevelUpView"; }, patience)) {
+            Wait(3s);
+            Shot(name);
+            TapText("Continue");
+        }
     }
 
     /// Plays a round from the screen that opened it, through its results and level-up to its statistics.
@@ -159,11 +165,7 @@ protected:
         Shot(prefix + "results");
         CloseAchievements();
         TapText("Tap to continue");
-        if (Eventually([] { return TopScreen() == "LevelUpView"; }, 4s)) {
-            Wait(3s);
-            Shot(prefix + "level-up");
-            TapText("Continue");
-        }
+        PictureLevelUpIfShown(prefix + "level-up", 4s);
         ASSERT_TRUE(Reaches("StatsView"));
         Wait(3s);
         Shot(prefix + "stats");
