@@ -40,6 +40,13 @@ bool TouchBegan()
 
 } // namespace
 
+void TutorialViewController::Awake()
+{
+    AbstractGameController::Awake();
+    // The board destroys its tiles after a skip or before the next board; a late tap must not reach them.
+    boardController->OnTilesRemoved.Subscribe(this, [this] { m_currentWordTiles.clear(); });
+}
+
 void TutorialViewController::OnWillShow()
 {
     m_instructionText->SetText({});

@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE void SkipTutorial();
 
 protected:
+    void Awake() override;
     void OnWillShow() override;
     void OnShown() override;
     void OnWillHide() override;

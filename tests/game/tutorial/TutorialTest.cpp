@@ -131,6 +131,16 @@ TEST_F(TutorialRound, SkippingStopsClockAndBoardAndOpensNewGameOnce)
     EXPECT_EQ(TopScreen(), "NewGameView");
 }
 
+TEST_F(TutorialRound, ATapAfterASkipDuringTheInstructionLeavesTheDroppedTilesAlone)
+{
+    TutorialViewController& tutorial = Open();
+    ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+    Tap("SkipTutorial");
+    Wait(2.4s); // the tiles have fallen and are gone
+    Tap("SkipTutorial");
+    EXPECT_TRUE(Reaches("NewGameView"));
+}
+
 TEST_F(TutorialRound, EveryLanguagesLessonLeadsToFreePlayOnItsOwnDictionary)
 {
     Launch();
