@@ -11,8 +11,9 @@ SlabFace::SlabFace(QQuickItem* parent)
 {
     setAntialiasing(true);
     // The picture is drawn scaled, so it is painted finer than the item is large.
-    connect(this, &QQuickItem::widthChanged, this, [this] { setTextureSize((2 * size()).toSize()); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { setTextureSize((2 * size()).toSize()); });
+    const auto paintFiner = [this] { setTextureSize((2 * size()).toSize()); };
+    connect(this, &QQuickItem::widthChanged, this, paintFiner);
+    connect(this, &QQuickItem::heightChanged, this, paintFiner);
 }
 
 void SlabFace::paint(QPainter* painter)
