@@ -66,6 +66,7 @@ struct PlayedRound {
     Backend::UserId player = 0;
     std::size_t action = 0; ///< Its place in the whole story.
     std::string seenByTheApp;
+    bool givenUp = false; ///< Not yet sent when the player logged out, which deletes the requests that wait.
 };
 
 /// What was done lately, for a failure that must be replayed; also told when the process dies.
@@ -208,8 +209,29 @@ protected:
         });
         QQuickItem* item = !towardsARound.empty() && Chance(0.3) ? AnyOf(towardsARound) : AnyOf(items);
         Remember(QString("tap %1 \"%2\"").arg(item->objectName(), item->property("text").toString()));
-        Tap(item);
+        TapItem(item);
         Step();
+    }
+
+    void TapItem(QQuickItem* item)
+    {
+        const bool logsOut = item->objectName() == "Logout";
+        Tap(item);
+        if (logsOut)
+            GiveUpTheUnsentRounds();
+    }
+
+    void GiveUpTheUnsentRounds()
+    {
+        int given = 0;
+        for (PlayedRound& played : m_rounds) {
+            if (!played.givenUp && !AsTheBackendKnows(played).first) {
+                played.givenUp = true;
+                ++given;
+            }
+        }
+        if (given > 0)
+            Remember(QString("logging out gives up %1 rounds not yet sent").arg(given));
     }
 
     void TapNothing()
@@ -311,6 +333,15 @@ protected:
             MainViewController::Open();
     }
 
+    void RegisterAnew()
+    {
+        m_player = QString("anna%1").arg(++m_accountsMade);
+        Remember("register as " + m_player);
+        Vantorra::UserMethods::RegisterUser(m_player, "secret", std::nullopt, {});
+        if (Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }, 10s))
+            MainViewController::Open();
+    }
+
     void ChangeTheWeather()
     {
         const int roll = Below(6);
@@ -397,7 +428,7 @@ protected:
             if (const auto now = TappablesInView(); std::ranges::find(now, item) == now.end())
                 continue;
             Remember(QString("tap %1 \"%2\" to leave").arg(item->objectName(), item->property("text").toString()));
-            Tap(item);
+            TapItem(item);
             if (left())
                 return;
         }
@@ -408,6 +439,10 @@ protected:
             if (std::exchange(m_networkDown, false))
                 backend.Start();
             LogInIfLoggedOut();
+            if (left())
+                return;
+            // Typing into the account settings may have renamed the player or given them another password.
+            RegisterAnew();
             if (left())
                 return;
         }
@@ -428,6 +463,29 @@ protected:
         std::cout << std::endl;
     }
 
+    /// Whether the backend has the player's turn of the round, and how the game stands there.
+    std::pair<bool, std::string> AsTheBackendKnows(const PlayedRound& played)
+    {
+        bool known = false;
+        std::string found = "no such game";
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, played.gameId);
+            if (!game)
+                return;
+            if (std::ranges::find(game->players, played.player) == game->players.end()) {
+                found = "a game of players " + std::to_string(game->players[0]) + " and "
+                    + std::to_string(game->players[1]) + ", not of " + std::to_string(played.player);
+                return;
+            }
+            const auto& turns = game->turns[std::size_t(played.round)];
+            known = turns[std::size_t(game->SeatOf(played.player))].done;
+            found = "player " + std::to_string(played.player) + "'s game, state " + std::to_string(int(game->state))
+                + ", round " + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
+                + std::to_string(turns[1].done);
+        });
+        return {known, found};
+    }
+
     /// With the network back and steady, every round that was played to its end reaches the backend.
     void CheckTheRoundsArrived()
     {
@@ -439,18 +497,9 @@ protected:
         RestartApp();
         Wait(90s);
         for (const PlayedRound& played : m_rounds) {
-            bool known = false;
-            std::string found = "no such game";
-            backend.Transact([&](Backend::World& world) {
-                const auto game = Backend::Games::Find(world, played.gameId);
-                if (!game || std::ranges::find(game->players, played.player) == game->players.end())
-                    return;
-                const auto& turns = game->turns[std::size_t(played.round)];
-                known = turns[std::size_t(game->SeatOf(played.player))].done;
-                found = "player " + std::to_string(played.player) + "'s game, state " + std::to_string(int(game->state))
-                    + ", round " + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
-                    + std::to_string(turns[1].done);
-            });
+            const auto [known, found] = AsTheBackendKnows(played);
+            if (played.givenUp && !known)
+                continue;
             EXPECT_TRUE(known) << "Round " << played.round << " of game " << played.gameId
                                << " was played to its end, but the backend does not know it (" << found
                                << "; the app had " << played.seenByTheApp << ").\n"
@@ -467,6 +516,7 @@ protected:
     const int m_actions;
     std::mt19937_64 m_dice;
     QString m_player = "anna";
+    int m_accountsMade = 0;
     int m_done = 0;
     bool m_networkDown = false;
     QString m_lastScreen;
