@@ -7,6 +7,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "social/achievements/AchievementTexts.h"
 
+#include <algorithm>
+
 namespace Vorlex {
 
 using namespace Engine;
@@ -106,7 +108,8 @@ void AchievementDetailsController::SnapFinished(int activePage)
 
 int AchievementDetailsController::SharedEntry() const
 {
-    return m_achievements.size() >= 2 ? m_pageIndicators->GetActivePage() : 0;
+    // With no level unlocked no dot is active, and the fixed page shows the first entry.
+    return m_achievements.size() >= 2 ? std::max(m_pageIndicators->GetActivePage(), 0) : 0;
 }
 
 QString AchievementDetailsController::SharedTitle() const

@@ -107,5 +107,18 @@ TEST_F(AchievementDetails, ALevelAboveFiveShowsTheTitleWithoutANumeral)
     EXPECT_TRUE(Sees("Levels unlocked: 2"));
 }
 
+TEST_F(AchievementDetails, WithNoLevelUnlockedBothSharesTakeTheFirstLevel)
+{
+    LaunchAsNewPlayer("anna");
+    Show(Levels(GameAchievement::HOOKED, {{1, false}, {2, false}, {3, false}}));
+    Tap("Post");
+    EXPECT_TRUE(EventuallySees("I unlocked HOOKED I in Vorlex!"));
+    Tap("Cancel");
+    Wait(0.5s);
+    Tap("Share");
+    Wait(2s);
+    EXPECT_EQ(TopScreen(), kAchievementDetails);
+}
+
 } // namespace
 } // namespace Vorlex
