@@ -221,17 +221,18 @@ protected:
             GiveUpTheUnsentRounds();
     }
 
+    /// With the network down there is no asking the backend, and every round so far may be among the deleted.
     void GiveUpTheUnsentRounds()
     {
         int given = 0;
         for (PlayedRound& played : m_rounds) {
-            if (!played.givenUp && !AsTheBackendKnows(played).first) {
+            if (!played.givenUp && (m_networkDown || !AsTheBackendKnows(played).first)) {
                 played.givenUp = true;
                 ++given;
             }
         }
         if (given > 0)
-            Remember(QString("logging out gives up %1 rounds not yet sent").arg(given));
+            Remember(QString("logging out gives up %1 rounds that may not have been sent").arg(given));
     }
 
     void TapNothing()
