@@ -3,9 +3,12 @@
 // Under the sanitizers (./test.sh sanitize) a fault of memory or of undefined behaviour ends the run at once.
 
 #include "backend/games/Games.h"
+#include "connector/queue/PersistedRequests.h"
+#include "connector/store/IPersistence.h"
 #include "framework/navigation/NavigationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
 #include "gameserver/model/games/GameRound.h"
@@ -19,7 +22,9 @@
 #include <csignal>
 #include <deque>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -464,6 +469,22 @@ protected:
         std::cout << std::endl;
     }
 
+    static std::set<std::pair<qint64, int>> RoundsStoredOnTheDevice()
+    {
+        std::set<std::pair<qint64, int>> rounds;
+        auto* store = Vantorra::VantorraHost::QueueExecutor().Persistence();
+        if (!store)
+            return rounds;
+        const auto stored = store->Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
+                                       std::make_shared<TessaroConnector::PersistedRequests>());
+        for (const auto& request : stored->Requests) {
+            const auto json = nlohmann::json::parse(request->Json(), nullptr, false);
+            if (request->URI().endsWith("playRound") && json.contains("round") && json["round"].is_object())
+                rounds.emplace(json["round"].value("gameId", qint64(0)), json["round"].value("round", -1));
+        }
+        return rounds;
+    }
+
     /// Whether the backend has the player's turn of the round, and how the game stands there.
     std::pair<bool, std::string> AsTheBackendKnows(const PlayedRound& played)
     {
@@ -497,9 +518,18 @@ protected:
         // Stored requests go out at the next launch, and a waiting queue tries again after a while.
         RestartApp();
         Wait(90s);
+        // A name or a password typed into the account settings may have stopped the stored login from working.
+        if (TopScreen() == "LoginView") {
+            LogInIfLoggedOut();
+            Wait(90s);
+        }
+        // Logged out, the rounds that the device still stores wait for the player's next login.
+        std::set<std::pair<qint64, int>> waiting;
+        if (!Vantorra::UserMethods::IsLoggedIn())
+            waiting = RoundsStoredOnTheDevice();
         for (const PlayedRound& played : m_rounds) {
             const auto [known, found] = AsTheBackendKnows(played);
-            if (played.givenUp && !known)
+            if (!known && (played.givenUp || waiting.contains({played.gameId, played.round})))
                 continue;
             EXPECT_TRUE(known) << "Round " << played.round << " of game " << played.gameId
                                << " was played to its end, but the backend does not know it (" << found
