@@ -71,7 +71,7 @@ struct PlayedRound {
     Backend::UserId player = 0;
     std::size_t action = 0; ///< Its place in the whole story.
     std::string seenByTheApp;
-    bool givenUp = false; ///< Not yet sent when the player logged out, which deletes the requests that wait.
+    bool givenUp = false; ///< Perhaps not yet sent when the player logged out, which deletes the requests that wait.
 };
 
 /// What was done lately, for a failure that must be replayed; also told when the process dies.
@@ -469,6 +469,7 @@ protected:
         std::cout << std::endl;
     }
 
+    /// The game and the round of each played round whose request the device still keeps for the server.
     static std::set<std::pair<qint64, int>> RoundsStoredOnTheDevice()
     {
         std::set<std::pair<qint64, int>> rounds;
