@@ -335,6 +335,11 @@ protected:
             return WaitAWhile();
         Remember("log in as " + m_player);
         Vantorra::UserMethods::LoginWithUsername(m_player, "secret", {});
+        OpenHomeOnceLoggedIn();
+    }
+
+    void OpenHomeOnceLoggedIn()
+    {
         if (Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }, 10s))
             MainViewController::Open();
     }
@@ -344,8 +349,7 @@ protected:
         m_player = QString("anna%1").arg(++m_accountsMade);
         Remember("register as " + m_player);
         Vantorra::UserMethods::RegisterUser(m_player, "secret", std::nullopt, {});
-        if (Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }, 10s))
-            MainViewController::Open();
+        OpenHomeOnceLoggedIn();
     }
 
     void ChangeTheWeather()
@@ -479,8 +483,10 @@ protected:
         const auto stored = store->Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
                                        std::make_shared<TessaroConnector::PersistedRequests>());
         for (const auto& request : stored->Requests) {
+            if (!request->URI().endsWith("playRound"))
+                continue;
             const auto json = nlohmann::json::parse(request->Json(), nullptr, false);
-            if (request->URI().endsWith("playRound") && json.contains("round") && json["round"].is_object())
+            if (json.contains("round") && json["round"].is_object())
                 rounds.emplace(json["round"].value("gameId", qint64(0)), json["round"].value("round", -1));
         }
         return rounds;
