@@ -83,7 +83,6 @@ Item {
         Label { id: letter; width: root.width; height: root.height; font: Theme.display; color: Theme.textOnLight; centered: true }
         Label { id: points; x: root.width - width - 14; y: 8; font: Theme.detailStrong; color: Theme.textOnLight }
         Item {
-            id: badge
             x: -6
             y: -6
             width: 52
