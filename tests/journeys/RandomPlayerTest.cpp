@@ -45,6 +45,9 @@ constexpr int kDefaultActions = 600;
 constexpr qint64 kPatienceOnAScreenMs = 180'000;
 constexpr int kActionsOnAScreen = 60;
 constexpr std::size_t kActionsRemembered = 25;
+/// How long a login may take: a moment, or, after network failures, as long as the request queue's longest pause.
+constexpr Seconds kLoginAtOnce{10};
+constexpr Seconds kLoginAfterFailures{125};
 /// A long run stops this often to see that the rounds so far have arrived, and says how far it has come.
 constexpr int kActionsBetweenCheckpoints = 5000;
 /// A crash by one of these tells the last actions.
@@ -331,16 +334,21 @@ protected:
 
     void LogInIfLoggedOut()
     {
+        LogInIfLoggedOut(kLoginAtOnce);
+    }
+
+    void LogInIfLoggedOut(Seconds patience)
+    {
         if (TopScreen() != "LoginView")
             return WaitAWhile();
         Remember("log in as " + m_player);
         Vantorra::UserMethods::LoginWithUsername(m_player, "secret", {});
-        OpenHomeOnceLoggedIn();
+        OpenHomeOnceLoggedIn(patience);
     }
 
-    void OpenHomeOnceLoggedIn()
+    void OpenHomeOnceLoggedIn(Seconds patience = kLoginAtOnce)
     {
-        if (Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }, 10s))
+        if (Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }, patience))
             MainViewController::Open();
     }
 
@@ -448,7 +456,8 @@ protected:
             backend.ClearFaults();
             if (std::exchange(m_networkDown, false))
                 backend.Start();
-            LogInIfLoggedOut();
+            // Requests that met failures just now make the queue pause before it tries again, a login too.
+            LogInIfLoggedOut(kLoginAfterFailures);
             if (left())
                 return;
             // Typing into the account settings may have renamed the player or given them another password.
