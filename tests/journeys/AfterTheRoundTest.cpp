@@ -1,4 +1,6 @@
+#include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
+#include "game/rules/Solver.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
@@ -54,7 +56,11 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
     const auto game = StartRandomGame();
     GameController::Open(game, GameMode::NormalGame);
-    const int score = PlayRound(8);
+    ASSERT_TRUE(Reaches("GameView"));
+    // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
+    const std::vector<SolvedWord> words = Solver::FindAllWords(*Record().board);
+    TraceTiles(std::ranges::max(words, {}, [](const SolvedWord& word) { return word.Sequence.size(); }).Sequence);
+    const int score = PlayRound(7);
     ASSERT_TRUE(Reaches("GameOverView"));
 
     Tap("WordsFound");
