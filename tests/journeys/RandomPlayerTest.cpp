@@ -3,11 +3,13 @@
 // Under the sanitizers (./test.sh sanitize) a fault of memory or of undefined behaviour ends the run at once.
 
 #include "backend/games/Games.h"
+#include "connector/json/JsonDocument.h"
 #include "connector/queue/PersistedRequests.h"
 #include "connector/store/IPersistence.h"
 #include "framework/navigation/NavigationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
+#include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
@@ -22,7 +24,6 @@
 #include <csignal>
 #include <deque>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
@@ -494,9 +495,9 @@ protected:
         for (const auto& request : stored->Requests) {
             if (!request->URI().endsWith("playRound"))
                 continue;
-            const auto json = nlohmann::json::parse(request->Json(), nullptr, false);
-            if (json.contains("round") && json["round"].is_object())
-                rounds.emplace(json["round"].value("gameId", qint64(0)), json["round"].value("round", -1));
+            const auto sent = TessaroConnector::FromJson<Vantorra::RequestPlayRound>(request->Json());
+            if (sent.round)
+                rounds.emplace(sent.round->gameId, sent.round->round);
         }
         return rounds;
     }
