@@ -4,6 +4,7 @@
 
 #include "backend/games/Games.h"
 #include "connector/json/JsonDocument.h"
+#include "connector/queue/BackOff.h"
 #include "connector/queue/PersistedRequests.h"
 #include "connector/store/IPersistence.h"
 #include "framework/navigation/NavigationManager.h"
@@ -48,7 +49,7 @@ constexpr int kActionsOnAScreen = 60;
 constexpr std::size_t kActionsRemembered = 25;
 /// How long a login may take: a moment, or, after network failures, as long as the request queue's longest pause.
 constexpr Seconds kLoginAtOnce{10};
-constexpr Seconds kLoginAfterFailures{125};
+constexpr Seconds kLoginAfterFailures = TessaroConnector::BackOff::kLongestWait + 5s;
 /// A long run stops this often to see that the rounds so far have arrived, and says how far it has come.
 constexpr int kActionsBetweenCheckpoints = 5000;
 /// A crash by one of these tells the last actions.

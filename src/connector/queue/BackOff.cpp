@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace TessaroConnector {
-namespace {
-
-constexpr std::chrono::seconds kFirstWait{5};
-constexpr std::chrono::seconds kLongestWait{120};
-
-} // namespace
 
 std::chrono::seconds BackOff::Begin()
 {

@@ -9,6 +9,9 @@ class BackOff {
 public:
     using Seconds = std::chrono::duration<double>;
 
+    static constexpr std::chrono::seconds kFirstWait{5};
+    static constexpr std::chrono::seconds kLongestWait{120};
+
     /// Begins the next pause and tells its length.
     std::chrono::seconds Begin();
 
