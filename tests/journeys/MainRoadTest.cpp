@@ -1,3 +1,5 @@
+#include "backend/core/World.h"
+#include "backend/games/Games.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/summary/ClassicGameSummaryController.h"
@@ -160,6 +162,46 @@ TEST_F(MainRoad, RoundPlayedWithTheBackendDownArrivesAfterARestart)
     ASSERT_TRUE(Reaches("MainView"));
     OpenTheGame();
     EXPECT_EQ(TextOf("MyTotal"), QString::number(score));
+}
+
+TEST_F(MainRoad, RoundsPlayedOfflineOnEitherSideOfARestartArriveInTheirOrder)
+{
+    LaunchAsNewPlayer("anna");
+    StartGameAgainstSamplePlayer();
+    OpenTheGame();
+    ASSERT_TRUE(EventuallySees("YOUR TURN", 90s));
+    PlayFromSummary(1);
+    const qint64 gameId = GameMethods::GetAllGameListsFromCache().Games.front()->id;
+    const Backend::UserId anna = backend.IdOf("anna");
+    const auto turns = [&](int round) {
+        std::array<bool, 2> done{};
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, gameId);
+            const int seat = game->SeatOf(anna);
+            done = {game->turns[round][seat].done, game->turns[round][1 - seat].done};
+        });
+        return done;
+    };
+    // The sample player takes its turn of the second round too, so that anna has two rounds in a row.
+    for (int hour = 0; hour < 48 && !turns(1)[1]; ++hour)
+        SkipTime(1h);
+    ASSERT_TRUE(turns(1)[1]);
+    GoBackTo("MainView");
+    OpenTheGame();
+    ASSERT_TRUE(EventuallySees("YOUR TURN", 90s));
+
+    // The first round waits in the store through the restart; the next one, played before the new launch has logged
+    // in, waits for the login. Sent before the first, it would be refused, and lost.
+    backend.Stop();
+    PlayFromSummary(1);
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenTheGame();
+    PlayFromSummary(1);
+    backend.Start();
+    Wait(30s);
+    EXPECT_TRUE(turns(1)[0]) << "the round before the restart";
+    EXPECT_TRUE(turns(2)[0]) << "the round after it";
 }
 
 TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredToNilIsResigned)

@@ -20,10 +20,12 @@
 #include "tests/journeys/Journey.h"
 
 #include <QQuickWindow>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -47,6 +49,9 @@ constexpr int kDefaultActions = 600;
 constexpr qint64 kPatienceOnAScreenMs = 180'000;
 constexpr int kActionsOnAScreen = 60;
 constexpr std::size_t kActionsRemembered = 25;
+/// A lost round's story starts this many lines before it, the app's log lines about rounds among them.
+constexpr std::size_t kStoryLead = 20;
+constexpr qsizetype kLogLineShown = 300;
 /// How long a login may take: a moment, or, after network failures, as long as the request queue's longest pause.
 constexpr Seconds kLoginAtOnce{10};
 constexpr Seconds kLoginAfterFailures = TessaroConnector::BackOff::kLongestWait + 5s;
@@ -89,7 +94,8 @@ std::string g_runName;
 std::string StoryOf(const PlayedRound& played)
 {
     std::string story = g_runName + "; the actions from just before that round:";
-    for (std::size_t index = played.action > 5 ? played.action - 5 : 0; index < g_actionsSinceCheck.size(); ++index)
+    for (std::size_t index = played.action > kStoryLead ? played.action - kStoryLead : 0;
+         index < g_actionsSinceCheck.size(); ++index)
         story += "\n  " + g_actionsSinceCheck[index];
     return story;
 }
@@ -129,6 +135,11 @@ protected:
         // What a rough player makes happen, the app may say in a warning.
         for (const char* expected : {"Failed to connect", "invalid status code", "could not read the answer"})
             AllowWarning(expected);
+        // The app's log tells what became of the requests of a round that did not arrive.
+        nlohmann::json environment = nlohmann::json::parse(std::ifstream(backend.EnvironmentFile()));
+        environment["parameters"].push_back(
+            {{"environment", environment["type"]}, {"key", "debug.log"}, {"value", "on"}});
+        std::ofstream(backend.EnvironmentFile()) << environment;
     }
 
     ~RandomPlayer() override
@@ -145,6 +156,8 @@ protected:
         for (m_done = 0; m_done < m_actions && !HasFatalFailure(); ++m_done) {
             try {
                 Act();
+                NoteALogout();
+                NoteTheLog();
                 NoteScreen();
                 CheckForAWayOut();
                 if ((m_done + 1) % kActionsBetweenCheckpoints == 0)
@@ -173,6 +186,46 @@ protected:
     [[nodiscard]] T& AnyOf(std::vector<T>& items)
     {
         return items[std::size_t(Below(int(items.size())))];
+    }
+
+    /// The app's lines about the requests of rounds, into the story.
+    void NoteTheLog()
+    {
+        for (const QString& line : std::exchange(logLines, {})) {
+            if (line.contains("playRound") || line.contains("resignGame"))
+                g_actionsSinceCheck.push_back("    log: " + Gist(line));
+        }
+    }
+
+    /// A line with the game and the turns that it carries, in place of its long JSON.
+    static std::string Gist(const QString& line)
+    {
+        const qsizetype json = line.indexOf("):");
+        const auto parsed =
+            json < 0 ? nlohmann::json() : nlohmann::json::parse(line.mid(json + 2).toStdString(), nullptr, false);
+        if (!parsed.is_object())
+            return line.left(kLogLineShown).toStdString();
+        std::string gist = line.left(json + 1).toStdString();
+        const auto turn = [](const nlohmann::json& round) {
+            return " r" + round.value("round", nlohmann::json()).dump() + " done "
+                + round.value("player1Done", nlohmann::json()).dump() + "/"
+                + round.value("player2Done", nlohmann::json()).dump();
+        };
+        if (parsed.contains("round") && parsed["round"].is_object())
+            gist += " game " + parsed["round"].value("gameId", nlohmann::json()).dump() + turn(parsed["round"]);
+        if (parsed.contains("game") && parsed["game"].is_object()) {
+            const auto& game = parsed["game"];
+            gist += " game " + game.value("id", nlohmann::json()).dump() + " state "
+                + game.value("state", nlohmann::json()).dump() + " round "
+                + game.value("round", nlohmann::json()).dump();
+            for (const auto& round : game.value("rounds", nlohmann::json::array()))
+                gist += turn(round);
+        }
+        for (const char* key : {"status", "errorCode", "message", "error"}) {
+            if (parsed.contains(key))
+                gist += std::string(" ") + key + " " + parsed[key].dump();
+        }
+        return gist;
     }
 
     void Remember(const QString& action)
@@ -225,9 +278,15 @@ protected:
 
     void TapItem(QQuickItem* item)
     {
-        const bool logsOut = item->objectName() == "Logout";
         Tap(item);
-        if (logsOut)
+        NoteALogout();
+    }
+
+    /// Logging out deletes the requests that wait, whatever tap or key led to it.
+    void NoteALogout()
+    {
+        const bool hasPlayer = Vantorra::UserMethods::Player() != nullptr;
+        if (std::exchange(m_hasPlayer, hasPlayer) && !hasPlayer)
             GiveUpTheUnsentRounds();
     }
 
@@ -541,6 +600,7 @@ protected:
             LogInIfLoggedOut();
             Wait(90s);
         }
+        NoteTheLog();
         // Logged out, the rounds that the device still stores wait for the player's next login.
         std::set<std::pair<qint64, int>> waiting;
         if (!Vantorra::UserMethods::IsLoggedIn())
@@ -568,6 +628,7 @@ protected:
     int m_accountsMade = 0;
     int m_done = 0;
     bool m_networkDown = false;
+    bool m_hasPlayer = true;
     QString m_lastScreen;
     int m_actionsOnScreen = 0;
     qint64 m_arrival = 0;

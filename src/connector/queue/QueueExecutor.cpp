@@ -12,6 +12,8 @@
 #include "platform/engine/time/Clock.h"
 #include "platform/native/Device.h"
 
+#include <algorithm>
+
 namespace TessaroConnector {
 namespace {
 
@@ -122,8 +124,18 @@ void QueueExecutor::AddListener(std::type_index requestClass, const ResponseList
 void QueueExecutor::ReleaseParkedRequests()
 {
     LoggedIn = true;
-    for (const WaitingForLoginRequest& parked : std::exchange(m_loginQueue, {}))
-        AddJob(parked, false);
+    const std::deque<WaitingForLoginRequest> parked = std::exchange(m_loginQueue, {});
+    for (const WaitingForLoginRequest& request : parked) {
+        if (!request.request->Persisted())
+            AddJob(request, false);
+    }
+    // The persisted ones go in the order of the store, behind those that an earlier run left there: a round that
+    // overtook the one before it would be refused, and its copy removed with the refusal.
+    QueueStoredRequests(parked);
+    for (const WaitingForLoginRequest& request : parked) {
+        if (!request.request->Queued)
+            AddJob(request, false);
+    }
 }
 
 void QueueExecutor::DropRequests()
@@ -201,11 +213,18 @@ QueueExecutor::ExecuteResponse QueueExecutor::Execute(RawRequest& request)
 
 void QueueExecutor::QueuePersistedRequests()
 {
+    QueueStoredRequests({});
+}
+
+void QueueExecutor::QueueStoredRequests(const std::deque<WaitingForLoginRequest>& parked)
+{
     if (!m_persistence)
         return;
     for (const auto stored = StoredRequests(); const RawRequestPtr& request : stored->Requests) {
-        if (!request->Queued)
-            AddJob({.request = request}, false);
+        if (request->Queued)
+            continue;
+        const auto released = std::ranges::find(parked, request, &WaitingForLoginRequest::request);
+        AddJob(released != parked.end() ? *released : PendingRequest{.request = request}, false);
     }
 }
 

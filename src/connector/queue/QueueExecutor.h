@@ -78,7 +78,8 @@ public:
         (AddListener(typeid(Requests), listener), ...);
     }
 
-    /// Queues the stored requests that are not queued already. Their answers reach no receiver and no listener.
+    /// Queues the stored requests that are not queued already. The answers to those of an earlier run reach no
+    /// receiver and no listener.
     void QueuePersistedRequests();
 
     /// Forgets every request, waiting, parked or in flight, without a word to its receiver. Stored copies stay.
@@ -150,7 +151,10 @@ private:
     void StampClientFields(RequestEnvelope& request) const;
     void AddJob(const PendingRequest& pending, bool addFirstInQueue);
     void AddListener(std::type_index requestClass, const ResponseListener& listener);
+    /// After a login: the parked requests that are not persisted, then the stored ones in their order, the parked among
+    /// them with their receivers.
     void ReleaseParkedRequests();
+    void QueueStoredRequests(const std::deque<WaitingForLoginRequest>& parked);
 
     // Sending.
     void StartNextJob();

@@ -52,7 +52,8 @@ protected:
     }
 };
 
-TEST_F(Persisted, RequestsOfTheLastRunGoOutOnceInOrderBehindTheParkedOnesAndUnheard)
+// A round that overtook the one before it would be refused, and lost.
+TEST_F(Persisted, RequestsOfTheLastRunGoOutOnceInOrderAheadOfTheParkedOnesAndUnheard)
 {
     queue->QueueRequest(Event("first"));
     queue->QueueRequest(Event("second"));
@@ -63,7 +64,7 @@ TEST_F(Persisted, RequestsOfTheLastRunGoOutOnceInOrderBehindTheParkedOnesAndUnhe
         {&owner, [&heard](std::type_index, const std::shared_ptr<Response>&) { ++heard; }});
     queue->QueueRequest(Event("parked"));
     SendLogin();
-    EXPECT_THAT(Arrived(), ElementsAre("parked", "first", "second"));
+    EXPECT_THAT(Arrived(), ElementsAre("first", "second", "parked"));
     EXPECT_EQ(heard, 1);
     EXPECT_THAT(ArrivedAfterRestart(), IsEmpty());
 }
