@@ -562,7 +562,7 @@ protected:
         return rounds;
     }
 
-    /// Whether the backend has the player's turn of the round, and how the game stands there.
+    /// Whether the backend has the player's turn of the round, or owes it nothing, and how the game stands there.
     std::pair<bool, std::string> AsTheBackendKnows(const PlayedRound& played)
     {
         bool known = false;
@@ -577,7 +577,10 @@ protected:
                 return;
             }
             const auto& turns = game->turns[std::size_t(played.round)];
-            known = turns[std::size_t(game->SeatOf(played.player))].done;
+            // Offline, the player may go on in a game that has ended meanwhile, by a resignation; the later round is
+            // refused then, as one that never began.
+            const bool endedBefore = game->state == Backend::GameState::Finished && played.round > game->round;
+            known = endedBefore || turns[std::size_t(game->SeatOf(played.player))].done;
             found = "player " + std::to_string(played.player) + "'s game, state " + std::to_string(int(game->state))
                 + ", round " + std::to_string(game->round) + ", turns done " + std::to_string(turns[0].done)
                 + std::to_string(turns[1].done);

@@ -282,6 +282,21 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     EXPECT_FALSE(TeamplayHelper::IsInTeam());
 }
 
+TEST_F(TeamRoad, ASummaryWithoutItsTeamGameTakesTapsOnItsRowsAndPlayWithoutEffect)
+{
+    ArriveUnlocked();
+    Vorlex::TeamGameSummaryController::Open();
+    ASSERT_TRUE(Reaches("TeamplayBoostersTutorialPopup"));
+    Tap("BoostersTutorialNext");
+    Tap("BoostersTutorialNext");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    for (const char* control : {"RoundRow1", "RoundRow2", "RoundRow3", "PlayTeamRound"}) {
+        Tap(control);
+        Wait(1s);
+        EXPECT_EQ(TopScreen(), "TeamGameSummaryView") << control;
+    }
+}
+
 TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
 {
     ArriveUnlocked();

@@ -54,6 +54,9 @@ void BaseGameSummaryController::StartGame(AbstractGameController::GameMode gameM
 
 void BaseGameSummaryController::GotoStatsView(int round)
 {
+    // A team summary shown again after its game was resigned has no game, and a game may have fewer rounds than rows.
+    if (!game || round < 0 || std::size_t(round) >= game->rounds.size())
+        return;
     if (ShowsAsResigned(*game) || !game->rounds[round]->MeDone())
         return;
     AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::NormalGame);
