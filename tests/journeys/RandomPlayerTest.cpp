@@ -27,6 +27,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -543,10 +544,11 @@ protected:
         std::cout << std::endl;
     }
 
-    /// The game and the round of each played round whose request the device still keeps for the server.
-    static std::set<std::pair<qint64, int>> RoundsStoredOnTheDevice()
+    /// The game and the round of each played round whose request the device still keeps for the server, with the
+    /// player whose request it is.
+    static std::map<std::pair<qint64, int>, qint64> RoundsStoredOnTheDevice()
     {
-        std::set<std::pair<qint64, int>> rounds;
+        std::map<std::pair<qint64, int>, qint64> rounds;
         auto* store = Vantorra::VantorraHost::QueueExecutor().Persistence();
         if (!store)
             return rounds;
@@ -557,7 +559,7 @@ protected:
                 continue;
             const auto sent = TessaroConnector::FromJson<Vantorra::RequestPlayRound>(request->Json());
             if (sent.round)
-                rounds.emplace(sent.round->gameId, sent.round->round);
+                rounds.emplace(std::pair(sent.round->gameId, sent.round->round), request->userId());
         }
         return rounds;
     }
@@ -604,10 +606,14 @@ protected:
             Wait(90s);
         }
         NoteTheLog();
-        // Logged out, the rounds that the device still stores wait for the player's next login.
+        // The rounds that the device still stores wait for their player's next login, unless that player is in.
         std::set<std::pair<qint64, int>> waiting;
-        if (!Vantorra::UserMethods::IsLoggedIn())
-            waiting = RoundsStoredOnTheDevice();
+        const auto me = Vantorra::UserMethods::Player();
+        const Backend::UserId loggedIn = Vantorra::UserMethods::IsLoggedIn() && me ? me->userId : 0;
+        for (const auto& [round, owner] : RoundsStoredOnTheDevice()) {
+            if (loggedIn == 0 || (owner != 0 && owner != loggedIn))
+                waiting.insert(round);
+        }
         for (const PlayedRound& played : m_rounds) {
             const auto [known, found] = AsTheBackendKnows(played);
             if (!known && (played.givenUp || waiting.contains({played.gameId, played.round})))

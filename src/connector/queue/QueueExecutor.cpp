@@ -27,6 +27,13 @@ bool IsNetworkReachable()
     return Platform::Device::Get().NetworkReachability() != Platform::Reachability::NotReachable;
 }
 
+/// A persisted request is its owner's: the player whose id the queue had when it was queued, if any.
+bool IsAnotherPlayers(const RawRequest& request, qint64 player)
+{
+    const qint64 owner = request.Persisted() ? request.userId() : 0;
+    return owner != 0 && owner != player;
+}
+
 template <class T>
 void Add(std::deque<T>& queue, T item, bool atFront)
 {
@@ -85,8 +92,11 @@ void QueueExecutor::Accept(RequestEnvelope& request, AnswerHandler handler, bool
     StampClientFields(request);
     const auto raw = std::make_shared<RawRequest>(Tessaro::SerializeRequest(request));
     raw->SetRetryPolicy(limitedRetries, retryLimit);
-    if (raw->Persisted())
+    if (raw->Persisted()) {
+        // Its owner, so that it goes out under nobody else's login.
+        raw->Set("userId", UserId);
         PersistRequest(raw);
+    }
 
     const PendingRequest pending{
         raw, [this, raw, handler = std::move(handler)](std::string_view body, const ErrorPtr& error) {
@@ -176,6 +186,12 @@ void QueueExecutor::EndCurrentJob()
 
 QueueJob::QueueJobStartMethodReturn QueueExecutor::StartJob(const PendingRequest& pending)
 {
+    if (IsAnotherPlayers(*pending.request, UserId)) {
+        // The server would refuse it, or worse, do it to the wrong account; it waits for its owner's next login.
+        Debug::Log("Request(" + GetURL(pending.request->URI()) + ") waits for the login of the player who made it");
+        pending.request->Queued = false;
+        return {.DoneMethod = [] { return true; }, .EndMethod = [] {}};
+    }
     try {
         const auto sent = std::make_shared<ExecuteResponse>(Execute(*pending.request));
         return {

@@ -81,6 +81,27 @@ TEST_F(Persisted, ALoginDoesNotQueueAgainWhatWaitsOrIsBeingRetried)
     EXPECT_THAT(Arrived(), ElementsAre("retried", "retried", "waiting"));
 }
 
+TEST_F(Persisted, ARequestGoesOutOnlyUnderTheLoginOfThePlayerWhoMadeIt)
+{
+    LogIn();
+    queue->QueueRequest(Event("anna's"));
+    server.Once(kUri, Reply::NetworkError());
+    Pump(1s);
+    EXPECT_THAT(Arrived(), ElementsAre("anna's"));
+    Restart();
+
+    SessionUser maya;
+    maya.userId = kUserId + 1;
+    maya.session = "maya's session";
+    server.Once("user/login", Reply::Ok(maya));
+    SendLogin();
+    queue->QueueRequest(Event("maya's"));
+    Pump();
+    EXPECT_THAT(Arrived(), ElementsAre("maya's"));
+
+    EXPECT_THAT(ArrivedAfterRestart(), ElementsAre("anna's"));
+}
+
 TEST_F(Persisted, TheCopyStaysUnlessTheServerHasSettledTheRequest)
 {
     const std::pair<Reply, bool> cases[] = {
