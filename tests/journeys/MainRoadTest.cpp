@@ -204,6 +204,51 @@ TEST_F(MainRoad, RoundsPlayedOfflineOnEitherSideOfARestartArriveInTheirOrder)
     EXPECT_TRUE(turns(2)[0]) << "the round after it";
 }
 
+TEST_F(MainRoad, AnotherAccountLoggingInWithoutALogoutGetsNoneOfTheLastOnesGamesAndLeavesTheirRoundsStored)
+{
+    LaunchAsNewPlayer("anna");
+    StartGameAgainstSamplePlayer();
+    OpenTheGame();
+    ASSERT_TRUE(EventuallySees("YOUR TURN", 90s));
+    backend.Stop();
+    PlayFromSummary(1);
+    const qint64 annasGame = GameMethods::GetAllGameListsFromCache().Games.front()->id;
+
+    // The login at the next launch fails, which leaves anna's data and her stored round where they are.
+    RestartApp();
+    backend.Start();
+    backend.InjectFault(Backend::TestBackend::Fault::Fail, 1, "user/login");
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(Eventually([&] { return backend.FaultsMet() == 1; }));
+    ASSERT_FALSE(Vantorra::UserMethods::IsLoggedIn());
+    std::optional<std::size_t> gamesSeen;
+    Vantorra::UserMethods::RegisterUser(
+        "maya", "secret", std::nullopt,
+        Vantorra::UserMethods::PlayerReceiver::Unowned([&](const auto& player, const auto&) {
+            if (player)
+                gamesSeen = GameMethods::GetAllGameListsFromCache().Games.size();
+        }));
+    ASSERT_TRUE(Eventually([&] { return gamesSeen.has_value(); }));
+    EXPECT_EQ(*gamesSeen, 0);
+    Wait(30s);
+    EXPECT_TRUE(GameMethods::GetAllGameListsFromCache().Games.empty());
+
+    // Anna's round went nowhere under maya's login, and goes out at anna's.
+    const Backend::UserId anna = backend.IdOf("anna");
+    const auto annasTurn = [&] {
+        bool done = false;
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, annasGame);
+            done = game && game->turns[0][game->SeatOf(anna)].done;
+        });
+        return done;
+    };
+    EXPECT_FALSE(annasTurn());
+    Vantorra::UserMethods::LoginWithUsername("anna", "secret", {});
+    Wait(30s);
+    EXPECT_TRUE(annasTurn());
+}
+
 TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredToNilIsResigned)
 {
     LaunchAsNewPlayer("anna");

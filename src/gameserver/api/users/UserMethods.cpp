@@ -85,6 +85,16 @@ void UserMethods::OnLogin(const std::shared_ptr<VorlexSessionUser>& response)
 {
     if (!response)
         return;
+    if (const auto previous = Player(); previous && previous->userId != response->userId) {
+        // Another account logs in on this device without a logout, after a login that failed. What the app holds, and
+        // the answers in the store, were the previous player's: their games would show as the new player's. The
+        // requests that the previous player left in the store stay, and wait for that player's next login.
+        Client().ofPlayer.Clear();
+        for (const QString& name : Persistence().Keys()) {
+            if (name != TessaroConnector::QueueExecutor::PersistedRequestKey)
+                Persistence().Remove(name);
+        }
+    }
     SetPlayer(response);
     Cache().DoCache(response);
     State<UserEvents>().UserLoggedInEvent.Raise(response);
