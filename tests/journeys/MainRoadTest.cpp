@@ -62,6 +62,18 @@ protected:
     }
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+
+    /// Whether the backend has the player's turn of that round of the game, and the opponent's.
+    std::array<bool, 2> TurnsDone(qint64 gameId, Backend::UserId player, int round)
+    {
+        std::array<bool, 2> done{};
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, gameId);
+            const int seat = game->SeatOf(player);
+            done = {game->turns[round][seat].done, game->turns[round][1 - seat].done};
+        });
+        return done;
+    }
 };
 
 TEST_F(MainRoad, FromFirstLaunchToACompletedGameAndItsRematch)
@@ -173,15 +185,7 @@ TEST_F(MainRoad, RoundsPlayedOfflineOnEitherSideOfARestartArriveInTheirOrder)
     PlayFromSummary(1);
     const qint64 gameId = GameMethods::GetAllGameListsFromCache().Games.front()->id;
     const Backend::UserId anna = backend.IdOf("anna");
-    const auto turns = [&](int round) {
-        std::array<bool, 2> done{};
-        backend.Transact([&](Backend::World& world) {
-            const auto game = Backend::Games::Find(world, gameId);
-            const int seat = game->SeatOf(anna);
-            done = {game->turns[round][seat].done, game->turns[round][1 - seat].done};
-        });
-        return done;
-    };
+    const auto turns = [&](int round) { return TurnsDone(gameId, anna, round); };
     // The sample player takes its turn of the second round too, so that anna has two rounds in a row.
     for (int hour = 0; hour < 48 && !turns(1)[1]; ++hour)
         SkipTime(1h);
@@ -235,18 +239,10 @@ TEST_F(MainRoad, AnotherAccountLoggingInWithoutALogoutGetsNoneOfTheLastOnesGames
 
     // Anna's round went nowhere under maya's login, and goes out at anna's.
     const Backend::UserId anna = backend.IdOf("anna");
-    const auto annasTurn = [&] {
-        bool done = false;
-        backend.Transact([&](Backend::World& world) {
-            const auto game = Backend::Games::Find(world, annasGame);
-            done = game && game->turns[0][game->SeatOf(anna)].done;
-        });
-        return done;
-    };
-    EXPECT_FALSE(annasTurn());
+    EXPECT_FALSE(TurnsDone(annasGame, anna, 0)[0]);
     Vantorra::UserMethods::LoginWithUsername("anna", "secret", {});
     Wait(30s);
-    EXPECT_TRUE(annasTurn());
+    EXPECT_TRUE(TurnsDone(annasGame, anna, 0)[0]);
 }
 
 TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredToNilIsResigned)

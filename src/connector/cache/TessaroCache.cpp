@@ -24,6 +24,14 @@ void TessaroCache::Clear()
         m_store.Remove(name);
 }
 
+void TessaroCache::ClearEntries()
+{
+    for (const QString& name : m_store.Keys()) {
+        if (name.startsWith(kEntryPrefix))
+            m_store.Remove(name);
+    }
+}
+
 QString TessaroCache::GenerateCacheKey(const CachedResponse& answer)
 {
     return EntryName(answer.ClassName(), answer.CacheIdentifier());
@@ -31,7 +39,7 @@ QString TessaroCache::GenerateCacheKey(const CachedResponse& answer)
 
 QString TessaroCache::EntryName(std::string_view className, const QString& identifier)
 {
-    return "cache_" + QString::fromLatin1(QByteArrayView(className)) + '_' + identifier;
+    return kEntryPrefix + QString::fromLatin1(QByteArrayView(className)) + '_' + identifier;
 }
 
 CacheSerializer* TessaroCache::SerializerFor(std::type_index type) const

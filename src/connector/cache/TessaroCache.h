@@ -75,6 +75,8 @@ public:
 
     /// Empties the whole store, the persisted requests included.
     void Clear();
+    /// Removes every answer that it holds, and leaves the rest of the store.
+    void ClearEntries();
 
     template <CacheEntryClass T>
     [[nodiscard]] static QString GenerateCacheKey(const Identifier& identifier)
@@ -84,6 +86,8 @@ public:
     [[nodiscard]] static QString GenerateCacheKey(const CachedResponse& answer);
 
 private:
+    static constexpr char kEntryPrefix[] = "cache_";
+
     [[nodiscard]] static QString EntryName(std::string_view className, const QString& identifier);
     [[nodiscard]] CacheSerializer* SerializerFor(std::type_index type) const;
     [[nodiscard]] std::shared_ptr<CachedResponse> Rebuild(const QString& name, CacheSerializer& serializer);

@@ -111,6 +111,15 @@ TEST_F(Cache, ClearingTakesThePersistedRequestsToo)
     EXPECT_EQ(CacheAnswer<User>(R"({"status":"CACHE_OK","userId":7})"), nullptr);
 }
 
+TEST_F(Cache, ClearingTheEntriesLeavesThePersistedRequests)
+{
+    CacheAnswer<User>(R"({"userId":7})");
+    queue->QueueRequest(RequestRegisterEvents());
+    TessaroCache(*store).ClearEntries();
+    EXPECT_THAT(store->Keys(), ElementsAre(QueueExecutor::PersistedRequestKey));
+    EXPECT_EQ(CacheAnswer<User>(R"({"status":"CACHE_OK","userId":7})"), nullptr);
+}
+
 } // namespace
 
 } // namespace TessaroConnector

@@ -90,10 +90,7 @@ void UserMethods::OnLogin(const std::shared_ptr<VorlexSessionUser>& response)
         // the answers in the store, were the previous player's: their games would show as the new player's. The
         // requests that the previous player left in the store stay, and wait for that player's next login.
         Client().ofPlayer.Clear();
-        for (const QString& name : Persistence().Keys()) {
-            if (name != TessaroConnector::QueueExecutor::PersistedRequestKey)
-                Persistence().Remove(name);
-        }
+        Cache().ClearEntries();
     }
     SetPlayer(response);
     Cache().DoCache(response);
