@@ -139,6 +139,8 @@ TEST_F(WidgetsTest, TheSettingsOfferTheOwnedWidgetsAndATwoSlotsChoice)
     Tap("HeaderSettings");
     ASSERT_TRUE(Reaches("SettingsView"));
     EXPECT_FALSE(Sees("WidgetSettingsTitle"));
+    // The hidden rows and their title give up their place.
+    EXPECT_EQ(Find("WidgetSettingsTitle")->parentItem()->height(), 0);
     PressBack();
     ASSERT_TRUE(Reaches("MainView"));
 

@@ -32,6 +32,16 @@ void Deliver(const QString& objectName, const QString& method, const QString& ar
     }
 }
 
+/// A positioner (Column, Row, Flow, Grid) hears of a child's visibility only through its effective visibility, so a
+/// child hidden or shown while the positioner itself is hidden (a screen before it shows) would keep its old place.
+/// A change of spacing makes the positioner place its children again, reading their own visibility.
+void Reposition(QQuickItem* positioner)
+{
+    const QVariant spacing = positioner->property("spacing");
+    positioner->setProperty("spacing", spacing.toReal() + 1);
+    positioner->setProperty("spacing", spacing);
+}
+
 } // namespace
 
 void SetActive(QQuickItem* item, bool isActive)
@@ -40,6 +50,9 @@ void SetActive(QQuickItem* item, bool isActive)
     item->setVisible(isActive);
     if (item->isVisible() != wasActive)
         Lifecycle::FollowActivity(item);
+    else if (QQuickItem* parent = item->parentItem();
+             parent && !parent->isVisible() && parent->inherits("QQuickBasePositioner"))
+        Reposition(parent);
 }
 
 bool IsActive(const QQuickItem* item)
