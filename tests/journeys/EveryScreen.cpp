@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlListReference>
 #include <QQuickWindow>
 
@@ -28,6 +29,8 @@ QString LocaleOf(const QString& language)
         return "de_DE";
     if (language == "ru")
         return "ru_RU";
+    if (language == "tr")
+        return "tr_TR";
     return "en_US";
 }
 
@@ -58,6 +61,66 @@ bool IsOnScreen(const QQuickItem* item)
             return false;
     const QRectF inWindow = item->mapRectToScene(item->boundingRect());
     return inWindow.intersects(QRectF(QPointF(), item->window()->size()));
+}
+
+/// The item that holds what is on top: a layer that stands apart from the navigation when one shows, else the top
+/// screen.
+QQuickItem* TopOfTheScene(QQuickItem* content)
+{
+    QQuickItem* top = nullptr;
+    std::vector<QQuickItem*> items{content};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!item->isVisible())
+            continue;
+        if (kLayers.contains(item->objectName()) && IsOnScreen(item))
+            top = item;
+        for (QQuickItem* child : item->childItems())
+            items.push_back(child);
+    }
+    if (top)
+        return top;
+    const auto* current = Framewell::NavigationManager::Instance()->CurrentView();
+    return current ? current->Item() : nullptr;
+}
+
+qreal LowestContentY(const QQuickItem* flickable)
+{
+    return flickable->property("originY").toReal() - flickable->property("topMargin").toReal();
+}
+
+qreal HighestContentY(const QQuickItem* flickable)
+{
+    return flickable->property("originY").toReal() + flickable->property("contentHeight").toReal()
+        + flickable->property("bottomMargin").toReal() - flickable->height();
+}
+
+/// The largest list on that item that is in view and is longer than its view, or null.
+QQuickItem* LongestScroller(QQuickItem* top)
+{
+    QQuickItem* best = nullptr;
+    qreal bestArea = 0;
+    std::vector<QQuickItem*> items{top};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!item->isVisible())
+            continue;
+        for (QQuickItem* child : item->childItems())
+            items.push_back(child);
+        if (!item->inherits("QQuickFlickable") || !IsOnScreen(item))
+            continue;
+        if (HighestContentY(item) - LowestContentY(item) < 1)
+            continue;
+        const QRectF inWindow =
+            item->mapRectToScene(item->boundingRect()).intersected(QRectF(QPointF(), item->window()->size()));
+        if (const qreal area = inWindow.width() * inWindow.height(); area > bestArea) {
+            best = item;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -93,10 +156,12 @@ EveryScreen::EveryScreen()
 
 void EveryScreen::Shot(const QString& name)
 {
-    Screenshot(GetParam().device + '-' + GetParam().language + '/' + name);
+    const QImage picture = Screenshot(GetParam().device + '-' + GetParam().language + '/' + name);
     QQuickItem* content = ContentOfTheWindow();
     if (!content)
         return;
+    if (!qEnvironmentVariable("VORLEX_SCREENSHOTS").isEmpty())
+        ShotWhole(name, picture, content);
     for (const auto* controller : AllScreens())
         if (controller->Item() && IsOnScreen(controller->Item()))
             m_shown.insert(controller->Item()->objectName());
@@ -111,6 +176,44 @@ void EveryScreen::Shot(const QString& name)
         for (QQuickItem* child : item->childItems())
             items.push_back(child);
     }
+}
+
+void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content)
+{
+    QQuickItem* top = TopOfTheScene(content);
+    QQuickItem* list = top ? LongestScroller(top) : nullptr;
+    if (!list)
+        return;
+    const qreal was = list->property("contentY").toReal();
+    const qreal lowest = LowestContentY(list);
+    const qreal highest = HighestContentY(list);
+    // The list's place in the picture, and how many pixels a unit of the list takes.
+    const QRectF inWindow = list->mapRectToScene(list->boundingRect());
+    const qreal toPixels = picture.height() / list->window()->height();
+    const QRect view =
+        QRectF(inWindow.topLeft() * toPixels, inWindow.size() * toPixels).toAlignedRect() & picture.rect();
+    const int length = qRound((highest - lowest) * toPixels);
+
+    QImage whole(picture.width(), picture.height() + length, picture.format());
+    QPainter painter(&whole);
+    painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.bottom() + 1);
+    for (qreal y = lowest;; y = std::min(y + list->height(), highest)) {
+        list->setProperty("contentY", y);
+        Wait(0.3s);
+        const QImage part = Grab();
+        painter.drawImage(view.left(), view.top() + qRound((y - lowest) * toPixels), part, view.left(), view.top(),
+                          view.width(), view.height());
+        if (y >= highest) {
+            painter.drawImage(0, view.bottom() + 1 + length, part, 0, view.bottom() + 1, part.width(),
+                              part.height() - view.bottom() - 1);
+            break;
+        }
+    }
+    painter.end();
+    list->setProperty("contentY", was);
+    Wait(0.3s);
+    const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
+    EXPECT_TRUE(whole.save(directory + '/' + GetParam().device + '-' + GetParam().language + '/' + name + "-full.png"));
 }
 
 void EveryScreen::ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle)

@@ -9,7 +9,7 @@ namespace Testing {
 /// A device and the language that it is set to.
 struct Look {
     QString device;   ///< "phone" or "tablet"
-    QString language; ///< "en", "de" or "ru"
+    QString language; ///< "en", "de", "ru" or "tr"
 
     friend void PrintTo(const Look& look, std::ostream* out)
     {
@@ -33,6 +33,9 @@ protected:
 
     /// Saves a picture under <device>-<language>/ and notes which screens were on it.
     void Shot(const QString& name);
+    /// With VORLEX_SCREENSHOTS set, saves beside that picture <name>-full.png: the screen with its longest list
+    /// scrolled through, whole.
+    void ShotWhole(const QString& name, const QImage& picture, QQuickItem* content);
     /// Pictures each page of a paged popup or screen as <prefix>1, <prefix>2, ..., tapping `next` after each, which
     /// closes it after the last.
     void ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle = 1s);

@@ -730,7 +730,8 @@ TEST_F(SceneScreens, EachIsInAWalkOrOutOfReach)
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk,
                          testing::Values(Look{"phone", "en"}, Look{"tablet", "en"}, Look{"phone", "de"},
-                                         Look{"tablet", "de"}, Look{"phone", "ru"}, Look{"tablet", "ru"}),
+                                         Look{"tablet", "de"}, Look{"phone", "ru"}, Look{"tablet", "ru"},
+                                         Look{"phone", "tr"}, Look{"tablet", "tr"}),
                          [](const testing::TestParamInfo<Look>& info) {
                              return (info.param.device + '_' + info.param.language).toStdString();
                          });

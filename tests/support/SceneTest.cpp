@@ -250,9 +250,14 @@ void SceneTest::PressKey(Qt::Key key)
     Step();
 }
 
+QImage SceneTest::Grab()
+{
+    return m_stage->Window().grabWindow();
+}
+
 QImage SceneTest::Screenshot(const QString& name)
 {
-    QImage image = m_stage->Window().grabWindow();
+    QImage image = Grab();
     if (const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS"); !directory.isEmpty()) {
         QDir().mkpath(directory);
         EXPECT_TRUE(image.save(directory + '/' + name + ".png"));

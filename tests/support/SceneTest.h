@@ -63,6 +63,8 @@ protected:
 
     /// Draws the window, and saves it as `name`.png when VORLEX_SCREENSHOTS names a directory.
     QImage Screenshot(const QString& name);
+    /// Draws the window.
+    [[nodiscard]] QImage Grab();
 
 private:
     template <class T>
