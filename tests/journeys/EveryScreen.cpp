@@ -63,24 +63,37 @@ bool IsOnScreen(const QQuickItem* item)
     return inWindow.intersects(QRectF(QPointF(), item->window()->size()));
 }
 
-/// The item that holds what is on top: a layer that stands apart from the navigation when one shows, else the top
-/// screen.
-QQuickItem* TopOfTheScene(QQuickItem* content)
+/// Calls `visit` with each shown item below `root`, `root` included.
+void ForEachShown(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
 {
-    QQuickItem* top = nullptr;
-    std::vector<QQuickItem*> items{content};
+    std::vector<QQuickItem*> items{root};
     while (!items.empty()) {
         QQuickItem* item = items.back();
         items.pop_back();
         if (!item->isVisible())
             continue;
-        if (kLayers.contains(item->objectName()) && IsOnScreen(item))
-            top = item;
+        visit(item);
         for (QQuickItem* child : item->childItems())
             items.push_back(child);
     }
-    if (top)
-        return top;
+}
+
+/// The layers that stand apart from the navigation and are on screen.
+QList<QQuickItem*> LayersOnScreen(QQuickItem* content)
+{
+    QList<QQuickItem*> layers;
+    ForEachShown(content, [&](QQuickItem* item) {
+        if (kLayers.contains(item->objectName()) && IsOnScreen(item))
+            layers.append(item);
+    });
+    return layers;
+}
+
+/// The item that holds what is on top: a layer when one shows, else the top screen.
+QQuickItem* TopOfTheScene(QQuickItem* content)
+{
+    if (const QList<QQuickItem*> layers = LayersOnScreen(content); !layers.isEmpty())
+        return layers.back();
     const auto* current = Framewell::NavigationManager::Instance()->CurrentView();
     return current ? current->Item() : nullptr;
 }
@@ -165,17 +178,8 @@ void EveryScreen::Shot(const QString& name)
     for (const auto* controller : AllScreens())
         if (controller->Item() && IsOnScreen(controller->Item()))
             m_shown.insert(controller->Item()->objectName());
-    std::vector<QQuickItem*> items{content};
-    while (!items.empty()) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        if (!item->isVisible())
-            continue;
-        if (kLayers.contains(item->objectName()) && IsOnScreen(item))
-            m_shown.insert(item->objectName());
-        for (QQuickItem* child : item->childItems())
-            items.push_back(child);
-    }
+    for (const QQuickItem* layer : LayersOnScreen(content))
+        m_shown.insert(layer->objectName());
 }
 
 void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content)
