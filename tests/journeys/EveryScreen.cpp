@@ -20,6 +20,9 @@ using Backend::Currency;
 
 namespace {
 
+/// How much of a list's view, at its top and bottom, a whole picture takes from the part above or below, in units.
+constexpr qreal kSeam = 24;
+
 /// Named layers that are not screens of the navigation.
 const QStringList kLayers = {"OfferPopup", "HelpCenterView"};
 
@@ -198,20 +201,23 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         QRectF(inWindow.topLeft() * toPixels, inWindow.size() * toPixels).toAlignedRect() & picture.rect();
     const int length = qRound((highest - lowest) * toPixels);
 
+    // Each part but the first and the last leaves out a strip at its seams, where a card's rounded edge or a fade
+    // may lie over the list; the parts overlap by as much.
+    const qreal inset = std::min<qreal>(kSeam, list->height() / 4);
+    const int insetPixels = qRound(inset * toPixels);
     QImage whole(picture.width(), picture.height() + length, picture.format());
     QPainter painter(&whole);
-    painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.bottom() + 1);
-    for (qreal y = lowest;; y = std::min(y + list->height(), highest)) {
+    painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.top());
+    for (qreal y = lowest;; y = std::min(y + list->height() - 2 * inset, highest)) {
         list->setProperty("contentY", y);
         Wait(0.3s);
         const QImage part = Grab();
-        painter.drawImage(view.left(), view.top() + qRound((y - lowest) * toPixels), part, view.left(), view.top(),
-                          view.width(), view.height());
-        if (y >= highest) {
-            painter.drawImage(0, view.bottom() + 1 + length, part, 0, view.bottom() + 1, part.width(),
-                              part.height() - view.bottom() - 1);
+        const bool isLast = y >= highest;
+        const int from = view.top() + (y > lowest ? insetPixels : 0);
+        const int to = isLast ? part.height() : view.bottom() + 1 - insetPixels;
+        painter.drawImage(0, from + qRound((y - lowest) * toPixels), part, 0, from, part.width(), to - from);
+        if (isLast)
             break;
-        }
     }
     painter.end();
     list->setProperty("contentY", was);
