@@ -208,6 +208,7 @@ Ground {
             NamedTemplate { name: "InviteFriendToVorlexCell"; InviteFriendToVorlexCell {} }
             NamedTemplate { name: "SearchFriendsCell"; SearchFriendsCell {} }
             NamedTemplate { name: "ChipPackCell"; ChipPackCell {} }
+            NamedTemplate { name: "BookCell"; BookCell {} }
         }
     }
 

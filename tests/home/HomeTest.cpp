@@ -1,3 +1,5 @@
+#include "account/links/ProductLinks.h"
+#include "framework/offers/ModalNavigationController.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "home/dashboard/InfoPopupController.h"
 #include "home/main/BookPromotion.h"
@@ -5,6 +7,7 @@
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 
 namespace Testing {
@@ -179,6 +182,85 @@ TEST(BookPromotion, IsDueOnceInEachPeriod)
     EXPECT_EQ(DuePeriod(1, {2017, 11, 27}), 2);
     EXPECT_EQ(DuePeriod(0, {2020, 1, 1}), 2);
     EXPECT_EQ(DuePeriod(2, {2020, 1, 1}), std::nullopt);
+}
+
+/// Devices that open the app around the two weeks in which the book is promoted.
+class BookOffer : public Home {
+protected:
+    void SetUpDevice(const char* locale, const Platform::DeviceProfile& profile = Platform::DeviceProfile::Phone())
+    {
+        deviceSettings.profile = profile;
+        deviceSettings.profile.locale = locale;
+    }
+
+    /// Sets the clock to noon of that day and opens the app on it, as that player.
+    void OpenOn(QDate day, const QString& name)
+    {
+        SkipTime(std::chrono::milliseconds(Engine::Clock::Now().msecsTo(QDateTime(day, QTime(12, 0)))));
+        ArriveAs(name);
+        LetAnswersArrive();
+    }
+
+    static bool ShowsTheBook() { return Framewell::ModalNavigationController::Get().IsShowingPopup(); }
+    static int StoredShowing() { return Platform::Preferences::Get().GetInt("brastelBookShown"); }
+};
+
+struct BookDevice {
+    const char* locale;
+    bool shipsTheBook;
+    /// What is stored after the app has opened on each of kBookDays.
+    std::array<int, 5> stored;
+
+    friend void PrintTo(const BookDevice& device, std::ostream* out)
+    {
+        *out << device.locale << (device.shipsTheBook ? "" : " without the book");
+    }
+};
+
+const std::array<QDate, 5> kBookDays{{{2017, 11, 19}, {2017, 11, 20}, {2017, 11, 26}, {2017, 11, 27}, {2018, 1, 15}}};
+
+class BookDays : public BookOffer, public testing::WithParamInterface<BookDevice> { };
+
+// The popup opens on exactly the days on which the stored value moves.
+TEST_P(BookDays, TheBookIsOfferedOnceInEachOfItsWeeksToSwedishDevicesOnly)
+{
+    SetUpDevice(GetParam().locale);
+    if (!GetParam().shipsTheBook)
+        resources.Redirect("Configs/ListConfigs/VorlexBookBrastel", TemporaryPath("no-such-file"));
+    int before = 0;
+    for (std::size_t day = 0; day < kBookDays.size(); ++day) {
+        SCOPED_TRACE(kBookDays[day].toString(Qt::ISODate).toStdString());
+        OpenOn(kBookDays[day], "sven");
+        const int stored = GetParam().stored[day];
+        EXPECT_EQ(StoredShowing(), stored);
+        EXPECT_EQ(ShowsTheBook(), stored != before);
+        EXPECT_EQ(Sees("BookLink"), stored != before);
+        before = stored;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BookDays,
+                         testing::Values(BookDevice{"sv_SE", true, {0, 1, 1, 2, 2}},
+                                         BookDevice{"en_SE", true, {0, 0, 0, 0, 0}},
+                                         BookDevice{"sv_SE", false, {0, 0, 0, 0, 0}}));
+
+TEST_F(BookOffer, ItsButtonOpensTheBooksPageAndClosesThePopupASecondLater)
+{
+    for (const auto& [name, profile] :
+         {std::pair{"sven", Platform::DeviceProfile::Phone()}, std::pair{"stina", Platform::DeviceProfile::Tablet()}}) {
+        SetUpDevice("sv_SE", profile);
+        OpenOn(kBookDays[1], name);
+        ASSERT_TRUE(Sees("BookLink"));
+        Screenshot("book-offer-" + profile.model.section(' ', -1));
+
+        Tap("BookLink");
+        Wait(0.9s);
+        EXPECT_THAT(Desktop().launcher.openedUrls, testing::ElementsAre(ProductLinks::BookPage()));
+        EXPECT_TRUE(Sees("Open link"));
+        EXPECT_TRUE(ShowsTheBook());
+        Wait(0.2s);
+        EXPECT_FALSE(ShowsTheBook());
+    }
 }
 
 } // namespace

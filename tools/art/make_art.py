@@ -8,6 +8,7 @@ import achievements
 import avatars
 import brand
 import cards
+import cover
 import divisions
 import features
 import flags
@@ -58,6 +59,7 @@ def main():
 
     documents = {name: document(picture) for name, picture in square_pictures()}
     documents["Brand/logo"] = document(brand.logo(), *brand.LOGO_SIZE)
+    documents["Promotions/book_brastel"] = document(cover.cover(), *cover.COVER_SIZE)
     for name, text in documents.items():
         file = directory / f"{name}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)

@@ -32,6 +32,11 @@ QString ProductLinks::StorePage()
     return Parameter("storePageURL", "market://details?id=app.vorlex");
 }
 
+QString ProductLinks::BookPage()
+{
+    return TessaroConnector::Environment::GetParameterValue("bookPageURL").value_or(HomePage());
+}
+
 QString ProductLinks::SupportMail()
 {
     return Parameter("supportMail", "support@vorlex.app");

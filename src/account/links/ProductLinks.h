@@ -11,6 +11,8 @@ struct ProductLinks {
     [[nodiscard]] static QString SocialPage();
     [[nodiscard]] static QString TwitterPage();
     [[nodiscard]] static QString StorePage();
+    /// The page of the puzzle book that the home screen promotes; the home page unless it is set.
+    [[nodiscard]] static QString BookPage();
     [[nodiscard]] static QString SupportMail();
     [[nodiscard]] static QString SharePicture();
     /// The host of the pictures that posts of achievements show.

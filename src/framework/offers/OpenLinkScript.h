@@ -13,6 +13,9 @@ class OpenLinkScript : public Engine::Behaviour {
 public:
     Q_INVOKABLE void OpenLink();
 
+    /// For a cell whose address is known only once it is initialized.
+    void SetLink(const QString& link) { m_link = link; }
+
 private:
     QString m_link;
 };

@@ -35,8 +35,11 @@ void BookPromotion::TryShow()
     const auto period = DuePeriod(preferences.GetInt(kShownKey), Engine::Clock::Now().date());
     if (!period)
         return;
-    Framewell::ModalNavigationController::Get().CreateCellView(
-        Framewell::FetchCellConfigHelper::FetchListProduct(kConfiguration));
+    const auto configuration = Framewell::FetchCellConfigHelper::FetchListProduct(kConfiguration);
+    // Without its configuration no popup opens, and the period stays due.
+    if (!configuration)
+        return;
+    Framewell::ModalNavigationController::Get().CreateCellView(configuration);
     preferences.SetInt(kShownKey, *period);
 }
 
