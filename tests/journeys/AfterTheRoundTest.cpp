@@ -73,11 +73,11 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     EXPECT_EQ(Bar("AccuracyBar").currentValueText->Text(), "100%");
     EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
     EXPECT_TRUE(Bar("LongestWordBar").levelUpBadge->isVisible());
-    // The first best word is its own record: the bar is full, and measured against itself rather than nothing.
-    const QString bestWord = QString::number(Record().GetPointsForHighestFoundWord());
-    EXPECT_EQ(Bar("WordScoreBar").currentValueText->Text(), bestWord);
-    EXPECT_EQ(Bar("WordScoreBar").maxValueText->Text(), bestWord);
+    // Without a record yet, the first best word fills its bar and stands beside the record of 0.
+    EXPECT_EQ(Bar("WordScoreBar").currentValueText->Text(), QString::number(Record().GetPointsForHighestFoundWord()));
+    EXPECT_EQ(Bar("WordScoreBar").maxValueText->Text(), "0");
     EXPECT_DOUBLE_EQ(Bar("WordScoreBar").slider->FillAmount(), 1);
+    EXPECT_TRUE(Bar("WordScoreBar").levelUpBadge->isVisible());
     EXPECT_EQ(GameMethods::GetGameFromCache(game->id)->rounds[0]->MyScore(), score);
 
     Tap("Tap to continue");

@@ -18,7 +18,7 @@ using Vantorra::UserMethods;
 
 namespace {
 
-/// From the launch, which includes the building of the scene under the splash's picture.
+/// From the start of the game-server client.
 constexpr Seconds kSplashTime{1};
 constexpr Seconds kAutoLoginTime{1};
 
@@ -40,7 +40,7 @@ void VorlexSplashController::Awake()
 Routine VorlexSplashController::StartUp()
 {
     Vantorra::VantorraHost::InitVantorra(QORUtils::GetPhoneLocale());
-    co_await Until([] { return Clock::HasReached(kSplashTime); });
+    co_await kSplashTime;
 
     UserMethods::IncrementLaunchCount();
     if (UserMethods::CanAutologin())

@@ -22,8 +22,7 @@ void TutorialIntroViewController::OnWillShow()
 {
     m_welcomeText->SetText(LocalizationManager::ToUpper(Localize("TUTORIAL_PAGE1_LABEL_WELCOME")));
     m_popupText->SetText(Localize("TUTORIAL_PAGE1_TEXT"));
-    // One text, so that each language puts its words in its own order.
-    m_skipTutorial->SetText(Localize("TUTORIAL_INTRO_SKIP"));
+    m_skipTutorial->SetText(Localize("TUTORIAL_BUTTON_SKIP") + ' ' + Localize("Tutorial"));
     m_popup->setScale(0);
 }
 

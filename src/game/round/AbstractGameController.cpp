@@ -112,6 +112,7 @@ void AbstractGameController::HandleGameOver()
 {
     CloseBoard();
     Invoke(&AbstractGameController::ShowGameOverScene, kResultsDelay);
+    wordController->SetEnabled(false);
 }
 
 void AbstractGameController::CloseBoard()

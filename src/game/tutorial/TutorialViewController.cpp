@@ -63,13 +63,14 @@ void TutorialViewController::OnWillShow()
     timeController->SetTimerStartValue(kFreePlayTime);
 
     m_tutorialState = TutorialState::FirstWord;
+    m_firstInstructionDue = Clock::Time() + kFirstPopupDelay;
     boardController->inputDisabled = true;
     SoundPlayer::Get().PlayStartSound();
 }
 
 void TutorialViewController::OnShown()
 {
-    // Routines run only on a screen that is in view.
+    // Routines run only on a screen that is in view; the first instruction's wait began as the screen came in.
     ShowStep("XClick and drag to create a wordX", "<size=45>", false);
 }
 
@@ -107,7 +108,7 @@ TilePath TutorialViewController::WordIDs() const
 Routine TutorialViewController::ShowInstruction(RichText instruction, bool startTimer)
 {
     boardController->inputDisabled = true;
-    co_await (m_tutorialState == TutorialState::FirstWord ? kFirstPopupDelay : kPopupDelay);
+    co_await (m_tutorialState == TutorialState::FirstWord ? m_firstInstructionDue - Clock::Time() : kPopupDelay);
 
     m_instructionText->SetRichText(instruction);
     if (m_tutorialState != TutorialState::FreePlay) {

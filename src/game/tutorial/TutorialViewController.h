@@ -62,8 +62,9 @@ private:
     std::vector<TileController*> m_currentWordTiles;
     TutorialState m_tutorialState = TutorialState::Init;
     bool m_isPopupVisible = false;
-    bool m_isTracing = false; ///< The demonstration has made way for the player's trace.
-    bool m_isOver = false;    ///< Timed out or skipped: no trace counts any more.
+    bool m_isTracing = false;                ///< The demonstration has made way for the player's trace.
+    bool m_isOver = false;                   ///< Timed out or skipped: no trace counts any more.
+    Engine::Seconds m_firstInstructionDue{}; ///< On the clock's scale, timed from the start of the screen's show.
 };
 
 } // namespace Vorlex

@@ -17,6 +17,7 @@ using Vantorra::CommonHelper;
 namespace {
 
 constexpr int kRoomBelowBubble = 5;
+constexpr Seconds kSecondMeasure{0.1};
 constexpr int kDaysWithWeekday = 7;
 
 } // namespace
@@ -33,7 +34,15 @@ void ChatCellController::SetMessage(int row, const ChatCellDescription& descript
     SetActive(m_closingTail, description.showAvatar);
     if (description.showAvatar)
         m_image->SetImage(user, false);
+    m_row = row;
     m_rowToMeasure = row;
+    // What the first layout did not yet know of, such as the picture, settles in the frames that follow.
+    TimedCall::After(kSecondMeasure, {this, &ChatCellController::MeasureAgain});
+}
+
+void ChatCellController::MeasureAgain()
+{
+    m_rowToMeasure = m_row;
 }
 
 void ChatCellController::LateUpdate()

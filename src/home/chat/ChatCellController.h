@@ -35,12 +35,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// For the row that the cell shows by then, which a recycled cell may have changed.
+    void MeasureAgain();
+
     Engine::Label* m_username = nullptr;
     Engine::Label* m_text = nullptr;
     Engine::Label* m_time = nullptr;
     QQuickItem* m_bubbleRect = nullptr;
     ToggleUserImage* m_image = nullptr;
     QQuickItem* m_closingTail = nullptr;
+    int m_row = 0; ///< The message row last filled in.
     std::optional<int> m_rowToMeasure;
 };
 

@@ -48,8 +48,7 @@ void ChatController::Open(const std::shared_ptr<Game>& game)
 
     // Not through the screen's title, which is a localization key.
     if (const auto opponent = game->Opponent(); opponent && opponent->username)
-        HeaderController::Instance()->SetTitle(Framewell::LocalizationManager::ToUpper(*opponent->usernameStripped()),
-                                               false);
+        HeaderController::Instance()->SetTitle(Framewell::LocalizationManager::ToUpper(*opponent->username), false);
 }
 
 void ChatController::Open(const std::shared_ptr<Team>& team)
@@ -134,7 +133,9 @@ void ChatController::TakeIfLonger(Conversation conversation)
     const bool followsEnd = IsAtEnd();
     m_chatConversation = std::move(conversation);
     SetupCellList();
-    if (followsEnd)
+    if (m_tableView->ScrollableHeight() <= 0)
+        m_tableView->ScrollToRow(0);
+    else if (followsEnd)
         m_tableView->ScrollToEnd();
 }
 

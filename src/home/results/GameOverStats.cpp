@@ -133,7 +133,12 @@ void GameOverStats::AnimateSwipeDistanceMeter()
 
 void GameOverStats::AnimateBestWordScoreMeter()
 {
-    AnimateAgainstRecord(m_bestWordMeter, Round().GetPointsForHighestFoundWord(), kWordScoreRecord.Read(), "");
+    // Measured against the record as it stood before the round; with none yet, any word fills the bar.
+    const int points = Round().GetPointsForHighestFoundWord();
+    const double record = kWordScoreRecord.Read();
+    if (points > record)
+        m_bestWordMeter->AnimateBadge();
+    m_bestWordMeter->AnimateBar(record > 0 ? points / record : 1, Plain(points), Plain(record));
 }
 
 } // namespace Vorlex

@@ -38,7 +38,8 @@ void ClassicGameSummaryController::OnWillShow()
     ReadGameFromCache();
     GameResultData::Instance()->game = game;
     GameResultData::Instance()->currentGameRound = game->CurrentRound();
-    View()->HeaderTitle = Verdict();
+    if (const auto verdict = Verdict())
+        View()->HeaderTitle = *verdict;
     SetViewData();
 
     Engine::GetComponent<ChatButtonController>(HeaderController::Instance()->GetButton(HeaderButtonOption::Chat))
@@ -51,13 +52,17 @@ void ClassicGameSummaryController::ReadGameFromCache()
         game = std::move(cached);
 }
 
-QString ClassicGameSummaryController::Verdict() const
+std::optional<QString> ClassicGameSummaryController::Verdict() const
 {
-    if (!game->IsFinished())
-        return {};
+    if (game->state == GameState::RUNNING)
+        return QString();
+    if (game->DidPlayerWin())
+        return "YOU WON!";
+    if (game->DidPlayerLose())
+        return "YOU LOST!";
     if (game->IsGameDraw())
         return "IT'S A DRAW";
-    return game->DidPlayerWin() ? "YOU WON!" : "YOU LOST!";
+    return std::nullopt;
 }
 
 void ClassicGameSummaryController::OnShown()

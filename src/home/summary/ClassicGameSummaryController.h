@@ -2,6 +2,8 @@
 
 #include "home/summary/BaseGameSummaryController.h"
 
+#include <optional>
+
 namespace Vorlex {
 
 /// The summary of a game between two players: play, resign, rematch and chat.
@@ -29,7 +31,8 @@ protected:
 
 private:
     void ReadGameFromCache();
-    [[nodiscard]] QString Verdict() const;
+    /// The header's title for the game; none where it says nothing, and the title stays as it was.
+    [[nodiscard]] std::optional<QString> Verdict() const;
     void RefreshGameSummaryView();
     void Ask(const QString& title, const QString& body, const QString& confirmKey, Engine::Callback<> onConfirm);
     void ResignConfirmButtonCallback();

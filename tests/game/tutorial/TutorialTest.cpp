@@ -51,6 +51,19 @@ protected:
     bool CursorShows() { return Find("TutorialCursor")->isVisible(); }
 };
 
+TEST_F(TutorialRound, TheFirstInstructionIsTimedFromTheStartOfTheScreensSlide)
+{
+    Launch();
+    AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::Tutorial);
+    const Engine::Seconds opened = Engine::Clock::Time();
+    TutorialViewController::Open();
+    ASSERT_TRUE(Eventually([] { return TutorialViewController::Get().IsPopupVisible(); }));
+    // Two seconds, the slide included; counted from its end, they would take 0.3 s more.
+    const Engine::Seconds waited = Engine::Clock::Time() - opened;
+    EXPECT_GE(waited, 2s - Engine::kRoundingSlack);
+    EXPECT_LT(waited, 2.1s);
+}
+
 TEST_F(TutorialRound, AWrongWordOrATapWhileTheBoardRestsNeverStallsTheLesson)
 {
     TutorialViewController& tutorial = Open();
