@@ -78,6 +78,34 @@ TEST_F(Localization, PickerStoresTheChoiceAndIgnoresTapsWhileItSlidesOut)
     EXPECT_TRUE(EventuallySees("Greek"));
 }
 
+TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char16_t* text;
+        const char16_t* upper;
+        const char16_t* lower;
+    };
+    // Turkish pairs I with ı and İ with i. Elsewhere I pairs with i, and İ becomes an i with a dot of its own.
+    // clang-format off
+    const Case cases[] = {
+        {"tr_TR", u"Iıİi", u"IIİİ", u"ııii"},
+        {"tr_TR", u"KELİME", u"KELİME", u"kelime"},
+        {"tr_TR", u"ıslak", u"ISLAK", u"ıslak"},
+        {"tr_TR", u"ISLAK", u"ISLAK", u"ıslak"},
+        {"en_US", u"Iıİi", u"IIİI", u"iıi\u0307i"},
+        {"en_US", u"Twelve words", u"TWELVE WORDS", u"twelve words"},
+        {"de_DE", u"Straße", u"STRASSE", u"straße"},
+    };
+    // clang-format on
+    for (const Case& test : cases) {
+        Launch(test.locale);
+        const QString text = QString::fromUtf16(test.text);
+        EXPECT_EQ(LocalizationManager::ToUpper(text), QString::fromUtf16(test.upper)) << test.locale;
+        EXPECT_EQ(LocalizationManager::ToLower(text), QString::fromUtf16(test.lower)) << test.locale;
+    }
+}
+
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
 {
     for (const auto& [locale, text, capitals] : {std::tuple{"tr_TR", u"Giriş ile", u"GİRİŞ İLE"},
