@@ -17,6 +17,7 @@ protected:
     void Launch(const QString& locale)
     {
         deviceSettings.profile.locale = locale;
+        CloseWindow(); // A window outlives its run, and shows nothing in the next.
         RestartRun();
         LocalizationManager::SetUpLocalizer();
     }
@@ -108,12 +109,22 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
 
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
 {
+    const auto show = [&](const QString& text) {
+        LoadScreens(QString(R"(AppScreen { id: root; Label { font: Theme.caption; text: "%1" } })").arg(text));
+    };
+    const QString emoji = QString::fromUtf16(u" 🍀");
     for (const auto& [locale, text, capitals] : {std::tuple{"tr_TR", u"Giriş ile", u"GİRİŞ İLE"},
                                                  {"el_GR", u"Νέο παιχνίδι", u"ΝΕΟ ΠΑΙΧΝΙΔΙ"},
                                                  {"en_US", u"Sign in", u"SIGN IN"}}) {
         Launch(locale);
-        LoadScreens(QString(R"(AppScreen { id: root; Label { font: Theme.caption; text: "%1" } })").arg(text));
+        show(QString::fromUtf16(text));
         EXPECT_TRUE(Sees(QString::fromUtf16(capitals))) << locale;
+
+        // Beside an emoji the label draws its text itself, in the same capitals.
+        show(QString::fromUtf16(text) + emoji);
+        const QImage drawn = Screenshot(QString("capitals-%1").arg(locale));
+        show(QString::fromUtf16(capitals) + emoji);
+        EXPECT_TRUE(drawn == Screenshot(QString("capitals-%1-written").arg(locale))) << locale;
     }
 }
 
