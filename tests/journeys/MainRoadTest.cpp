@@ -308,5 +308,31 @@ TEST_F(MainRoad, SummaryRowsFollowTheirRoundsAndOnlyAFinishedGameAtThreeHundredT
     EXPECT_EQ(Platform::Preferences::Get().GetString("playedGamesIDs"), seen.join('_'));
 }
 
+TEST_F(MainRoad, ATurkishRowCountsItsWordsInTurkishSmallLetters)
+{
+    deviceSettings.profile.locale = "tr_TR";
+    RestartRun();
+    LaunchAsNewPlayer("anna");
+    auto game = std::make_shared<Vantorra::Game>();
+    game->player1User = Vantorra::VorlexUser::LikenessOf(*Vantorra::UserMethods::Player());
+    game->player2User = Vantorra::VorlexUser::WithId(987654);
+    game->player2User->username = "maya";
+    for (int index = 0; index < 3; ++index) {
+        game->rounds.push_back(std::make_shared<GameRound>());
+        game->rounds[index]->round = index;
+    }
+    game->rounds[0]->player1Done = true;
+    game->rounds[0]->player1Score = 120;
+    game->rounds[0]->player1Moves = QString("30123").repeated(12);
+    game->state = Vantorra::GameState::RUNNING;
+    game->UpdateRounds();
+
+    ClassicGameSummaryController::Open(game);
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    // "12 KELİME" in small letters by any other rules keeps the dot of its İ as a mark of its own: "12 keli̇me".
+    EXPECT_TRUE(Sees("12 kelime")) << TextsInView().join(" | ").toStdString();
+    Screenshot("summary-turkish");
+}
+
 } // namespace
 } // namespace Vorlex

@@ -4,6 +4,7 @@
 #include "framework/emoji/EmojiImage.h"
 #include "framework/emoji/EmojiParser.h"
 #include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/scene/Canvas.h"
 
 #include <QPainter>
@@ -121,7 +122,15 @@ void EmojiText::AddGap(Engine::TextSpan span, Engine::Picture& picture)
 
 void EmojiText::Measure()
 {
-    m_layout.emplace(m_spans,
+    std::vector<Engine::TextSpan> spans = m_spans;
+    // The font's own capitals know no language, and would give Turkish an undotted I.
+    if (m_font.capitalization() == QFont::AllUppercase) {
+        for (Engine::TextSpan& span : spans) {
+            if (!span.sprite)
+                span.text = LocalizationManager::ToUpper(span.text);
+        }
+    }
+    m_layout.emplace(std::move(spans),
                      InlineLayout::Options{m_font, Qt::Alignment(m_alignment), m_wraps, m_shrinks, m_maximumLineCount});
     const QSizeF natural = m_layout->Measure();
     setImplicitWidth(natural.width()); // The label may take this as its width.

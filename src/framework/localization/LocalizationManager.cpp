@@ -88,6 +88,12 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     return table;
 }
 
+/// The casing rules of the interface's language.
+QLocale InterfaceLocale()
+{
+    return QLocale(kDeviceLanguages.key(LocalizationManager::LanguageInApp(), QLocale::English));
+}
+
 } // namespace
 
 QString LocalizationManager::Localize(const QString& input)
@@ -102,7 +108,12 @@ QString LocalizationManager::LanguageName(int languageIndex)
 
 QString LocalizationManager::ToUpper(const QString& text)
 {
-    return QLocale(kDeviceLanguages.key(LanguageInApp(), QLocale::English)).toUpper(text);
+    return InterfaceLocale().toUpper(text);
+}
+
+QString LocalizationManager::ToLower(const QString& text)
+{
+    return InterfaceLocale().toLower(text);
 }
 
 void LocalizationManager::LocalizeLabels()

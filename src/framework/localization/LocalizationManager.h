@@ -31,6 +31,9 @@ public:
     /// Capitals by the rules of the interface's language.
     [[nodiscard]] static QString ToUpper(const QString& text);
 
+    /// Small letters by the rules of the interface's language.
+    [[nodiscard]] static QString ToLower(const QString& text);
+
     /// Replaces the text of every label in the scene by its translation.
     static void LocalizeLabels();
 

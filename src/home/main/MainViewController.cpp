@@ -150,7 +150,8 @@ QString MainViewController::FirstCharToUpper(const QString& input)
 {
     if (input.isEmpty())
         throw std::invalid_argument("input is null");
-    return input.front().toUpper() + input.sliced(1);
+    const qsizetype first = input.front().isHighSurrogate() && input.size() > 1 ? 2 : 1;
+    return Framewell::LocalizationManager::ToUpper(input.first(first)) + input.sliced(first);
 }
 
 void MainViewController::SetChatNotificationTeamPlay()

@@ -24,7 +24,7 @@ qreal PlayersShare(const GameRound& round)
 
 QString WordCount(size_t words)
 {
-    return Localize("X WORDS", words).toLower();
+    return Framewell::LocalizationManager::ToLower(Localize("X WORDS", words));
 }
 
 } // namespace

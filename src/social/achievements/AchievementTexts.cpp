@@ -1,9 +1,6 @@
 #include "social/achievements/AchievementTexts.h"
 
-#include "framework/core/QORUtils.h"
 #include "framework/localization/LocalizationManager.h"
-
-#include <QLocale>
 
 #include <stdexcept>
 
@@ -32,7 +29,7 @@ QString AchievementTexts::LevelText(const Vantorra::AchievementInfo& info, GameA
 
 QString AchievementTexts::Title(const Vantorra::AchievementInfo& info)
 {
-    return QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(Localize(info.title));
+    return Framewell::LocalizationManager::ToUpper(Localize(info.title));
 }
 
 QString AchievementTexts::TitleWithLevel(const Vantorra::AchievementInfo& info, int level)

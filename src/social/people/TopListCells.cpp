@@ -1,13 +1,10 @@
 #include "social/people/TopListCells.h"
 
-#include "framework/core/QORUtils.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "social/profile/PlayerDetailController.h"
 #include "social/profile/ProfileController.h"
-
-#include <QLocale>
 
 namespace Vorlex {
 
@@ -34,8 +31,7 @@ void TopListCellController::SetData(const std::shared_ptr<VorlexUser>& user, int
     m_playerPosition->SetText(QString::number(position));
     m_userImage->SetImage(user, false);
     const QString name = user->usernameStripped().value_or("");
-    Framewell::EmojiTextExtension::DoEmojiText(m_playerName,
-                                               QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(name));
+    Framewell::EmojiTextExtension::DoEmojiText(m_playerName, Framewell::LocalizationManager::ToUpper(name));
     m_playerRanking->SetText(user->ranking == 0 ? Framewell::Localize("RANKING_LABEL_NOT_RANKED")
                                                 : QString::number(user->ranking));
     Item()->setProperty("color", position % 2 == 1 ? m_colorBGLight : m_colorBGDark);

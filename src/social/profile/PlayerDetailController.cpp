@@ -2,7 +2,6 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
-#include "framework/core/QORUtils.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -10,8 +9,6 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/people/PeopleLists.h"
-
-#include <QLocale>
 
 namespace Vorlex {
 
@@ -63,8 +60,7 @@ void PlayerDetailController::SetPlayerData()
 {
     m_userImage->SetImage(m_user, false);
     const QString name = m_user->usernameStripped().value_or("");
-    Framewell::EmojiTextExtension::DoEmojiText(m_username,
-                                               QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(name));
+    Framewell::EmojiTextExtension::DoEmojiText(m_username, Framewell::LocalizationManager::ToUpper(name));
     m_level->SetText(QString::number(m_user->GetLevel()));
     m_rank->SetText({});
 }

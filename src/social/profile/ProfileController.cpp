@@ -2,8 +2,8 @@
 
 #include "account/achievements/GooglePlayServices.h"
 #include "connector/environment/FilePersistantManager.h"
-#include "framework/core/QORUtils.h"
 #include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
@@ -14,8 +14,6 @@
 #include "social/people/TopListContentController.h"
 #include "social/profile/rewards/RewardsContentContoller.h"
 #include "social/profile/statistics/StatContentController.h"
-
-#include <QLocale>
 
 namespace Vorlex {
 
@@ -49,8 +47,7 @@ void ProfileController::SetUserData()
 {
     const auto player = UserMethods::Player();
     const QString name = player ? player->usernameStripped().value_or("") : QString();
-    Framewell::EmojiTextExtension::DoEmojiText(m_username,
-                                               QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(name));
+    Framewell::EmojiTextExtension::DoEmojiText(m_username, Framewell::LocalizationManager::ToUpper(name));
     m_userImage->SetImage(player, false);
     m_rank->SetText({});
     m_level->SetText(QString::number(UserMethods::GetCurrentLevelNumber()));

@@ -17,6 +17,7 @@ protected:
     void Launch(const QString& locale)
     {
         deviceSettings.profile.locale = locale;
+        CloseWindow(); // A window outlives its run, and shows nothing in the next.
         RestartRun();
         LocalizationManager::SetUpLocalizer();
     }
@@ -78,14 +79,52 @@ TEST_F(Localization, PickerStoresTheChoiceAndIgnoresTapsWhileItSlidesOut)
     EXPECT_TRUE(EventuallySees("Greek"));
 }
 
+TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char16_t* text;
+        const char16_t* upper;
+        const char16_t* lower;
+    };
+    // Turkish pairs I with ı and İ with i. Elsewhere I pairs with i, and İ becomes an i with a dot of its own.
+    // clang-format off
+    const Case cases[] = {
+        {"tr_TR", u"Iıİi", u"IIİİ", u"ııii"},
+        {"tr_TR", u"KELİME", u"KELİME", u"kelime"},
+        {"tr_TR", u"ıslak", u"ISLAK", u"ıslak"},
+        {"tr_TR", u"ISLAK", u"ISLAK", u"ıslak"},
+        {"en_US", u"Iıİi", u"IIİI", u"iıi\u0307i"},
+        {"en_US", u"Twelve words", u"TWELVE WORDS", u"twelve words"},
+        {"de_DE", u"Straße", u"STRASSE", u"straße"},
+    };
+    // clang-format on
+    for (const Case& test : cases) {
+        Launch(test.locale);
+        const QString text = QString::fromUtf16(test.text);
+        EXPECT_EQ(LocalizationManager::ToUpper(text), QString::fromUtf16(test.upper)) << test.locale;
+        EXPECT_EQ(LocalizationManager::ToLower(text), QString::fromUtf16(test.lower)) << test.locale;
+    }
+}
+
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
 {
+    const auto show = [&](const QString& text) {
+        LoadScreens(QString(R"(AppScreen { id: root; Label { font: Theme.caption; text: "%1" } })").arg(text));
+    };
+    const QString emoji = QString::fromUtf16(u" 🍀");
     for (const auto& [locale, text, capitals] : {std::tuple{"tr_TR", u"Giriş ile", u"GİRİŞ İLE"},
                                                  {"el_GR", u"Νέο παιχνίδι", u"ΝΕΟ ΠΑΙΧΝΙΔΙ"},
                                                  {"en_US", u"Sign in", u"SIGN IN"}}) {
         Launch(locale);
-        LoadScreens(QString(R"(AppScreen { id: root; Label { font: Theme.caption; text: "%1" } })").arg(text));
+        show(QString::fromUtf16(text));
         EXPECT_TRUE(Sees(QString::fromUtf16(capitals))) << locale;
+
+        // Beside an emoji the label draws its text itself, in the same capitals.
+        show(QString::fromUtf16(text) + emoji);
+        const QImage drawn = Screenshot(QString("capitals-%1").arg(locale));
+        show(QString::fromUtf16(capitals) + emoji);
+        EXPECT_TRUE(drawn == Screenshot(QString("capitals-%1-written").arg(locale))) << locale;
     }
 }
 

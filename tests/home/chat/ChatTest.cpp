@@ -1,6 +1,7 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "home/chat/ChatCellController.h"
 #include "home/chat/ChatController.h"
+#include "platform/engine/controls/Label.h"
 #include "tests/journeys/Journey.h"
 
 namespace Vorlex {
@@ -9,7 +10,29 @@ namespace {
 using namespace Testing;
 using Vantorra::GameMethods;
 
-using Chat = Journey;
+class Chat : public Journey {
+protected:
+    /// Whether a label in view holds exactly this text and draws it as it stands: its glyphs read no markup, and its
+    /// rich look, which draws a text with emoji, gets the whole text as one unstyled span.
+    bool ShowsLiterally(const QString& text)
+    {
+        QQuickItem* item = FindInView(text);
+        auto* label = qobject_cast<Engine::Label*>(item);
+        if (!label && item)
+            label = qobject_cast<Engine::Label*>(item->parentItem());
+        if (!label || label->Text() != text)
+            return false;
+        if (label->RichItem()) {
+            const std::vector<Engine::TextSpan> spans = label->Content().Spans();
+            return spans.size() == 1 && spans[0].text == text && !spans[0].isBold && !spans[0].size && !spans[0].color;
+        }
+        const QList<QQuickItem*> children = label->childItems();
+        return std::ranges::any_of(children, [&](const QQuickItem* glyphs) {
+            return glyphs->property("text").toString() == text
+                && glyphs->property("textFormat").toInt() == Qt::PlainText;
+        });
+    }
+};
 
 TEST_F(Chat, RowsFormRunsAndDaysAndNameEachSenderOnce)
 {
@@ -44,13 +67,17 @@ TEST_F(Chat, MessageShowsAtOnceAndLiterallyAndAPushBringsTheReply)
     EXPECT_TRUE(Sees("RETRY_BUTTON"));
     EXPECT_FALSE(Sees("Retry") || Sees("RETRY"));
 
+    // One line with an emoji, which the label draws itself, and one that Qt's text draws.
+    const QString withEmoji = QString::fromUtf16(u"<b>Good luck</b>, and may the longest word win! 🍀");
+    const QString plain = "<i>Hello</i> &amp; <font color=\"red\">bye</font>";
     Tap("ChatDraft");
-    Type("<b>Good luck</b>, and may the longest word win! 🍀");
+    Type(withEmoji);
     PressKey(Qt::Key_Return);
-    Type("Hello");
+    Type(plain);
     Tap("Send");
     Step();
-    EXPECT_TRUE(Sees("Hello"));
+    EXPECT_TRUE(ShowsLiterally(withEmoji)) << TextsInView().join(" | ").toStdString();
+    EXPECT_TRUE(ShowsLiterally(plain)) << TextsInView().join(" | ").toStdString();
 
     // Long before the next poll.
     const auto hasReply = [&] {

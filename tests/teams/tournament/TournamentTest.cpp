@@ -322,6 +322,8 @@ TEST_F(TournamentJourney, ThePrizeIsPicturedByPlaceAndNoneForSomeoneMissing)
     const Case cases[] = {{1, "Art/Features/coins_4", "Art/Divisions/trophy_4"},
                           {3, "Art/Features/coins_4", "Art/Divisions/trophy_2"},
                           {4, "Art/Features/coins_3", ""},
+                          {9, "Art/Features/coins_3", ""},
+                          {10, "Art/Features/coins_2", ""},
                           {16, "Art/Features/coins_2", ""},
                           {17, "Art/Features/coins_1", ""},
                           {0, "", ""}};

@@ -1,6 +1,5 @@
 #include "social/profile/rewards/RewardsContentContoller.h"
 
-#include "framework/core/QORUtils.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -8,8 +7,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Routine.h"
 #include "shop/wallet/RewardTileController.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -28,7 +25,7 @@ constexpr int kMostCellSize = 200;
 void SetChildText(QQuickItem* page, int child, const QString& key)
 {
     if (auto* label = qobject_cast<Label*>(page->childItems().value(child)))
-        label->SetText(QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(Framewell::Localize(key)));
+        label->SetText(Framewell::LocalizationManager::ToUpper(Framewell::Localize(key)));
 }
 
 } // namespace
