@@ -188,6 +188,12 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
         return;
+    // A list view only guesses the length of the rows it has not built; building them all makes it exact.
+    const QVariant buffer = list->property("cacheBuffer");
+    if (buffer.isValid()) {
+        list->setProperty("cacheBuffer", 1'000'000);
+        Wait(0.3s);
+    }
     const qreal was = list->property("contentY").toReal();
     const qreal lowest = LowestContentY(list);
     const qreal highest = HighestContentY(list);
@@ -215,6 +221,8 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     }
     painter.end();
     list->setProperty("contentY", was);
+    if (buffer.isValid())
+        list->setProperty("cacheBuffer", buffer);
     Wait(0.3s);
     const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
     EXPECT_TRUE(whole.save(directory + '/' + GetParam().device + '-' + GetParam().language + '/' + name + "-full.png"));
