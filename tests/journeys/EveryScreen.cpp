@@ -188,15 +188,23 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
         return;
-    // A list view only guesses the length of the rows it has not built; building them all makes it exact.
+    // A list view only guesses the length of the rows it has not built; building them all makes it exact. Rows that
+    // measure themselves once built change it again, so it is read once it holds still.
     const QVariant buffer = list->property("cacheBuffer");
-    if (buffer.isValid()) {
+    if (buffer.isValid())
         list->setProperty("cacheBuffer", 1'000'000);
+    qreal lowest = LowestContentY(list);
+    qreal highest = HighestContentY(list);
+    for (int look = 0; look < 10; ++look) {
         Wait(0.3s);
+        const qreal newLowest = LowestContentY(list);
+        const qreal newHighest = HighestContentY(list);
+        if (newLowest == lowest && newHighest == highest)
+            break;
+        lowest = newLowest;
+        highest = newHighest;
     }
     const qreal was = list->property("contentY").toReal();
-    const qreal lowest = LowestContentY(list);
-    const qreal highest = HighestContentY(list);
     // The list's place in the picture, and how many pixels a unit of the list takes.
     const QRectF inWindow = list->mapRectToScene(list->boundingRect());
     const qreal toPixels = picture.height() / list->window()->height();
@@ -204,15 +212,19 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         QRectF(inWindow.topLeft() * toPixels, inWindow.size() * toPixels).toAlignedRect() & picture.rect();
     const int length = qRound((highest - lowest) * toPixels);
 
+    // Each part spans the picture's width, so that what lies beside the list is drawn all the way down too. It goes
+    // where the list really scrolled to.
     QImage whole(picture.width(), picture.height() + length, picture.format());
+    whole.fill(picture.pixel(0, view.bottom()));
     QPainter painter(&whole);
-    painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.bottom() + 1);
+    painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.top());
     for (qreal y = lowest;; y = std::min(y + list->height(), highest)) {
         list->setProperty("contentY", y);
         Wait(0.3s);
+        const qreal scrolled = list->property("contentY").toReal();
         const QImage part = Grab();
-        painter.drawImage(view.left(), view.top() + qRound((y - lowest) * toPixels), part, view.left(), view.top(),
-                          view.width(), view.height());
+        painter.drawImage(0, view.top() + qRound((scrolled - lowest) * toPixels), part, 0, view.top(), part.width(),
+                          view.height());
         if (y >= highest) {
             painter.drawImage(0, view.bottom() + 1 + length, part, 0, view.bottom() + 1, part.width(),
                               part.height() - view.bottom() - 1);
