@@ -275,7 +275,8 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
         TapText("SEND");
         Wait(Backend::SampleOpponents::kReplyDelay + 1s);
     }
-    Wait(1s);
+    // The lines read leave requests behind, which the round's result would otherwise wait for.
+    Wait(3s);
     Shot("chat");
     BackTo("GameSummaryView");
     Tap("PlayRound");
