@@ -191,9 +191,23 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
         return;
+    // A list view only guesses the length of the rows it has not built; building them all makes it exact. Rows that
+    // measure themselves once built change it again, so it is read once it holds still.
+    const QVariant buffer = list->property("cacheBuffer");
+    if (buffer.isValid())
+        list->setProperty("cacheBuffer", 1'000'000);
+    qreal lowest = LowestContentY(list);
+    qreal highest = HighestContentY(list);
+    for (int look = 0; look < 10; ++look) {
+        Wait(0.3s);
+        const qreal newLowest = LowestContentY(list);
+        const qreal newHighest = HighestContentY(list);
+        if (newLowest == lowest && newHighest == highest)
+            break;
+        lowest = newLowest;
+        highest = newHighest;
+    }
     const qreal was = list->property("contentY").toReal();
-    const qreal lowest = LowestContentY(list);
-    const qreal highest = HighestContentY(list);
     // The list's place in the picture, and how many pixels a unit of the list takes.
     const QRectF inWindow = list->mapRectToScene(list->boundingRect());
     const qreal toPixels = picture.height() / list->window()->height();
@@ -201,26 +215,31 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         QRectF(inWindow.topLeft() * toPixels, inWindow.size() * toPixels).toAlignedRect() & picture.rect();
     const int length = qRound((highest - lowest) * toPixels);
 
-    // Each part but the first and the last leaves out a strip at its seams, where a card's rounded edge or a fade
-    // may lie over the list; the parts overlap by as much.
+    // Each part spans the picture's width, so that what lies beside the list is drawn all the way down too, and goes
+    // where the list really scrolled to. Each part but the first and the last leaves out a strip at its seams, where a
+    // card's rounded edge or a fade may lie over the list; the parts overlap by as much.
     const qreal inset = std::min<qreal>(kSeam, list->height() / 4);
     const int insetPixels = qRound(inset * toPixels);
     QImage whole(picture.width(), picture.height() + length, picture.format());
+    whole.fill(picture.pixel(0, view.bottom()));
     QPainter painter(&whole);
     painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.top());
     for (qreal y = lowest;; y = std::min(y + list->height() - 2 * inset, highest)) {
         list->setProperty("contentY", y);
         Wait(0.3s);
+        const qreal scrolled = list->property("contentY").toReal();
         const QImage part = Grab();
         const bool isLast = y >= highest;
         const int from = view.top() + (y > lowest ? insetPixels : 0);
         const int to = isLast ? part.height() : view.bottom() + 1 - insetPixels;
-        painter.drawImage(0, from + qRound((y - lowest) * toPixels), part, 0, from, part.width(), to - from);
+        painter.drawImage(0, from + qRound((scrolled - lowest) * toPixels), part, 0, from, part.width(), to - from);
         if (isLast)
             break;
     }
     painter.end();
     list->setProperty("contentY", was);
+    if (buffer.isValid())
+        list->setProperty("cacheBuffer", buffer);
     Wait(0.3s);
     const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
     EXPECT_TRUE(whole.save(directory + '/' + GetParam().device + '-' + GetParam().language + '/' + name + "-full.png"));

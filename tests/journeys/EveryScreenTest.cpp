@@ -14,8 +14,7 @@
 #include "platform/engine/table/Table.h"
 #include "platform/native/Preferences.h"
 
-#include "backend/teams/Teams.h"
-
+#include "backend/samples/SampleOpponents.h"
 #include "backend/teams/Teams.h"
 
 namespace Testing {
@@ -261,10 +260,23 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     ASSERT_TRUE(Reaches("ChatView"));
     Wait(1s);
     Shot("chat-empty");
-    Tap("ChatDraft");
-    Type("Good luck!");
-    TapText("SEND");
-    Wait(2s);
+    // Enough lines, each answered by the opponent, for the chat to scroll on the tablet too.
+    const QStringList lines = {"Good luck!",
+                               "Your last board was a tough one, I only found a handful of long words on it.",
+                               "Do you play every evening?",
+                               "Ha, I missed that one completely.",
+                               "The bonus tiles in the corner are mine this time!",
+                               "Rematch after this game?",
+                               "Deal. Same language?",
+                               "See you in round two."};
+    for (const QString& line : lines) {
+        Tap("ChatDraft");
+        Type(line);
+        TapText("SEND");
+        Wait(Backend::SampleOpponents::kReplyDelay + 1s);
+    }
+    // The lines read leave requests behind, which the round's result would otherwise wait for.
+    Wait(3s);
     Shot("chat");
     BackTo("GameSummaryView");
     Tap("PlayRound");

@@ -112,8 +112,10 @@ AppScreen {
         }
         ListRow {
             width: parent.width
-            implicitHeight: 100
+            // Its title is long in some languages, and goes on to a second line rather than being cut short.
+            implicitHeight: Math.max(100, titleLabel.implicitHeight + 28)
             title: "Use my Facebook picture"
+            titleWraps: true
             chevron: false
             leading: UserPicture { id: socialPicture; size: 64 }
             trailing: Switch { id: useSocialPicture; objectName: "UseSocialPictureSwitch" }

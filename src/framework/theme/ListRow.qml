@@ -10,6 +10,8 @@ Tappable {
     property alias leading: start.data
     property alias trailing: end.data
     property alias title: firstLine.text
+    /// A title that does not fit goes on to a second line instead of being cut short.
+    property alias titleWraps: firstLine.wraps
     property alias subtitle: secondLine.text
     property alias subtitleColor: secondLine.color
     property alias chevron: arrow.visible
@@ -32,7 +34,7 @@ Tappable {
             Layout.rightMargin: Theme.gap
             spacing: 2
 
-            Label { id: firstLine; Layout.fillWidth: true; font: Theme.strong }
+            Label { id: firstLine; Layout.fillWidth: true; font: Theme.strong; maximumLineCount: 2 }
             Label { id: secondLine; Layout.fillWidth: true; visible: text !== ""; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
         }
         RowLayout { id: end; Layout.fillWidth: false; Layout.rightMargin: 6; spacing: Theme.gap }

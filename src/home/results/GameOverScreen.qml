@@ -41,8 +41,10 @@ ModalScreen {
 
     Tappable { anchors.fill: parent; onClicked: results.Close() }
 
+    // Across the whole canvas, as the header that it covers.
     Rectangle {
-        width: root.width
+        x: -root.x
+        width: root.parent?.width ?? root.width
         height: Theme.headerHeight
         color: Theme.bar
 

@@ -20,9 +20,14 @@ void LineChart::SetData(std::vector<float> values, const QColor& color, float bo
     emit valuesChanged();
 }
 
+qreal LineChart::Inset() const
+{
+    return kPointRadius + m_lineWidth;
+}
+
 QPointF LineChart::PointAt(std::size_t index) const
 {
-    const qreal inset = kPointRadius + m_lineWidth;
+    const qreal inset = Inset();
     const qreal x = inset + (width() - 2 * inset) * qreal(index) / qreal(m_values.size() - 1);
     const qreal share = (m_values[index] - m_bottom) / (m_top - m_bottom);
     return {x, inset + (height() - 2 * inset) * (1 - share)};
@@ -34,8 +39,9 @@ void LineChart::paint(QPainter* painter)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(m_gridColor, 2));
+    // At the top, middle and bottom values, beside their labels.
     for (int line = 0; line < kGridLines; ++line) {
-        const qreal y = height() * (line + 0.5) / kGridLines;
+        const qreal y = Inset() + (height() - 2 * Inset()) * line / (kGridLines - 1);
         painter->drawLine(QPointF(0, y), QPointF(width(), y));
     }
 

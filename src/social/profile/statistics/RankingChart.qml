@@ -18,9 +18,10 @@ Card {
         anchors { left: parent.left; leftMargin: Theme.margin; top: line.top; bottom: line.bottom }
         width: 76
 
-        Label { id: top; y: -height / 2; font: Theme.detail; color: Theme.quiet }
+        // Each on the grid line of its value.
+        Label { id: top; y: line.inset - height / 2; font: Theme.detail; color: Theme.quiet }
         Label { id: middle; anchors.verticalCenter: parent.verticalCenter; font: Theme.detail; color: Theme.quiet }
-        Label { id: bottom; y: parent.height - height / 2; font: Theme.detail; color: Theme.quiet }
+        Label { id: bottom; y: parent.height - line.inset - height / 2; font: Theme.detail; color: Theme.quiet }
     }
     LineChart {
         id: line
@@ -40,7 +41,7 @@ Card {
     // The dates of points 0, 3, 7, 11 and 14, each under its point.
     Item {
         id: dates
-        anchors { left: line.left; right: line.right; bottom: parent.bottom; bottomMargin: 14 }
+        anchors { left: line.left; leftMargin: line.inset; right: line.right; rightMargin: line.inset; bottom: parent.bottom; bottomMargin: 14 }
         height: 28
 
         component DateLabel: Label {
