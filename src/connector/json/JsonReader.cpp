@@ -14,7 +14,8 @@ namespace {
 /// Up to here a double holds every whole number exactly.
 constexpr double kLargestExactInteger = 0x1p53;
 
-/// The value of a whole number that fits 64 signed bits, also when it is written as 3.0.
+} // namespace
+
 std::optional<std::int64_t> WholeNumber(const Json& json)
 {
     if (json.is_number_float()) {
@@ -26,8 +27,6 @@ std::optional<std::int64_t> WholeNumber(const Json& json)
         return std::nullopt;
     return json.get<std::int64_t>();
 }
-
-} // namespace
 
 JsonReader::JsonReader(const Json& json, ReadingRules rules)
     : m_json(&json)

@@ -17,6 +17,9 @@ namespace TessaroConnector {
 class JsonObject;
 class TypeTransitionConverter;
 
+/// The value of a whole number that fits 64 signed bits, also when it is written as 3.0; none for any other value.
+[[nodiscard]] std::optional<std::int64_t> WholeNumber(const Json& json);
+
 /// What a reading does beyond the plain rules. Only answers are read with more than the defaults.
 struct ReadingRules {
     bool singleOrArray = false; ///< Every list also accepts a lone element in place of an array.

@@ -1,11 +1,13 @@
 #include "helpcenter/content/HelpDeskModels.h"
 
+#include "connector/json/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace QorCenterTool {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using TessaroConnector::Json;
 
 /// Help-desk texts may be null; they read as empty.
 QString Text(const Json& object, const char* name)
@@ -16,17 +18,30 @@ QString Text(const Json& object, const char* name)
     return QString::fromStdString(found->get<std::string>());
 }
 
-qint64 Id(const Json& object, const char* name)
+/// Reads an id, 0 when it is missing or null. Returns false for a number that is no whole number within 64 bits, which
+/// is no id. A value that is not a number is read as the JSON library reads it, which throws for a text, list or
+/// object.
+bool ReadId(const Json& object, const char* name, qint64& id)
 {
     const auto found = object.find(name);
-    return found == object.end() || found->is_null() ? 0 : found->get<qint64>();
+    if (found == object.end() || found->is_null()) {
+        id = 0;
+        return true;
+    }
+    if (!found->is_number()) {
+        id = found->get<qint64>();
+        return true;
+    }
+    const auto number = TessaroConnector::WholeNumber(*found);
+    id = number.value_or(0);
+    return number.has_value();
 }
 
-void ReadCategory(const Json& entry, CategoryModel& model)
+bool ReadCategory(const Json& entry, CategoryModel& model)
 {
-    model.id = Id(entry, "id");
     model.name = Text(entry, "name");
     model.description = Text(entry, "description");
+    return ReadId(entry, "id", model.id);
 }
 
 Json ParseObject(const QString& body)
@@ -37,6 +52,8 @@ Json ParseObject(const QString& body)
     return json;
 }
 
+/// The entries of the list; `read` reads what a kind adds and returns false when an id of it is none. An entry with an
+/// id that is none is left out.
 template <class Model, class Read>
 std::vector<Model> List(const Json& json, const char* name, Read read)
 {
@@ -46,9 +63,9 @@ std::vector<Model> List(const Json& json, const char* name, Read read)
         return list;
     for (const Json& entry : found->get_ref<const Json::array_t&>()) {
         Model model;
-        ReadCategory(entry, model);
-        read(entry, model);
-        list.push_back(std::move(model));
+        const bool hasIds = ReadCategory(entry, model);
+        if (read(entry, model) && hasIds)
+            list.push_back(std::move(model));
     }
     return list;
 }
@@ -64,7 +81,7 @@ std::int32_t Count(const Json& json)
 GetCategoriesResponse ParseCategories(const QString& body)
 {
     const Json json = ParseObject(body);
-    return {List<CategoryModel>(json, "categories", [](const Json&, CategoryModel&) {}), Count(json)};
+    return {List<CategoryModel>(json, "categories", [](const Json&, CategoryModel&) { return true; }), Count(json)};
 }
 
 GetSectionsResponse ParseSections(const QString& body)
@@ -72,7 +89,7 @@ GetSectionsResponse ParseSections(const QString& body)
     const Json json = ParseObject(body);
     return {List<SectionModel>(
                 json, "sections",
-                [](const Json& entry, SectionModel& model) { model.category_id = Id(entry, "category_id"); }),
+                [](const Json& entry, SectionModel& model) { return ReadId(entry, "category_id", model.category_id); }),
             Count(json)};
 }
 
@@ -81,9 +98,9 @@ GetArticlesResponse ParseArticles(const QString& body)
     const Json json = ParseObject(body);
     return {List<ArticleModel>(json, "articles",
                                [](const Json& entry, ArticleModel& model) {
-                                   model.section_id = Id(entry, "section_id");
                                    model.title = Text(entry, "title");
                                    model.body = Text(entry, "body");
+                                   return ReadId(entry, "section_id", model.section_id);
                                }),
             Count(json)};
 }

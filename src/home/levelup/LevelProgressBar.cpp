@@ -19,7 +19,8 @@ void LevelProgressBar::UpdateProgressBar(float xpGained)
     if (!Vantorra::GameConfigurationMethods::gameConfiguration())
         return;
     const qreal experience = UserMethods::GetCurrentExperience() + qreal(xpGained);
-    const bool hasPassedLevel = experience > UserMethods::GetCurrentLevelUpExperience();
+    // On the last level the bar stays there, full, however much more experience comes.
+    const bool hasPassedLevel = UserMethods::WillLevelUp(static_cast<int>(xpGained));
     const auto level = hasPassedLevel ? UserMethods::GetNextLevel() : UserMethods::GetCurrentLevel();
     m_levelText->SetText(QString::number(UserMethods::GetCurrentLevelNumber() + (hasPassedLevel ? 1 : 0)));
     m_xpSlider->SetFillAmount((experience - level.minimumExperience)

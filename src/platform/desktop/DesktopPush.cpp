@@ -16,11 +16,34 @@ namespace {
 constexpr Seconds kInterval{1};
 constexpr int kTimeoutMilliseconds = 10'000;
 
+constexpr auto kEnabledKey = "enabled";
+constexpr auto kVibrateKey = "vibrate";
+constexpr auto kSoundKey = "sound";
+
 } // namespace
 
 DesktopPush::DesktopPush(const DataDirectory& directory)
     : m_token(PrivateFile::ReadOrMakeId(directory.File("push-id")))
+    , m_settingsFile(directory.File("push-settings.json"))
 {
+    const auto text = PrivateFile::Read(m_settingsFile);
+    const auto stored = text ? nlohmann::json::parse(text->toStdString(), nullptr, false) : nlohmann::json();
+    if (!stored.is_object())
+        return;
+    const auto read = [&stored](const char* key, bool& choice) {
+        if (const auto found = stored.find(key); found != stored.end() && found->is_boolean())
+            choice = found->get<bool>();
+    };
+    read(kEnabledKey, m_isEnabled);
+    read(kVibrateKey, m_vibrates);
+    read(kSoundKey, m_sounds);
+}
+
+void DesktopPush::Keep(bool& choice, bool value)
+{
+    choice = value;
+    const nlohmann::json stored = {{kEnabledKey, m_isEnabled}, {kVibrateKey, m_vibrates}, {kSoundKey, m_sounds}};
+    PrivateFile::Write(m_settingsFile, QByteArray::fromStdString(stored.dump()));
 }
 
 void DesktopPush::GCMNotificationManager()

@@ -11,7 +11,8 @@
 
 namespace Platform {
 
-/// Asks the local backend once a second for what it has pushed. With any other server no push arrives.
+/// Asks the local backend once a second for what it has pushed. With any other server no push arrives. The player's
+/// three choices are kept in "push-settings.json" of the data directory; each is on until it is switched off.
 class DesktopPush : public Push {
 public:
     explicit DesktopPush(const DataDirectory& directory);
@@ -19,27 +20,28 @@ public:
     void GCMNotificationManager() override;
     void Register() override;
 
-    bool isPushEnabled() const override { return isEnabled; }
-    void setPushEnabled(bool enabled) override { isEnabled = enabled; }
-    bool isPushVibrateEnabled() const override { return vibrates; }
-    void setPushVibrateEnabled(bool enabled) override { vibrates = enabled; }
-    bool isPushSoundEnabled() const override { return sounds; }
-    void setPushSoundEnabled(bool enabled) override { sounds = enabled; }
+    bool isPushEnabled() const override { return m_isEnabled; }
+    void setPushEnabled(bool enabled) override { Keep(m_isEnabled, enabled); }
+    bool isPushVibrateEnabled() const override { return m_vibrates; }
+    void setPushVibrateEnabled(bool enabled) override { Keep(m_vibrates, enabled); }
+    bool isPushSoundEnabled() const override { return m_sounds; }
+    void setPushSoundEnabled(bool enabled) override { Keep(m_sounds, enabled); }
 
     [[nodiscard]] bool IsAsking() const { return m_question && !m_question->isFinished(); }
 
     /// The API root of the game server.
     QString backendRoot;
 
-    bool isEnabled = true;
-    bool vibrates = true;
-    bool sounds = true;
-
 private:
+    void Keep(bool& choice, bool value);
     void Ask();
     static void Deliver(QNetworkReply& reply);
 
     QString m_token;
+    QString m_settingsFile;
+    bool m_isEnabled = true;
+    bool m_vibrates = true;
+    bool m_sounds = true;
     bool m_isRegistered = false;
     QObject m_owner;
     std::optional<QNetworkAccessManager> m_network;

@@ -235,7 +235,7 @@ TEST_F(Settings, LeavingWithChangesAsksAndCancelSendsNothing)
 TEST_F(Settings, NotificationSwitchesShowThePushServiceAndSwitchingOffStopsTheReminders)
 {
     LaunchAsNewPlayer("anna");
-    Desktop().push.vibrates = false;
+    Desktop().push.setPushVibrateEnabled(false);
     OpenSettings();
     Tap("NotificationSettings");
     ASSERT_TRUE(Reaches("SettingsNotificationView"));
@@ -243,8 +243,29 @@ TEST_F(Settings, NotificationSwitchesShowThePushServiceAndSwitchingOffStopsTheRe
     EXPECT_FALSE(Find<Engine::Toggle>("VibrationSwitch")->IsOn());
 
     Tap("NotificationsSwitch");
-    EXPECT_FALSE(Desktop().push.isEnabled);
+    EXPECT_FALSE(Desktop().push.isPushEnabled());
     EXPECT_EQ(Desktop().preferences.GetInt("notificationEnabled", -1), 0);
+}
+
+TEST_F(Settings, NotificationSwitchesKeepTheirPositionsAcrossARestart)
+{
+    LaunchAsNewPlayer("anna");
+    OpenSettings();
+    Tap("NotificationSettings");
+    ASSERT_TRUE(Reaches("SettingsNotificationView"));
+    Tap("NotificationsSwitch");
+    Tap("PushSoundSwitch");
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenSettings();
+    Tap("NotificationSettings");
+    ASSERT_TRUE(Reaches("SettingsNotificationView"));
+    EXPECT_FALSE(Find<Engine::Toggle>("NotificationsSwitch")->IsOn());
+    EXPECT_TRUE(Find<Engine::Toggle>("VibrationSwitch")->IsOn());
+    EXPECT_FALSE(Find<Engine::Toggle>("PushSoundSwitch")->IsOn());
+    EXPECT_EQ(Desktop().preferences.GetInt("notificationEnabled", -1), 0);
+    Screenshot("settings-notifications-after-restart");
 }
 
 TEST_F(Settings, DeveloperRowsShowOutsideProduction)
