@@ -20,6 +20,11 @@ using Backend::Currency;
 
 namespace {
 
+/// Enough steps through the longest list; a list that seems longer is pictured that far.
+constexpr int kMostSteps = 100;
+/// Scroll positions closer than this are the same.
+constexpr qreal kSamePlace = 0.5;
+
 /// Named layers that are not screens of the navigation.
 const QStringList kLayers = {"OfferPopup", "HelpCenterView"};
 
@@ -189,8 +194,40 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     if (!list)
         return;
     const qreal was = list->property("contentY").toReal();
-    const qreal lowest = LowestContentY(list);
-    const qreal highest = HighestContentY(list);
+    // A list knows the rows that it has not built, and the heights of cells that measure themselves, only roughly:
+    // it is scrolled through once so that each row has its height, and back to where it begins.
+    for (qreal y = LowestContentY(list); y < HighestContentY(list); y += list->height()) {
+        list->setProperty("contentY", y);
+        Wait(0.3s);
+    }
+    qreal lowest = LowestContentY(list);
+    for (int step = 0; step < kMostSteps; ++step) {
+        list->setProperty("contentY", lowest);
+        Wait(0.3s);
+        if (const qreal top = LowestContentY(list); std::abs(top - lowest) > kSamePlace)
+            lowest = top;
+        else
+            break;
+    }
+    // Its end is taken where it shows.
+    std::vector<std::pair<qreal, QImage>> parts;
+    qreal y = lowest;
+    for (int step = 0; step < kMostSteps; ++step) {
+        list->setProperty("contentY", y);
+        Wait(0.3s);
+        const qreal highest = HighestContentY(list);
+        if (y > highest + kSamePlace) {
+            y = std::max(highest, lowest);
+            continue;
+        }
+        parts.emplace_back(y, Grab());
+        if (y >= highest - kSamePlace)
+            break;
+        y = std::min(y + list->height(), highest);
+    }
+    if (parts.empty())
+        return;
+    const qreal highest = parts.back().first;
     // The list's place in the picture, and how many pixels a unit of the list takes.
     const QRectF inWindow = list->mapRectToScene(list->boundingRect());
     const qreal toPixels = picture.height() / list->window()->height();
@@ -199,20 +236,15 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     const int length = qRound((highest - lowest) * toPixels);
 
     QImage whole(picture.width(), picture.height() + length, picture.format());
+    whole.fill(Qt::black);
     QPainter painter(&whole);
     painter.drawImage(0, 0, picture, 0, 0, picture.width(), view.bottom() + 1);
-    for (qreal y = lowest;; y = std::min(y + list->height(), highest)) {
-        list->setProperty("contentY", y);
-        Wait(0.3s);
-        const QImage part = Grab();
-        painter.drawImage(view.left(), view.top() + qRound((y - lowest) * toPixels), part, view.left(), view.top(),
+    for (const auto& [at, part] : parts)
+        painter.drawImage(view.left(), view.top() + qRound((at - lowest) * toPixels), part, view.left(), view.top(),
                           view.width(), view.height());
-        if (y >= highest) {
-            painter.drawImage(0, view.bottom() + 1 + length, part, 0, view.bottom() + 1, part.width(),
-                              part.height() - view.bottom() - 1);
-            break;
-        }
-    }
+    const QImage& last = parts.back().second;
+    painter.drawImage(0, view.bottom() + 1 + length, last, 0, view.bottom() + 1, last.width(),
+                      last.height() - view.bottom() - 1);
     painter.end();
     list->setProperty("contentY", was);
     Wait(0.3s);
