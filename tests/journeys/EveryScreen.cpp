@@ -22,6 +22,8 @@ namespace {
 
 /// How much of a list's view, at its top and bottom, a whole picture takes from the part above or below, in units.
 constexpr qreal kSeam = 24;
+/// Enough steps through the longest list.
+constexpr int kMostSteps = 100;
 
 /// Named layers that are not screens of the navigation.
 const QStringList kLayers = {"OfferPopup", "HelpCenterView"};
@@ -191,14 +193,21 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
         return;
-    // A list view only guesses the length of the rows it has not built; building them all makes it exact. Rows that
-    // measure themselves once built change it again, so it is read once it holds still.
+    const qreal was = list->property("contentY").toReal();
+    // A list view only guesses the length of the rows it has not built, and cells that measure themselves change it
+    // once built: it builds them all, is scrolled through once so that each row has its height, and is read once its
+    // length holds still.
     const QVariant buffer = list->property("cacheBuffer");
     if (buffer.isValid())
         list->setProperty("cacheBuffer", 1'000'000);
+    for (int step = 0; step < kMostSteps && list->property("contentY").toReal() < HighestContentY(list); ++step) {
+        list->setProperty("contentY", list->property("contentY").toReal() + list->height());
+        Wait(0.3s);
+    }
     qreal lowest = LowestContentY(list);
     qreal highest = HighestContentY(list);
     for (int look = 0; look < 10; ++look) {
+        list->setProperty("contentY", lowest);
         Wait(0.3s);
         const qreal newLowest = LowestContentY(list);
         const qreal newHighest = HighestContentY(list);
@@ -207,7 +216,6 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         lowest = newLowest;
         highest = newHighest;
     }
-    const qreal was = list->property("contentY").toReal();
     // The list's place in the picture, and how many pixels a unit of the list takes.
     const QRectF inWindow = list->mapRectToScene(list->boundingRect());
     const qreal toPixels = picture.height() / list->window()->height();

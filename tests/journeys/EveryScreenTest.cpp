@@ -14,7 +14,10 @@
 #include "platform/engine/table/Table.h"
 #include "platform/native/Preferences.h"
 
+#include "backend/accounts/Users.h"
 #include "backend/samples/SampleOpponents.h"
+#include "backend/teams/Membership.h"
+#include "backend/teams/TeamChat.h"
 #include "backend/teams/Teams.h"
 
 namespace Testing {
@@ -84,8 +87,67 @@ const QStringList kTeamGame = {
     "TeamRewardPopup",    "TeamPromoteDemotePopup",
 };
 
+/// Teams that other players have founded, their founders, and what those say in a team chat.
+const QStringList kFoundedTeams = {"Early Birds",  "Quiet Vowels", "Letter Lions", "Midnight Readers", "Anagrammers",
+                                   "Word Hunters", "Tile Tamers",  "Last Letter",  "Vowel Society"};
+const std::vector<std::string> kFounders = {"mira", "jonas", "tarik", "selin", "pavla", "noor", "ivo", "lene", "oskar"};
+const std::vector<std::string> kChatLines = {
+    "Morning all!",
+    "Who plays tonight?",
+    "Me, after dinner",
+    "Found a nine-letter word 🎉",
+    "Show off 😄",
+    "We are third this week",
+    "Two more wins and we move up",
+    "I'm on it",
+    "Lost to a bot again...",
+    "Their creativity is scary",
+    "Use the extra time, it helps",
+    "Good tip, thanks",
+    "Who has chips left?",
+    "Only 20, waiting for the refill",
+    "Next hour then",
+    "Good luck everyone",
+    "See you in the league",
+};
+
 class EveryScreenWalk : public EveryScreen {
 protected:
+    /// Other players found teams in the language of the board, enough to fill more than a screen of open teams.
+    [[nodiscard]] std::vector<Backend::UserId> FoundOtherTeams()
+    {
+        std::vector<Backend::UserId> founders;
+        backend.Transact([&](Backend::World& world) {
+            for (int i = 0; i < kFoundedTeams.size(); ++i) {
+                Backend::User founder;
+                founder.id = Backend::Users::NextPersonId(world);
+                founder.name = kFounders[i];
+                founder.email = founder.name + "@example.org";
+                founder.avatarId = 3 + 2 * i;
+                Backend::Users::Save(world, founder);
+                Backend::Team team;
+                team.name = kFoundedTeams[i].toStdString();
+                team.description = "Everyone is welcome.";
+                team.icon = 1001 + (2 + 3 * i) % 20;
+                team.language = FilePersistantManager::GetCurrentLanguage();
+                Backend::Membership::Found(world, founder.id, team);
+                founders.push_back(founder.id);
+            }
+        });
+        return founders;
+    }
+
+    /// Those players join the team of the player, leaving their own.
+    void JoinPlayersTeam(const std::vector<Backend::UserId>& players)
+    {
+        const auto anna = backend.IdOf("anna");
+        backend.Transact([&](Backend::World& world) {
+            const Backend::TeamId team = Backend::Teams::GetOf(world, anna).id;
+            for (const Backend::UserId player : players)
+                Backend::Membership::Join(world, team, player);
+        });
+    }
+
     /// From home through the team introduction, pictured under that name if one is given, to the open teams.
     void OpenTeamFinder(const QString& shot = {})
     {
@@ -499,6 +561,7 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
 {
     LaunchAsNewPlayer("anna");
     Promote(10, 0, 20, 50);
+    const std::vector<Backend::UserId> founders = FoundOtherTeams();
     OpenTeamFinder("team-intro");
     ASSERT_TRUE(Eventually([this] { return Sees("TeamJoinRowName"); }, 30s));
     Wait(1s);
@@ -562,6 +625,15 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     ASSERT_TRUE(Reaches("TeamView"));
     TapUpper("TEAM_TAB_MY_TEAM");
     Wait(1s);
+    // Two of them join, and talk more than a screen holds.
+    JoinPlayersTeam({founders[0], founders[1]});
+    backend.Transact([&](Backend::World& world) {
+        const Backend::Team team = Backend::Teams::GetOf(world, founders[0]);
+        for (std::size_t line = 0; line < kChatLines.size(); ++line)
+            Backend::TeamChat::Say(world, team, founders[line % 2], kChatLines[line]);
+    });
+    Vantorra::TeamplayMethods::ReadMyTeam();
+    ASSERT_TRUE(Eventually([] { return Vantorra::TeamplayMethods::team()->members.size() == 3; }, 30s));
     Tap("TeamChatButton");
     ASSERT_TRUE(Reaches("ChatView"));
     Tap("ChatDraft");
@@ -599,6 +671,10 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     for (const auto* row : Find("TeamJoinView")->findChildren<QQuickItem*>("TeamJoinRowName"))
         names.append(row->property("text").toString());
     for (const QString& name : names) {
+        // The teams of the sample players, whose members the walk pictures.
+        if (kFoundedTeams.contains(name) || name == "Night Owls")
+            continue;
+        ScrollTo(name);
         Tap(name);
         ASSERT_TRUE(Reaches("TeamInfoView"));
         Wait(1s);
@@ -684,6 +760,10 @@ TEST_P(EveryScreenWalk, ATeamGameItsBoostersAndTheLeagueWeekToItsReward)
     Wait(2s);
     Shot("team-hub-after-game");
     BackTo("MainView");
+    // The team fills up before the week ends, so that the reward goes to every member.
+    std::vector<Backend::UserId> founders = FoundOtherTeams();
+    founders.resize(Backend::Team::kMaxMembers - 1);
+    JoinPlayersTeam(founders);
 
     // A week on the league has ended; the team is moved up a division, and its reward waits.
     SkipTime(7 * 24h);

@@ -253,8 +253,8 @@ void TeamGameSummaryController::OnWillHide()
 
 void TeamGameSummaryController::OnHidden()
 {
+    // The screen shown next has set the header already; the result's title only goes from this one.
     View()->HeaderTitle.clear();
-    HeaderController::Instance()->SetTitle({}, false);
     StopAllRoutines();
 }
 

@@ -9,13 +9,14 @@ ModalScreen {
     seeThrough: true
     keepInHistory: false
 
-    TeamSelectShirtController { id: picker; buttonTemplate: Component { AvatarButton { round: false } } content: grid }
+    TeamSelectShirtController { id: picker; buttonTemplate: Component { AvatarButton { width: 125; height: 125; round: false } } content: grid }
 
     Sheet {
         anchors.centerIn: parent
         width: 600
 
         PopupTitle { text: "TEAM_CREATE_SELECT_SHIRT" }
+        // Four shirts to a row fill the sheet between its margins.
         Grid { id: grid; columns: 4; spacing: Theme.gap }
         Button { width: 200; text: "Cancel"; onClicked: picker.ClosePopup() }
     }

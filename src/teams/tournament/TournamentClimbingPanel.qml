@@ -31,7 +31,7 @@ Card {
 
         SectionTitle { id: lead }
         Label { id: place; objectName: "ClimbingPlace"; width: parent.width; font: Theme.heading; color: Theme.highlight; shrinks: true }
-        Label { id: ofToday; width: parent.width; font: Theme.detail; color: Theme.quiet }
+        Label { id: ofToday; width: parent.width; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
     }
     Column {
         anchors { left: standing.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.margin; top: standing.top }
