@@ -16,9 +16,12 @@ set(VORLEX_RESOURCE_DIR ${PROJECT_BINARY_DIR}/resources)
 # copies inside std::string that cannot happen (GCC bug 105329).
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
+# GCC's undefined-behaviour set leaves out a float converted to an integer that cannot hold it; outside input such as
+# a JSON number can bring one.
 if(VORLEX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # Quick, and indifferent to the order of static libraries, which the feature libraries rely on.
