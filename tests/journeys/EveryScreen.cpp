@@ -216,18 +216,20 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         lowest = newLowest;
         highest = newHighest;
     }
-    // The list's place in the picture, and how many pixels a unit of the list takes.
+    // The list's place in the picture, and how many pixels a unit of the list takes: the canvas is scaled to the
+    // window, and the window to the picture.
     const QRectF inWindow = list->mapRectToScene(list->boundingRect());
     const qreal toPixels = picture.height() / list->window()->height();
+    const qreal unitToPixels = inWindow.height() / list->height() * toPixels;
     const QRect view =
         QRectF(inWindow.topLeft() * toPixels, inWindow.size() * toPixels).toAlignedRect() & picture.rect();
-    const int length = qRound((highest - lowest) * toPixels);
+    const int length = qRound((highest - lowest) * unitToPixels);
 
     // Each part spans the picture's width, so that what lies beside the list is drawn all the way down too, and goes
     // where the list really scrolled to. Each part but the first and the last leaves out a strip at its seams, where a
     // card's rounded edge or a fade may lie over the list; the parts overlap by as much.
     const qreal inset = std::min<qreal>(kSeam, list->height() / 4);
-    const int insetPixels = qRound(inset * toPixels);
+    const int insetPixels = qRound(inset * unitToPixels);
     QImage whole(picture.width(), picture.height() + length, picture.format());
     whole.fill(picture.pixel(0, view.bottom()));
     QPainter painter(&whole);
@@ -240,7 +242,7 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         const bool isLast = y >= highest;
         const int from = view.top() + (y > lowest ? insetPixels : 0);
         const int to = isLast ? part.height() : view.bottom() + 1 - insetPixels;
-        painter.drawImage(0, from + qRound((scrolled - lowest) * toPixels), part, 0, from, part.width(), to - from);
+        painter.drawImage(0, from + qRound((scrolled - lowest) * unitToPixels), part, 0, from, part.width(), to - from);
         if (isLast)
             break;
     }
