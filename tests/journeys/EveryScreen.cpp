@@ -119,25 +119,16 @@ QQuickItem* LongestScroller(QQuickItem* top)
 {
     QQuickItem* best = nullptr;
     qreal bestArea = 0;
-    std::vector<QQuickItem*> items{top};
-    while (!items.empty()) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        if (!item->isVisible())
-            continue;
-        for (QQuickItem* child : item->childItems())
-            items.push_back(child);
-        if (!item->inherits("QQuickFlickable") || !IsOnScreen(item))
-            continue;
-        if (HighestContentY(item) - LowestContentY(item) < 1)
-            continue;
+    ForEachShown(top, [&](QQuickItem* item) {
+        if (!item->inherits("QQuickFlickable") || !IsOnScreen(item) || HighestContentY(item) - LowestContentY(item) < 1)
+            return;
         const QRectF inWindow =
             item->mapRectToScene(item->boundingRect()).intersected(QRectF(QPointF(), item->window()->size()));
         if (const qreal area = inWindow.width() * inWindow.height(); area > bestArea) {
             best = item;
             bestArea = area;
         }
-    }
+    });
     return best;
 }
 
