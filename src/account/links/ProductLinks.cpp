@@ -5,7 +5,7 @@
 namespace Vorlex {
 namespace {
 
-QString Parameter(const char* key, const char* fallback)
+QString Parameter(const char* key, const QString& fallback)
 {
     return TessaroConnector::Environment::GetParameterValue(key).value_or(fallback);
 }
@@ -34,7 +34,7 @@ QString ProductLinks::StorePage()
 
 QString ProductLinks::BookPage()
 {
-    return TessaroConnector::Environment::GetParameterValue("bookPageURL").value_or(HomePage());
+    return Parameter("bookPageURL", HomePage());
 }
 
 QString ProductLinks::SupportMail()
