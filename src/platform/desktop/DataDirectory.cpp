@@ -1,26 +1,62 @@
 #include "platform/desktop/DataDirectory.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Platform {
 
+namespace {
+
+[[noreturn]] void Refuse(const char* problem, const QString& path)
+{
+    throw std::runtime_error(QString(problem).arg(path).toStdString());
+}
+
+} // namespace
+
 DataDirectory::DataDirectory(const QString& path)
     : m_path(QDir(path).absolutePath())
-    , m_lock(File("lock"))
 {
     if (!QFileInfo::exists(m_path) && QDir().mkpath(m_path))
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    // A lock is stale only when its process is gone, however old it is.
-    m_lock.setStaleLockTime(0);
-    if (m_lock.tryLock())
+    m_lock = OpenLock();
+    if (m_lock < 0)
+        Refuse("cannot write to the data directory %1", m_path);
+    if (flock(m_lock, LOCK_EX | LOCK_NB) == 0)
         return;
-    const QString problem = m_lock.error() == QLockFile::LockFailedError
-        ? "the data directory %1 is in use by another Vorlex"
-        : "cannot write to the data directory %1";
-    throw std::runtime_error(problem.arg(m_path).toStdString());
+    const bool held = errno == EWOULDBLOCK;
+    close(m_lock);
+    m_lock = -1;
+    Refuse(held ? "the data directory %1 is in use by another Vorlex" : "cannot lock the data directory %1", m_path);
+}
+
+DataDirectory::~DataDirectory()
+{
+    if (m_lock >= 0)
+        close(m_lock);
+}
+
+int DataDirectory::OpenLock() const
+{
+    const QByteArray lock = QFile::encodeName(File("lock"));
+    const int descriptor = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || !QFileInfo::exists(File("lock")))
+        return descriptor;
+
+    // Something that is no lock file stands in its place, a folder or a file we may not open: no live process can
+    // hold it through this name, so it is moved aside for a person to look at, and a new lock takes its place.
+    const QString aside = File("lock.damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd-hhmmss"));
+    if (!QFile::rename(File("lock"), aside))
+        return -1;
+    return open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 
 } // namespace Platform

@@ -1,23 +1,31 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace Platform {
 
 /// The directory that stands for one device's storage, held by one process at a time.
+///
+/// The hold is an advisory lock on the file `lock` in it, which the system lets go when the process ends however it
+/// ends, so a crash or a power cut never leaves the directory held; what the file holds does not matter.
 class DataDirectory {
 public:
     /// Creates it when missing. Throws std::runtime_error, with a line for the user, when it cannot be written or
     /// another process holds it.
     explicit DataDirectory(const QString& path);
+    ~DataDirectory();
+
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
 
     [[nodiscard]] QString Path() const { return m_path; }
     [[nodiscard]] QString File(const QString& name) const { return m_path + '/' + name; }
 
 private:
+    [[nodiscard]] int OpenLock() const;
+
     QString m_path;
-    QLockFile m_lock;
+    int m_lock = -1;
 };
 
 } // namespace Platform
