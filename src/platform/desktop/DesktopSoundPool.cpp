@@ -2,8 +2,11 @@
 
 #include "platform/engine/Resources.h"
 
+#include <QtGlobal>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace Platform {
 namespace {
@@ -25,6 +28,26 @@ auto SdlTask(auto work)
         work();
         SDL_TLSCleanup();
     };
+}
+
+/// The sound library's own error lines say only that there is no sound card, eight times over, and read like a failure.
+void QuietSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                            const char* /*format*/, ...)
+{
+}
+
+/// SDL reaches the system's sound library only at run time, so its error lines are silenced through the same door.
+void SilenceSoundLibrary()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr)
+        library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (library == nullptr)
+        return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(QuietSoundLibraryError);
+    // The library stays loaded for SDL, which opens it again.
 }
 
 } // namespace
@@ -74,13 +97,16 @@ void DesktopSoundPool::OpenDevice()
 {
     // SDL would otherwise swallow Ctrl-C.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    m_isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    SilenceSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        m_isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+        if (!m_isOpen)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (m_isOpen)
         Mix_AllocateChannels(kChannels);
     else
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qInfo("There is no sound device, so the game plays without sound.");
 }
 
 void DesktopSoundPool::Decode(int soundId, const QString& file)
