@@ -1,9 +1,11 @@
 #include "connector/store/FilePersistence.h"
 
 #include "connector/codec/Crypto.h"
+#include "connector/store/DamagedFiles.h"
 #include "connector/wire/Bytes.h"
 #include "connector/wire/Keys.h"
 #include "framework/core/Debug.h"
+#include "platform/engine/time/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +52,8 @@ QString FilePersistence::GetPath(const QString& name) const
 
 bool FilePersistence::Remove(const QString& name)
 {
-    QFile::remove(GetPath(name));
+    if (QFile::remove(GetPath(name)))
+        m_stuck.erase(name);
     return MemoryPersistence::Remove(name);
 }
 
@@ -69,14 +72,14 @@ QStringList FilePersistence::Keys() const
 
 const StoredObject* FilePersistence::Find(const QString& name, Parser parse)
 {
-    if (!MemoryPersistence::Contains(name) && Contains(name))
+    if (!MemoryPersistence::Contains(name) && !m_stuck.contains(name) && QFileInfo::exists(GetPath(name)))
         Load(name, parse);
     return MemoryPersistence::Find(name, parse);
 }
 
 bool FilePersistence::Store(const QString& name, StoredObject object)
 {
-    const bool saved = Save(name, object);
+    const bool saved = !m_stuck.contains(name) && MakeRoom(name) && Save(name, object);
     MemoryPersistence::Store(name, std::move(object));
     return saved;
 }
@@ -86,7 +89,31 @@ void FilePersistence::Load(const QString& name, Parser parse)
     try {
         MemoryPersistence::Store(name, parse(ReadFile(name)));
     } catch (const std::exception& error) {
-        Debug::LogWarning(QString("Could not read %1: %2").arg(GetPath(name), error.what()));
+        SetAside(name, error.what());
+    }
+}
+
+bool FilePersistence::MakeRoom(const QString& name)
+{
+    const QFileInfo file(GetPath(name));
+    if (!file.exists() || (file.isFile() && file.isReadable()))
+        return true;
+    return SetAside(name, file.isDir() ? "a folder stands in its place" : "it may not be read");
+}
+
+bool FilePersistence::SetAside(const QString& name, const QString& failure)
+{
+    const QString path = GetPath(name);
+    try {
+        const QString copy = DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());
+        Debug::LogWarning(
+            QString("Could not read %1: %2. Moved it aside to %3/%4.").arg(path, failure, m_basePath, copy));
+        return true;
+    } catch (const std::exception& error) {
+        m_stuck.insert(name);
+        Debug::LogWarning(QString("Could not read %1: %2. It could not be moved aside (%3), so it is left as it is.")
+                              .arg(path, failure, error.what()));
+        return false;
     }
 }
 
@@ -104,6 +131,8 @@ bool FilePersistence::Save(const QString& name, const StoredObject& object) cons
 std::string FilePersistence::ReadFile(const QString& name) const
 {
     QFile file(GetPath(name));
+    if (QFileInfo(file).isDir())
+        throw std::runtime_error("a folder stands in its place");
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(file.errorString().toStdString());
     return Codec::AesDecrypt(ViewOf(file.readAll()), ViewOf(m_sharedKey), ViewOf(m_iv));
