@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace TessaroConnector {
 namespace {
 
@@ -33,6 +35,19 @@ QString NameOf(const QString& fileName)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(fileName.toUtf8()));
 }
 
+/// Why no file can be kept in the directory; none when they can.
+std::optional<QString> FolderFault(const QString& path)
+{
+    if (QFileInfo(path).exists() && !QFileInfo(path).isDir())
+        return "a file stands in its place";
+    if (!QDir().mkpath(path))
+        return "it cannot be made";
+    const QFileInfo folder(path);
+    if (!folder.isReadable() || !folder.isWritable() || !folder.isExecutable())
+        return "it may not be read and written";
+    return std::nullopt;
+}
+
 } // namespace
 
 FilePersistence::FilePersistence(QString basePath, QByteArray sharedKey)
@@ -42,7 +57,11 @@ FilePersistence::FilePersistence(QString basePath, QByteArray sharedKey)
 {
     if (m_basePath.endsWith('/'))
         m_basePath.chop(1);
-    QDir().mkpath(m_basePath);
+    const std::optional<QString> fault = FolderFault(m_basePath);
+    m_writable = !fault;
+    if (fault)
+        Debug::LogWarning(QString("Cannot keep files in %1: %2. What is stored lasts only until the app closes.")
+                              .arg(m_basePath, *fault));
 }
 
 QString FilePersistence::GetPath(const QString& name) const
@@ -79,7 +98,7 @@ const StoredObject* FilePersistence::Find(const QString& name, Parser parse)
 
 bool FilePersistence::Store(const QString& name, StoredObject object)
 {
-    const bool saved = !m_stuck.contains(name) && MakeRoom(name) && Save(name, object);
+    const bool saved = m_writable && !m_stuck.contains(name) && MakeRoom(name) && Save(name, object);
     MemoryPersistence::Store(name, std::move(object));
     return saved;
 }

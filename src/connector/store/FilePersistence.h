@@ -10,7 +10,7 @@ namespace TessaroConnector {
 /// A file that cannot be read is moved aside and its name starts empty; one that cannot be moved is never written.
 class FilePersistence : public MemoryPersistence {
 public:
-    /// Creates the directory when it is missing.
+    /// Creates the directory when it is missing. Without a directory that it can use, it keeps to memory.
     FilePersistence(QString basePath, QByteArray sharedKey);
 
     [[nodiscard]] const QString& BasePath() const { return m_basePath; }
@@ -42,6 +42,7 @@ private:
     QString m_basePath;
     QByteArray m_sharedKey;
     QByteArray m_iv;
+    bool m_writable = false;
     /// Names whose file could neither be read nor moved aside: they stay in memory only, as long as the file is there.
     std::set<QString> m_stuck;
 };

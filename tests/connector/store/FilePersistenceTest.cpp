@@ -145,6 +145,33 @@ TEST_F(FileStore, AFailedWriteIsReportedAndMemoryStillTakesTheValue)
     EXPECT_THROW(store->PutWithException(name, ItemOf(4)), std::runtime_error);
 }
 
+TEST_F(FileStore, AFolderThatCannotBeUsedIsReportedOnceAndTheStoreKeepsToMemory)
+{
+    Framewell::Debug::ReadParametersWith([](const QString&) { return "on"; });
+    const auto fileInPlace = [this] {
+        QDir(storePath).removeRecursively();
+        QFile file(storePath);
+        return file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
+    };
+    const auto locked = [this] {
+        return QFile::remove(storePath) && QDir().mkpath(storePath) && QFile::setPermissions(storePath, {});
+    };
+    std::vector<std::pair<std::function<bool()>, std::string>> faults{{fileInPlace, ": a file stands in its place"}};
+    if (geteuid() != 0) // Nothing is locked to the superuser.
+        faults.emplace_back(locked, ": it may not be read and written");
+
+    for (const auto& [makeFault, report] : faults) {
+        ASSERT_TRUE(makeFault());
+        logLines.clear();
+        Restart();
+        EXPECT_FALSE(store->Put("a", ItemOf(3)));
+        EXPECT_FALSE(store->Put("a", ItemOf(4)));
+        EXPECT_EQ(store->Get<Item>("a")->count, 4);
+        EXPECT_THAT(Logged(), ElementsAre(HasSubstr(storePath.toStdString() + report)));
+    }
+    QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(FileStore, NoNameLeadsOutOfTheDirectory)
 {
     const QStringList names{"../escaped", "..", ".", "/absolute", "a/b", "a%2Fb", "a\\b", QString("a") + QChar(0), "å"};
