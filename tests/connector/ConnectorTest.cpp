@@ -3,6 +3,10 @@
 #include "connector/users/AccountRequests.h"
 #include "connector/wire/Keys.h"
 
+#include <QDir>
+
+#include <algorithm>
+
 namespace TessaroConnector {
 
 ConnectorTest::ConnectorTest()
@@ -38,6 +42,23 @@ void ConnectorTest::LogIn()
 {
     SendLogin();
     server.ForgetSent();
+}
+
+std::vector<std::string> ConnectorTest::Logged() const
+{
+    std::vector<std::string> lines;
+    std::ranges::transform(logLines, std::back_inserter(lines), &QString::toStdString);
+    return lines;
+}
+
+QStringList ConnectorTest::DamagedCopies(const QString& fileName) const
+{
+    const QDir folder(storePath);
+    QStringList paths;
+    for (const QString& name :
+         folder.entryList({'.' + fileName + ".damaged-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name))
+        paths.append(folder.filePath(name));
+    return paths;
 }
 
 void ConnectorTest::Frame()

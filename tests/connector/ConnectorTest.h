@@ -26,6 +26,12 @@ protected:
     /// The same, leaving no trace in what the server was sent.
     void LogIn();
 
+    /// The log's lines so far, for the matchers of text.
+    [[nodiscard]] std::vector<std::string> Logged() const;
+
+    /// The paths of the copies of a damaged file of the store that were moved aside, the oldest first.
+    [[nodiscard]] QStringList DamagedCopies(const QString& fileName) const;
+
     void Frame();
     void Pump(std::chrono::milliseconds time = std::chrono::seconds(3));
 

@@ -73,7 +73,7 @@ public:
         m_store.Remove(GenerateCacheKey<T>(identifier));
     }
 
-    /// Empties the whole store, the persisted requests included.
+    /// Empties the whole store, the persisted requests included. Copies of damaged files that were moved aside stay.
     void Clear();
     /// Removes every answer that it holds, and leaves the rest of the store.
     void ClearEntries();

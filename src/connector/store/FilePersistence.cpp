@@ -1,13 +1,17 @@
 #include "connector/store/FilePersistence.h"
 
 #include "connector/codec/Crypto.h"
+#include "connector/store/DamagedFiles.h"
 #include "connector/wire/Bytes.h"
 #include "connector/wire/Keys.h"
 #include "framework/core/Debug.h"
+#include "platform/engine/time/Clock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace TessaroConnector {
 namespace {
@@ -31,6 +35,19 @@ QString NameOf(const QString& fileName)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(fileName.toUtf8()));
 }
 
+/// Why no file can be kept in the directory; none when they can.
+std::optional<QString> FolderFault(const QString& path)
+{
+    if (QFileInfo(path).exists() && !QFileInfo(path).isDir())
+        return "a file stands in its place";
+    if (!QDir().mkpath(path))
+        return "it cannot be made";
+    const QFileInfo folder(path);
+    if (!folder.isReadable() || !folder.isWritable() || !folder.isExecutable())
+        return "it may not be read and written";
+    return std::nullopt;
+}
+
 } // namespace
 
 FilePersistence::FilePersistence(QString basePath, QByteArray sharedKey)
@@ -40,7 +57,11 @@ FilePersistence::FilePersistence(QString basePath, QByteArray sharedKey)
 {
     if (m_basePath.endsWith('/'))
         m_basePath.chop(1);
-    QDir().mkpath(m_basePath);
+    const std::optional<QString> fault = FolderFault(m_basePath);
+    m_writable = !fault;
+    if (fault)
+        Debug::LogWarning(QString("Cannot keep files in %1: %2. What is stored lasts only until the app closes.")
+                              .arg(m_basePath, *fault));
 }
 
 QString FilePersistence::GetPath(const QString& name) const
@@ -50,7 +71,8 @@ QString FilePersistence::GetPath(const QString& name) const
 
 bool FilePersistence::Remove(const QString& name)
 {
-    QFile::remove(GetPath(name));
+    if (QFile::remove(GetPath(name)))
+        m_stuck.erase(name);
     return MemoryPersistence::Remove(name);
 }
 
@@ -69,14 +91,14 @@ QStringList FilePersistence::Keys() const
 
 const StoredObject* FilePersistence::Find(const QString& name, Parser parse)
 {
-    if (!MemoryPersistence::Contains(name) && Contains(name))
+    if (!MemoryPersistence::Contains(name) && !m_stuck.contains(name) && QFileInfo::exists(GetPath(name)))
         Load(name, parse);
     return MemoryPersistence::Find(name, parse);
 }
 
 bool FilePersistence::Store(const QString& name, StoredObject object)
 {
-    const bool saved = Save(name, object);
+    const bool saved = m_writable && !m_stuck.contains(name) && MakeRoom(name) && Save(name, object);
     MemoryPersistence::Store(name, std::move(object));
     return saved;
 }
@@ -86,7 +108,31 @@ void FilePersistence::Load(const QString& name, Parser parse)
     try {
         MemoryPersistence::Store(name, parse(ReadFile(name)));
     } catch (const std::exception& error) {
-        Debug::LogWarning(QString("Could not read %1: %2").arg(GetPath(name), error.what()));
+        SetAside(name, error.what());
+    }
+}
+
+bool FilePersistence::MakeRoom(const QString& name)
+{
+    const QFileInfo file(GetPath(name));
+    if (!file.exists() || (file.isFile() && file.isReadable()))
+        return true;
+    return SetAside(name, file.isDir() ? "a folder stands in its place" : "it may not be read");
+}
+
+bool FilePersistence::SetAside(const QString& name, const QString& failure)
+{
+    const QString path = GetPath(name);
+    try {
+        const QString copy = DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());
+        Debug::LogWarning(
+            QString("Could not read %1: %2. Moved it aside to %3/%4.").arg(path, failure, m_basePath, copy));
+        return true;
+    } catch (const std::exception& error) {
+        m_stuck.insert(name);
+        Debug::LogWarning(QString("Could not read %1: %2. It could not be moved aside (%3), so it is left as it is.")
+                              .arg(path, failure, error.what()));
+        return false;
     }
 }
 
@@ -104,6 +150,8 @@ bool FilePersistence::Save(const QString& name, const StoredObject& object) cons
 std::string FilePersistence::ReadFile(const QString& name) const
 {
     QFile file(GetPath(name));
+    if (QFileInfo(file).isDir())
+        throw std::runtime_error("a folder stands in its place");
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(file.errorString().toStdString());
     return Codec::AesDecrypt(ViewOf(file.readAll()), ViewOf(m_sharedKey), ViewOf(m_iv));

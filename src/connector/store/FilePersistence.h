@@ -2,12 +2,15 @@
 
 #include "connector/store/MemoryPersistence.h"
 
+#include <set>
+
 namespace TessaroConnector {
 
 /// A store that mirrors each object in memory and in one encrypted JSON file. A file is replaced whole or not at all.
+/// A file that cannot be read is moved aside and its name starts empty; one that cannot be moved is never written.
 class FilePersistence : public MemoryPersistence {
 public:
-    /// Creates the directory when it is missing.
+    /// Creates the directory when it is missing. Without a directory that it can use, it keeps to memory.
     FilePersistence(QString basePath, QByteArray sharedKey);
 
     [[nodiscard]] const QString& BasePath() const { return m_basePath; }
@@ -28,6 +31,10 @@ protected:
 
 private:
     void Load(const QString& name, Parser parse);
+    /// False when something that could not be read is in the way of the file.
+    [[nodiscard]] bool MakeRoom(const QString& name);
+    /// False when it had to stay.
+    bool SetAside(const QString& name, const QString& failure);
     [[nodiscard]] bool Save(const QString& name, const StoredObject& object) const;
     [[nodiscard]] std::string ReadFile(const QString& name) const;
     void WriteFile(const QString& name, std::string_view json) const;
@@ -35,6 +42,9 @@ private:
     QString m_basePath;
     QByteArray m_sharedKey;
     QByteArray m_iv;
+    bool m_writable = false;
+    /// Names whose file could neither be read nor moved aside: they stay in memory only, as long as the file is there.
+    std::set<QString> m_stuck;
 };
 
 } // namespace TessaroConnector

@@ -1,8 +1,11 @@
 #include "connector/chat/ChatRequests.h"
 #include "connector/push/CachedRequestObservableHandler.h"
 #include "connector/push/ClientPushReceiver.h"
+#include "connector/wire/Encryption.h"
 #include "tests/connector/ConnectorTest.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 namespace TessaroConnector {
@@ -151,6 +154,40 @@ TEST_F(Observables, ACachedObserverSendsTheStoredKeysAndReportsOnlyChanges)
     EXPECT_EQ(server.Sent().at(0).As<RequestGetChatThread>().cacheKey, std::nullopt);
     EXPECT_EQ(server.Sent().at(1).As<RequestGetChatThread>().cacheKey, "k");
     EXPECT_EQ(handler.GetCachedEntry()->MessagesList[0].Message, "hi");
+}
+
+TEST_F(Observables, ADamagedCacheFileIsMovedAsideAndItsObjectFetchedAgain)
+{
+    const QString name =
+        TessaroCache::GenerateCacheKey<CacheableChatThread>(CacheableChatThread::GetCachedIdentifier(42));
+    TessaroCache(*store).DoCache(
+        Tessaro::DeserializeResponse<CacheableChatThread>(R"({"chatThreadId":42,"cacheKey":"k"})"));
+    const QByteArray damaged = Encryption::SecuredRandom(48);
+    QFile file(store->GetPath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+    file.close();
+
+    Restart();
+    LogIn();
+    TessaroCache cache(*store);
+    CachedRequestObservableHandler<RequestGetChatThread> handler(
+        *queue, cache, pushes, ChatThreadObservablePath(), Generate, Receiver(),
+        [&cache] { return cache.GetCacheEntry<CacheableChatThread>(CacheableChatThread::GetCachedIdentifier(42)); });
+    server.Once(kUri, Reply::Ok(R"({"chatThreadId":42,"cacheKey":"fresh","messages":{"message":"hi"}})"));
+    Push("chats/chatThread/42");
+    Pump();
+
+    EXPECT_EQ(server.Sent().at(0).As<RequestGetChatThread>().cacheKey, std::nullopt);
+    EXPECT_THAT(heard, ElementsAre("chatThread_42"));
+    const QStringList copies = DamagedCopies(QFileInfo(file).fileName());
+    ASSERT_FALSE(copies.isEmpty());
+    QFile copy(copies.constLast());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    Restart();
+    EXPECT_EQ(
+        TessaroCache(*store).GetCacheEntry<CacheableChatThread>(CacheableChatThread::GetCachedIdentifier(42))->cacheKey,
+        "fresh");
 }
 
 } // namespace

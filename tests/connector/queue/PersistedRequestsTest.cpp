@@ -1,6 +1,7 @@
 #include "connector/queue/PersistedRequests.h"
 #include "connector/settings/EventRequests.h"
 #include "connector/users/AccountRequests.h"
+#include "connector/wire/Encryption.h"
 #include "tests/connector/ConnectorTest.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,36 @@ TEST_F(Persisted, TheStoredTextFollowsTheRequestsAsTheyChange)
     EXPECT_EQ(request->StoredText(),
               R"({"URI":"a/b","Persisted":true,"Description":"d","RequiresLogin":true,"LimitedRetries":false,)"
               R"("RetryLimit":0,"Retries":1,"Json":"{\"userId\":4}"})");
+}
+
+// A round that waited in a damaged file may still be recovered from it, so the file is kept aside and never replaced.
+TEST_F(Persisted, TheBytesOfADamagedFileOutlastAStartAndANewRequest)
+{
+    queue->QueueRequest(Event("waiting"));
+    const QString path = store->GetPath(QueueExecutor::PersistedRequestKey);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+
+    for (const QByteArray& damaged :
+         {stored.left(stored.size() / 2), Encryption::SecuredRandom(stored.size()), QByteArray()}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        Restart();
+        SendLogin();
+        queue->QueueRequest(Event("next"));
+        Pump();
+        EXPECT_THAT(Arrived(), ElementsAre("next"));
+
+        const QStringList copies = DamagedCopies(QueueExecutor::PersistedRequestKey);
+        ASSERT_FALSE(copies.isEmpty());
+        QFile copy(copies.constLast());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), damaged);
+        EXPECT_THAT(ArrivedAfterRestart(), IsEmpty());
+    }
 }
 
 // The test of a crash runs itself again, in another process, as the victim, which prints each step it takes.
