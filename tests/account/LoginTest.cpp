@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/controls/InputField.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Damage.h"
 
 namespace Vorlex {
 namespace {
@@ -167,6 +168,42 @@ TEST_F(Login, DevicesAccountIsOfferedOnAFirstLaunchAndTheBackKeyDeclinesIt)
     Tap("Log in");
     ASSERT_TRUE(Reaches("MainView"));
     EXPECT_TRUE(UserMethods::IsLoggedIn());
+}
+
+TEST_F(Login, DamagedCredentialsOfAStoredNameLeadBackToTheAccountByTheOffer)
+{
+    AllowWarning("Set aside the damaged");
+    LaunchAsNewPlayer("anna");
+    const QString credentials = Desktop().directory.File("credentials");
+    for (const Damage damage :
+         {Damage::CutInHalf, Damage::RandomBytes, Damage::Empty, Damage::Folder, Damage::Unreadable}) {
+        if (damage == Damage::Unreadable && !CanMakeUnreadable())
+            continue;
+        SCOPED_TRACE(NameOf(damage));
+        Inflict(damage, credentials);
+        RestartApp();
+        ASSERT_TRUE(EventuallySees(kOffer));
+        Tap("Log in");
+        ASSERT_TRUE(Reaches("MainView"));
+        EXPECT_EQ(UserMethods::Player()->username, "anna");
+    }
+
+    // Declined, the offer leaves the name in the login form, so that only the password is asked for.
+    Inflict(Damage::RandomBytes, credentials);
+    RestartApp();
+    ASSERT_TRUE(EventuallySees(kOffer));
+    PressBack();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Tap("OpenLogin");
+    EXPECT_EQ(Find<Engine::InputField>("LoginName")->Text(), "anna");
+    Tap("LoginPassword");
+    Type("secret");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Reaches("MainView", 60s));
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_FALSE(Sees(kOffer));
 }
 
 TEST_F(Login, RefusedCredentialsLeadToTheLoginScreenButADeadNetworkLeadsHome)

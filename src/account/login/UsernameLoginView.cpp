@@ -12,7 +12,10 @@ using namespace TessaroConnector;
 
 void UsernameLoginView::ClearInputFields()
 {
-    m_usernameInputField->SetText({});
+    using Vantorra::UserMethods;
+    // The player whose credentials the device has lost needs only the password again.
+    const bool knowsName = UserMethods::HasLostCredentials();
+    m_usernameInputField->SetText(knowsName ? UserMethods::GetAutoLoginUsername().value_or(QString()) : QString());
     m_passwordInputField->SetText({});
 }
 

@@ -17,6 +17,7 @@ class UsernameLoginView : public Engine::Behaviour {
     Q_PROPERTY(Engine::Button* forgotPasswordButton MEMBER m_forgotPasswordButton)
 
 public:
+    /// Empties both fields, but keeps the name that the device still knows when it has lost that name's credentials.
     void ClearInputFields();
 
     /// Enter moves on from the name to the password, and logs in from there.

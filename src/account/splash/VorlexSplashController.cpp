@@ -45,7 +45,7 @@ Routine VorlexSplashController::StartUp()
     UserMethods::IncrementLaunchCount();
     if (UserMethods::CanAutologin())
         LogInWithStoredAccount();
-    else if (UserMethods::launchCount() <= 1)
+    else if (UserMethods::launchCount() <= 1 || UserMethods::HasLostCredentials())
         UserMethods::DeviceLogin({this, &VorlexSplashController::DeviceLoginCallback});
     else
         GoToLogin();

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopCredentialStore.h"
 
+#include "platform/desktop/PrivateFile.h"
+
 #include <QDataStream>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
@@ -16,6 +18,9 @@ DesktopCredentialStore::DesktopCredentialStore(const DataDirectory& directory, c
     , m_usesKeyring(mayUseKeyring)
 {
     auto contents = m_file.Read();
+    // What cannot be read now may still be read with the secret it was sealed with, or in part.
+    if (!contents)
+        m_mayWriteFile = PrivateFile::SetAside(m_file.Path());
     if (!contents && m_usesKeyring)
         contents = ReadKeyring();
     QDataStream reader(contents.value_or(QByteArray()));
@@ -65,7 +70,8 @@ void DesktopCredentialStore::Save()
     QByteArray contents;
     QDataStream writer(&contents, QIODevice::WriteOnly);
     writer << m_secrets;
-    m_file.Write(contents);
+    if (m_mayWriteFile)
+        m_file.Write(contents);
     if (m_usesKeyring)
         MoveToKeyring(contents);
 }
@@ -76,7 +82,7 @@ void DesktopCredentialStore::MoveToKeyring(const QByteArray& contents)
     job->setKey(m_keyringEntry);
     job->setBinaryData(contents);
     QObject::connect(job, &QKeychain::Job::finished, &m_jobs, [this, job, save = ++m_saveCount] {
-        if (job->error() == QKeychain::NoError && save == m_saveCount)
+        if (job->error() == QKeychain::NoError && save == m_saveCount && m_mayWriteFile)
             m_file.Remove();
     });
     job->start();

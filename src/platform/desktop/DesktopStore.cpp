@@ -117,6 +117,35 @@ QString NewOrderId()
     return QString("DESKTOP.%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
 }
 
+/// A member that is there must be text; a missing one is empty.
+std::optional<QString> TextMember(const Json& entry, const char* name)
+{
+    const auto member = entry.find(name);
+    if (member == entry.end())
+        return QString();
+    if (!member->is_string())
+        return std::nullopt;
+    return QString::fromStdString(member->get<std::string>());
+}
+
+/// None for an entry that is not an object or has a member of another type.
+std::optional<Store::Purchase> ReadPurchase(const Json& entry)
+{
+    if (!entry.is_object())
+        return std::nullopt;
+    const auto sku = TextMember(entry, "sku");
+    const auto developerPayload = TextMember(entry, "developerPayload");
+    const auto originalJson = TextMember(entry, "originalJson");
+    const auto signature = TextMember(entry, "signature");
+    if (!sku || !developerPayload || !originalJson || !signature)
+        return std::nullopt;
+    return Store::Purchase{.sku = *sku,
+                           .purchaseState = 0,
+                           .developerPayload = *developerPayload,
+                           .originalJson = *originalJson,
+                           .signature = *signature};
+}
+
 QString StoreTitle(const QString& storeName)
 {
     return storeName == Store::kAmazonAppstore ? "Amazon Appstore" : "Google Play";
@@ -171,7 +200,7 @@ void DesktopStore::QueryInventory(const QStringList& skus)
             details.sku = sku;
             inventory.products.push_back(details);
         }
-        inventory.purchases = Owned();
+        inventory.purchases = ReadOwned().purchases;
         queryInventorySucceeded.Raise(inventory);
     });
 }
@@ -219,23 +248,25 @@ void DesktopStore::Pay(const QString& sku, const QString& storeSku, const QStrin
         purchaseFailed.Raise(kSignatureMismatch, "The purchase's signature does not match the app's key");
         return;
     }
-    auto owned = Owned();
-    owned.push_back(purchase);
-    Keep(owned);
-    purchaseSucceeded.Raise(purchase);
+    Owned owned = ReadOwned();
+    owned.purchases.push_back(purchase);
+    if (Keep(owned))
+        purchaseSucceeded.Raise(purchase);
+    else
+        purchaseFailed.Raise(kNotReady, "The store cannot keep purchases");
 }
 
 void DesktopStore::ConsumeProduct(const Purchase& purchase)
 {
     Later([this, purchase] {
-        auto owned = Owned();
-        if (std::erase_if(owned, [&](const Purchase& each) { return each.originalJson == purchase.originalJson; })
-            == 0) {
+        Owned owned = ReadOwned();
+        const auto isThatPurchase = [&](const Purchase& each) { return each.originalJson == purchase.originalJson; };
+        if (std::erase_if(owned.purchases, isThatPurchase) == 0)
             consumePurchaseFailed.Raise("The purchase is not owned");
-            return;
-        }
-        Keep(owned);
-        consumePurchaseSucceeded.Raise(purchase);
+        else if (!Keep(owned))
+            consumePurchaseFailed.Raise("The store cannot keep purchases");
+        else
+            consumePurchaseSucceeded.Raise(purchase);
     });
 }
 
@@ -244,35 +275,36 @@ void DesktopStore::Later(std::function<void()> answer)
     Engine::TimedCall::After(kAnswerDelay, {&m_owner, std::move(answer)});
 }
 
-std::vector<Store::Purchase> DesktopStore::Owned() const
+DesktopStore::Owned DesktopStore::ReadOwned() const
 {
-    std::vector<Purchase> purchases;
+    Owned owned{.isWhole = false};
     const auto text = PrivateFile::Read(m_purchasesFile);
-    const Json stored = text ? Json::parse(text->toStdString(), nullptr, false) : Json::array();
+    const Json stored = text ? Json::parse(text->toStdString(), nullptr, false) : Json();
     if (!stored.is_array())
-        return purchases;
+        return owned;
+    owned.isWhole = true;
     for (const Json& each : stored) {
-        if (!each.is_object())
-            continue;
-        purchases.push_back({.sku = QString::fromStdString(each.value("sku", "")),
-                             .purchaseState = 0,
-                             .developerPayload = QString::fromStdString(each.value("developerPayload", "")),
-                             .originalJson = QString::fromStdString(each.value("originalJson", "")),
-                             .signature = QString::fromStdString(each.value("signature", ""))});
+        if (auto purchase = ReadPurchase(each))
+            owned.purchases.push_back(*std::move(purchase));
+        else
+            owned.isWhole = false;
     }
-    return purchases;
+    return owned;
 }
 
-void DesktopStore::Keep(const std::vector<Purchase>& purchases) const
+bool DesktopStore::Keep(const Owned& owned) const
 {
+    if (!owned.isWhole && !PrivateFile::SetAside(m_purchasesFile))
+        return false;
     Json stored = Json::array();
-    for (const Purchase& each : purchases) {
+    for (const Purchase& each : owned.purchases) {
         stored.push_back({{"sku", each.sku.toStdString()},
                           {"developerPayload", each.developerPayload.toStdString()},
                           {"originalJson", each.originalJson.toStdString()},
                           {"signature", each.signature.toStdString()}});
     }
     PrivateFile::Write(m_purchasesFile, QByteArray::fromStdString(stored.dump()));
+    return true;
 }
 
 } // namespace Platform

@@ -38,8 +38,16 @@ private:
     [[nodiscard]] QString StoreSku(const QString& sku) const;
     void Later(std::function<void()> answer);
     void Pay(const QString& sku, const QString& storeSku, const QString& developerPayload);
-    [[nodiscard]] std::vector<Purchase> Owned() const;
-    void Keep(const std::vector<Purchase>& purchases) const;
+    struct Owned {
+        std::vector<Purchase> purchases;
+        /// Every entry of the file was read. A file that was not is set aside before it is replaced.
+        bool isWhole = true;
+    };
+
+    /// The purchases in the file; an entry of another shape is skipped.
+    [[nodiscard]] Owned ReadOwned() const;
+    /// False when a file that was not read whole can be neither set aside nor, then, written over.
+    [[nodiscard]] bool Keep(const Owned& owned) const;
 
     QString m_purchasesFile;
     Options m_options;

@@ -1,10 +1,43 @@
 #include "platform/desktop/PrivateFile.h"
 
+#include "platform/engine/time/Clock.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace Platform::PrivateFile {
+namespace {
+
+constexpr qsizetype kSetAsideKept = 3;
+
+/// Removes the oldest of those set aside under the name, so that one more leaves the newest few.
+void MakeRoomToSetAside(const QFileInfo& damaged)
+{
+    QDir folder = damaged.dir();
+    QStringList earlier =
+        folder.entryList({damaged.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name);
+    while (earlier.size() >= kSetAsideKept) {
+        const QString oldest = folder.filePath(earlier.takeFirst());
+        if (QFileInfo(oldest).isDir())
+            QDir(oldest).removeRecursively();
+        else
+            QFile::remove(oldest);
+    }
+}
+
+QString SetAsidePath(const QFileInfo& damaged)
+{
+    const QString stamp = Engine::Clock::Now().toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
+    const QString path = damaged.filePath() + ".damaged-" + stamp;
+    QString free = path;
+    for (int count = 2; QFileInfo(free).exists() || QFileInfo(free).isSymLink(); ++count)
+        free = path + '-' + QString::number(count);
+    return free;
+}
+
+} // namespace
 
 std::optional<QByteArray> Read(const QString& path)
 {
@@ -21,6 +54,23 @@ void Write(const QString& path, const QByteArray& contents)
         && file.write(contents) == contents.size() && file.commit();
     if (!isWritten)
         qWarning("Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+}
+
+bool SetAside(const QString& path)
+{
+    const QFileInfo damaged(path);
+    if (!damaged.exists() && !damaged.isSymLink())
+        return true;
+    if (damaged.isFile() && damaged.size() == 0)
+        return true;
+    MakeRoomToSetAside(damaged);
+    const QString aside = SetAsidePath(damaged);
+    if (!QDir().rename(path, aside)) {
+        qWarning("Cannot set aside the damaged %s", qPrintable(path));
+        return false;
+    }
+    qWarning("Set aside the damaged %s as %s", qPrintable(path), qPrintable(QFileInfo(aside).fileName()));
+    return true;
 }
 
 QString ReadOrMakeId(const QString& path)

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] std::optional<QByteArray> Read() const;
     void Write(const QByteArray& contents) const;
     void Remove() const;
+    [[nodiscard]] QString Path() const { return m_path; }
 
 private:
     QString m_path;

@@ -1,10 +1,19 @@
 #include "platform/desktop/PrivateFile.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
 namespace Platform {
 namespace {
 
-using Stores = Testing::EngineTest;
+using namespace Testing;
+using Stores = EngineTest;
+
+/// What the folder holds beside the file under a name that says it was damaged, the oldest first.
+QStringList SetAside(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::AllEntries, QDir::Name);
+}
 
 TEST_F(Stores, PreferencesAndTheDeviceIdSurviveARestart)
 {
@@ -35,9 +44,47 @@ TEST_F(Stores, CredentialsAreSealedForTheirOwnerAndTheirSecret)
     RestartRun();
     EXPECT_EQ(CredentialStore::Get().Read("password"), "a-secret-hash");
 
+    AllowWarning("Set aside the damaged");
     deviceSettings.secret = "another";
     RestartRun();
     EXPECT_EQ(CredentialStore::Get().Read("password"), std::nullopt);
+}
+
+TEST_F(Stores, CredentialsThatCannotBeReadAreSetAsideAndNotWrittenOver)
+{
+    AllowWarning("Set aside the damaged");
+    const QString file = Desktop().directory.File("credentials");
+    for (const Damage damage : {Damage::CutInHalf, Damage::RandomBytes, Damage::Folder, Damage::Unreadable}) {
+        if (damage == Damage::Unreadable && !CanMakeUnreadable())
+            continue;
+        SCOPED_TRACE(NameOf(damage));
+        CredentialStore::Get().Write("password", "a-secret-hash");
+        const QByteArray damaged = Inflict(damage, file);
+        RestartRun();
+        EXPECT_EQ(CredentialStore::Get().Read("password"), std::nullopt);
+
+        CredentialStore::Get().Write("password", "a-new-hash");
+        RestartRun();
+        EXPECT_EQ(CredentialStore::Get().Read("password"), "a-new-hash");
+        const QStringList setAside = SetAside(file);
+        ASSERT_FALSE(setAside.isEmpty());
+        const QString aside = Desktop().directory.File(setAside.last());
+        EXPECT_EQ(QFileInfo(aside).isDir(), damage == Damage::Folder);
+        QFile::setPermissions(aside, QFile::ReadOwner);
+        EXPECT_EQ(PrivateFile::Read(aside).value_or(QByteArray()), damaged);
+    }
+    // The newest few are kept, and an empty file, which holds nothing, is simply replaced.
+    CredentialStore::Get().Write("password", "a-secret-hash");
+    Inflict(Damage::RandomBytes, file);
+    RestartRun();
+    const QStringList kept = SetAside(file);
+    EXPECT_EQ(kept.size(), 3);
+    Inflict(Damage::Empty, file);
+    RestartRun();
+    EXPECT_EQ(SetAside(file), kept);
+    CredentialStore::Get().Write("password", "a-new-hash");
+    RestartRun();
+    EXPECT_EQ(CredentialStore::Get().Read("password"), "a-new-hash");
 }
 
 TEST_F(Stores, ResourcePathsCannotLeaveTheResourceDirectory)

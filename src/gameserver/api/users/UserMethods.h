@@ -74,6 +74,9 @@ public:
     static void IncrementLaunchCount();
 
     [[nodiscard]] static bool CanAutologin();
+    /// A user name is stored, but the credential store has neither a password hash nor a token for it, as when the
+    /// store's file was damaged.
+    [[nodiscard]] static bool HasLostCredentials();
     [[nodiscard]] static OptionalText GetAutoLoginUsername();
     /// The hash, never the password itself.
     [[nodiscard]] static OptionalText GetAutoLoginPassword();

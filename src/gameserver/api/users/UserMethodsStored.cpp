@@ -73,6 +73,13 @@ bool UserMethods::CanAutologin()
     return !IsNullOrEmpty(username) && (!IsNullOrEmpty(password) || !GetAutoLoginAccesstoken().isEmpty());
 }
 
+bool UserMethods::HasLostCredentials()
+{
+    // An answer without a password stores an empty one, so only a store that has nothing at all has lost it.
+    return !StoredUsername().isEmpty() && !CredentialStore::Get().Read(kPasswordKey)
+        && GetAutoLoginAccesstoken().isEmpty();
+}
+
 OptionalText UserMethods::GetAutoLoginUsername()
 {
     if (const QString stored = StoredUsername(); !stored.isEmpty())
