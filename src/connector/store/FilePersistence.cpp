@@ -1,10 +1,10 @@
 #include "connector/store/FilePersistence.h"
 
 #include "connector/codec/Crypto.h"
-#include "connector/store/DamagedFiles.h"
 #include "connector/wire/Bytes.h"
 #include "connector/wire/Keys.h"
 #include "framework/core/Debug.h"
+#include "platform/engine/DamagedFiles.h"
 #include "platform/engine/time/Clock.h"
 
 #include <QDir>
@@ -124,7 +124,7 @@ bool FilePersistence::SetAside(const QString& name, const QString& failure)
 {
     const QString path = GetPath(name);
     try {
-        const QString copy = DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());
+        const QString copy = Engine::DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());
         Debug::LogWarning(
             QString("Could not read %1: %2. Moved it aside to %3/%4.").arg(path, failure, m_basePath, copy));
         return true;

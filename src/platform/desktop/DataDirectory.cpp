@@ -1,5 +1,7 @@
 #include "platform/desktop/DataDirectory.h"
 
+#include "platform/engine/DamagedFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -53,9 +55,11 @@ int DataDirectory::OpenLock() const
 
     // Something that is no lock file stands in its place, a folder or a file we may not open: no live process can
     // hold it through this name, so it is moved aside for a person to look at, and a new lock takes its place.
-    const QString aside = File("lock.damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd-hhmmss"));
-    if (!QFile::rename(File("lock"), aside))
+    try {
+        Engine::DamagedFiles::SetAside(QDir(m_path), "lock", QDateTime::currentDateTimeUtc());
+    } catch (const std::exception&) {
         return -1;
+    }
     return open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/PrivateFile.h"
 
+#include "platform/engine/DamagedFiles.h"
 #include "platform/engine/time/Clock.h"
 
 #include <QDir>
@@ -8,36 +9,6 @@
 #include <QSaveFile>
 
 namespace Platform::PrivateFile {
-namespace {
-
-constexpr qsizetype kSetAsideKept = 3;
-
-/// Removes the oldest of those set aside under the name, so that one more leaves the newest few.
-void MakeRoomToSetAside(const QFileInfo& damaged)
-{
-    QDir folder = damaged.dir();
-    QStringList earlier =
-        folder.entryList({damaged.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name);
-    while (earlier.size() >= kSetAsideKept) {
-        const QString oldest = folder.filePath(earlier.takeFirst());
-        if (QFileInfo(oldest).isDir())
-            QDir(oldest).removeRecursively();
-        else
-            QFile::remove(oldest);
-    }
-}
-
-QString SetAsidePath(const QFileInfo& damaged)
-{
-    const QString stamp = Engine::Clock::Now().toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
-    const QString path = damaged.filePath() + ".damaged-" + stamp;
-    QString free = path;
-    for (int count = 2; QFileInfo(free).exists() || QFileInfo(free).isSymLink(); ++count)
-        free = path + '-' + QString::number(count);
-    return free;
-}
-
-} // namespace
 
 std::optional<QByteArray> Read(const QString& path)
 {
@@ -63,14 +34,14 @@ bool SetAside(const QString& path)
         return true;
     if (damaged.isFile() && damaged.size() == 0)
         return true;
-    MakeRoomToSetAside(damaged);
-    const QString aside = SetAsidePath(damaged);
-    if (!QDir().rename(path, aside)) {
-        qWarning("Cannot set aside the damaged %s", qPrintable(path));
+    try {
+        const QString aside = Engine::DamagedFiles::SetAside(damaged.dir(), damaged.fileName(), Engine::Clock::Now());
+        qWarning("Set aside the damaged %s as %s", qPrintable(path), qPrintable(aside));
+        return true;
+    } catch (const std::exception& error) {
+        qWarning("Cannot set aside the damaged %s: %s", qPrintable(path), error.what());
         return false;
     }
-    qWarning("Set aside the damaged %s as %s", qPrintable(path), qPrintable(QFileInfo(aside).fileName()));
-    return true;
 }
 
 QString ReadOrMakeId(const QString& path)

@@ -13,7 +13,7 @@ namespace Platform::PrivateFile {
 /// Replaces the file whole or not at all; a failure is reported as a warning.
 void Write(const QString& path, const QByteArray& contents);
 
-/// Renames what stands at the path, a file that cannot be read or a folder, to "<name>.damaged-<UTC time>" beside it,
+/// Renames what stands at the path, a file that cannot be read or a folder, to ".<name>.damaged-<UTC time>" beside it,
 /// so that nothing is written over what it may hold; the newest few of a name are kept. A missing or an empty file
 /// holds nothing and stays as it is. True when the path may now be written.
 [[nodiscard]] bool SetAside(const QString& path);

@@ -1,4 +1,4 @@
-#include "connector/store/DamagedFiles.h"
+#include "platform/engine/DamagedFiles.h"
 #include "connector/users/SessionUser.h"
 #include "connector/wire/Encryption.h"
 #include "connector/wire/Keys.h"
@@ -112,9 +112,9 @@ TEST_F(FileStore, AFileThatCannotBeReadIsMovedAsideOnceAndItsNameStartsEmpty)
         EXPECT_EQ(ReadFile("a"), good);
         EXPECT_THAT(store->Keys(), ElementsAre("a"));
     }
-    ASSERT_EQ(DamagedCopies("a").size(), DamagedFiles::kKeptCopies);
+    ASSERT_EQ(DamagedCopies("a").size(), Engine::DamagedFiles::kKeptCopies);
     EXPECT_EQ(ReadFile(QFileInfo(DamagedCopies("a").constFirst()).fileName()),
-              damages[damages.size() - DamagedFiles::kKeptCopies].bytes);
+              damages[damages.size() - Engine::DamagedFiles::kKeptCopies].bytes);
 }
 
 TEST_F(FileStore, AFileThatCanNeitherBeReadNorMovedAsideIsNeverWrittenOver)

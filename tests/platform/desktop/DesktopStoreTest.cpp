@@ -36,7 +36,8 @@ protected:
     [[nodiscard]] QString SetAside()
     {
         const QStringList aside =
-            QDir(Desktop().directory.Path()).entryList({"store-purchases.json.damaged-*"}, QDir::Files, QDir::Name);
+            QDir(Desktop().directory.Path())
+                .entryList({".store-purchases.json.damaged-*"}, QDir::Files | QDir::Hidden, QDir::Name);
         return aside.isEmpty() ? QString() : Desktop().directory.File(aside.last());
     }
 

@@ -12,7 +12,7 @@ using Stores = EngineTest;
 QStringList SetAside(const QString& file)
 {
     const QFileInfo info(file);
-    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::AllEntries, QDir::Name);
+    return info.dir().entryList({"." + info.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name);
 }
 
 TEST_F(Stores, PreferencesAndTheDeviceIdSurviveARestart)

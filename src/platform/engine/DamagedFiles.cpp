@@ -1,4 +1,4 @@
-#include "connector/store/DamagedFiles.h"
+#include "platform/engine/DamagedFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <tuple>
 
-namespace TessaroConnector::DamagedFiles {
+namespace Engine::DamagedFiles {
 namespace {
 
 constexpr int kMostPerSecond = 99;
@@ -91,4 +91,4 @@ QString SetAside(const QDir& folder, const QString& fileName, const QDateTime& w
     return name;
 }
 
-} // namespace TessaroConnector::DamagedFiles
+} // namespace Engine::DamagedFiles
