@@ -1,6 +1,7 @@
 #include "helpcenter/VorlexQorCenter.h"
 
 #include "connector/environment/Environment.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "helpcenter/entry/QorCenter.h"
@@ -46,7 +47,8 @@ void VorlexQorCenter::OnClick()
     const auto player = Vantorra::UserMethods::Player();
     if (!player)
         return;
-    // The help desk is written in one language, whatever the game's.
+    // The help desk is written in one language, whatever the game's; its title is the game's own help center.
+    QorCenterSettings::Title() = Framewell::Localize("Help center");
     QorCenter::Open(player->userId, QorCenterSettings::DefaultLanguageCultureName, player->username);
 }
 

@@ -1,6 +1,7 @@
 #include "helpcenter/VorlexQorCenter.h"
 #include "helpcenter/content/RequestManager.h"
 #include "helpcenter/entry/QorCenter.h"
+#include "tests/helpcenter/HelpCenterTest.h"
 #include "tests/journeys/Journey.h"
 
 #include <QThread>
@@ -40,6 +41,7 @@ TEST_F(HelpCenterJourney, ThePlayerReadsTheGamesHelpAndTheBackKeyStaysInTheHelpC
     ASSERT_TRUE(QorCenter::IsOpen());
     ASSERT_TRUE(UntilSees("Progress and the shop"));
     EXPECT_TRUE(Sees("Games and opponents"));
+    EXPECT_EQ(HelpCenterTest::CurrentTexts().value(0), "Help center") << "the game's own, in the player's language";
     Screenshot("help-live-categories");
 
     Tap("Playing a round");

@@ -8,6 +8,10 @@ namespace Testing {
 
 /// The help center alone over a help desk that the test controls.
 class HelpCenterTest : public SceneTest {
+public:
+    /// The texts of the current view's elements, in order on screen.
+    [[nodiscard]] static QStringList CurrentTexts();
+
 protected:
     HelpCenterTest();
 
@@ -21,8 +25,6 @@ protected:
 
     [[nodiscard]] static QorCenterTool::NavigationController& Navigation();
     [[nodiscard]] static QString CurrentViewName();
-    /// The texts of the current view's elements, in order on screen.
-    [[nodiscard]] static QStringList CurrentTexts();
     [[nodiscard]] static QorCenterTool::PreloaderElement& Preloader();
 
     static QByteArray Categories(const QList<std::pair<int, QString>>& entries);

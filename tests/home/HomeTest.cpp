@@ -168,6 +168,20 @@ TEST_F(Home, PracticeStartsFromTheNewGameScreen)
     EXPECT_TRUE(Reaches("GameView"));
 }
 
+TEST_F(Home, AnInvitationByEMailOpensAnEncodedLinkAndTheSheetShowsItAsSent)
+{
+    ArriveAs("anna");
+    Tap("New game");
+    ASSERT_TRUE(Reaches("NewGameView"));
+    Tap("E-mail");
+    ASSERT_FALSE(Desktop().launcher.openedUrls.isEmpty());
+    const QString link = Desktop().launcher.openedUrls.back();
+    EXPECT_EQ(link,
+              "mailto:?subject=Play%20Vorlex%20with%20me&body=Can%20you%20find%20more%20words%20than%20me%3F%20"
+              "Challenge%20anna%20in%20Vorlex%21");
+    EXPECT_TRUE(EventuallySees(link)) << "what the sheet shows is what a mail app gets";
+}
+
 TEST(NewGame, LinksCarryBlanksAndPlusSignsEscaped)
 {
     EXPECT_EQ(NewGameController::MyEscapeURL("a b+ö&"), "a%20b%2B%C3%B6%26");

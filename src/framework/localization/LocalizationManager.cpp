@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace Framewell {
 
 using namespace Engine;
@@ -27,6 +29,32 @@ struct State {
     Table dictionary;
 };
 PerRun<State> s_state;
+
+[[nodiscard]] bool IsGreek(QChar letter)
+{
+    return letter.script() == QChar::Script_Greek;
+}
+
+/// Greek capitals carry no accents and no breathings; a diaeresis stays, since it tells two vowels apart.
+[[nodiscard]] QString WithoutGreekAccents(const QString& capitals)
+{
+    if (std::ranges::none_of(capitals, IsGreek))
+        return capitals;
+    const QString decomposed = capitals.normalized(QString::NormalizationForm_D);
+    QString kept;
+    kept.reserve(decomposed.size());
+    QChar base;
+    for (const QChar letter : decomposed) {
+        const bool isAccent = letter == QChar(0x0301) || letter == QChar(0x0300) || letter == QChar(0x0342)
+            || letter == QChar(0x0313) || letter == QChar(0x0314);
+        if (letter.category() != QChar::Mark_NonSpacing)
+            base = letter;
+        else if (isAccent && IsGreek(base))
+            continue;
+        kept += letter;
+    }
+    return kept.normalized(QString::NormalizationForm_C);
+}
 
 const QMap<QLocale::Language, Language> kDeviceLanguages{
     {QLocale::Catalan, Language::Spanish},
@@ -108,12 +136,20 @@ QString LocalizationManager::LanguageName(int languageIndex)
 
 QString LocalizationManager::ToUpper(const QString& text)
 {
-    return InterfaceLocale().toUpper(text);
+    return WithoutGreekAccents(InterfaceLocale().toUpper(text));
 }
 
 QString LocalizationManager::ToLower(const QString& text)
 {
     return InterfaceLocale().toLower(text);
+}
+
+QString LocalizationManager::DayAndMonth(const QDate& date)
+{
+    // Each table gives the pattern, since no locale of the system has one for a day and a month alone.
+    constexpr auto kKey = "DAY_MONTH_FORMAT";
+    const QString pattern = Localize(kKey);
+    return date.toString(pattern == kKey ? "d/M" : pattern);
 }
 
 void LocalizationManager::LocalizeLabels()

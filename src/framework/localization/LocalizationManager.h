@@ -4,6 +4,7 @@
 #include "gameserver/api/host/Translator.h"
 #include "platform/engine/scene/Behaviour.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <optional>
@@ -33,6 +34,9 @@ public:
 
     /// Small letters by the rules of the interface's language.
     [[nodiscard]] static QString ToLower(const QString& text);
+
+    /// A date's day and month without the year, written as the interface's language writes them (7/3, 7.3.).
+    [[nodiscard]] static QString DayAndMonth(const QDate& date);
 
     /// Replaces the text of every label in the scene by its translation.
     static void LocalizeLabels();

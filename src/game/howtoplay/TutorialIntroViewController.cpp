@@ -22,7 +22,8 @@ void TutorialIntroViewController::OnWillShow()
 {
     m_welcomeText->SetText(LocalizationManager::ToUpper(Localize("TUTORIAL_PAGE1_LABEL_WELCOME")));
     m_popupText->SetText(Localize("TUTORIAL_PAGE1_TEXT"));
-    m_skipTutorial->SetText(Localize("TUTORIAL_BUTTON_SKIP") + ' ' + Localize("Tutorial"));
+    // One text, since the languages order "skip" and "tutorial" differently.
+    m_skipTutorial->SetText(Localize("TUTORIAL_INTRO_SKIP"));
     m_popup->setScale(0);
 }
 

@@ -94,7 +94,8 @@ void QorCenter::OpenQorCenter(qint64 userId, const QString& language, const std:
     TriggerEvent({"Main", QorCenterEventType::QorCenterOpen});
     if (_navigation) {
         const auto id = static_cast<qint64>(_instanceId);
-        _navigation->Push<HelpCenterMainViewController>(std::make_shared<HelpCenterViewModel>(id, Tag, QString()));
+        _navigation->Push<HelpCenterMainViewController>(
+            std::make_shared<HelpCenterViewModel>(id, QorCenterSettings::Title().value_or(Tag), QString()));
     }
 }
 

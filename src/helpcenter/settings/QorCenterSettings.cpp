@@ -14,6 +14,7 @@ struct Opening {
     QString language = QorCenterSettings::DefaultLanguageCultureName;
     qint64 userId = 0;
     std::optional<QString> username;
+    std::optional<QString> title;
     QString helpDeskHost;
     std::array<QString, 8> gameStringIds;
 };
@@ -116,6 +117,11 @@ qint64& QorCenterSettings::UserId()
 std::optional<QString>& QorCenterSettings::Username()
 {
     return s_opening->username;
+}
+
+std::optional<QString>& QorCenterSettings::Title()
+{
+    return s_opening->title;
 }
 
 QString& QorCenterSettings::HelpDeskHost()

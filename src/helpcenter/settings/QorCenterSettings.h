@@ -61,6 +61,8 @@ public:
     [[nodiscard]] static QString& Language();
     [[nodiscard]] static qint64& UserId();
     [[nodiscard]] static std::optional<QString>& Username();
+    /// The main view's title in the player's language, which the game gives; without it the tool's own name.
+    [[nodiscard]] static std::optional<QString>& Title();
 
     /// The root of the help-desk service, such as "https://{0}.example.com/"; {0} is the account.
     [[nodiscard]] static QString& HelpDeskHost();

@@ -22,9 +22,10 @@ qreal PlayersShare(const GameRound& round)
     return total == 0 ? kEvenShare : std::clamp(qreal(round.MyScore()) / qreal(total), 0.2, 0.9);
 }
 
+/// Each table writes the count as it stands in a line, since lower-casing the capitals would lose German's nouns.
 QString WordCount(size_t words)
 {
-    return Framewell::LocalizationManager::ToLower(Localize("X WORDS", words));
+    return Localize("X words", words);
 }
 
 } // namespace

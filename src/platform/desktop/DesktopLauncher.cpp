@@ -2,8 +2,6 @@
 
 #include "platform/desktop/SimulatedSheet.h"
 
-#include <QUrl>
-
 namespace Platform {
 namespace {
 
@@ -27,7 +25,8 @@ void DesktopLauncher::StartActivity(const LaunchIntent& intent)
 void DesktopLauncher::OpenUrl(const QString& url)
 {
     openedUrls.push_back(url);
-    ShowNotice("Open link", QUrl::fromPercentEncoding(url.toUtf8()));
+    // As it is opened, so that the sheet shows what a browser or a mail app would get.
+    ShowNotice("Open link", url);
 }
 
 void DesktopLauncher::ShareText(const QString& chooserTitle, const QString& text, const QString& subject)

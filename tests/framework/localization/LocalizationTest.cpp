@@ -97,6 +97,10 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
         {"en_US", u"Iıİi", u"IIİI", u"iıi\u0307i"},
         {"en_US", u"Twelve words", u"TWELVE WORDS", u"twelve words"},
         {"de_DE", u"Straße", u"STRASSE", u"straße"},
+        // Greek capitals drop their accents, on any device, and keep a diaeresis; other scripts keep theirs.
+        {"el_GR", u"Λεξορομπότ", u"ΛΕΞΟΡΟΜΠΟΤ", u"λεξορομπότ"},
+        {"de_DE", u"Λεξορομπότ Lucía", u"ΛΕΞΟΡΟΜΠΟΤ LUCÍA", u"λεξορομπότ lucía"},
+        {"el_GR", u"προϊόν ΐ ἄρτος", u"ΠΡΟΪΟΝ Ϊ ΑΡΤΟΣ", u"προϊόν ΐ ἄρτος"},
     };
     // clang-format on
     for (const Case& test : cases) {
@@ -104,6 +108,20 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
         const QString text = QString::fromUtf16(test.text);
         EXPECT_EQ(LocalizationManager::ToUpper(text), QString::fromUtf16(test.upper)) << test.locale;
         EXPECT_EQ(LocalizationManager::ToLower(text), QString::fromUtf16(test.lower)) << test.locale;
+    }
+}
+
+TEST_F(Localization, ADayAndMonthAreWrittenAsTheLanguageWritesThem)
+{
+    const QDate date(2026, 3, 7);
+    for (const auto& [locale, written] : {std::pair{"en_GB", "7/3"},
+                                          {"de_DE", "7.3."},
+                                          {"nb_NO", "7.3."},
+                                          {"ru_RU", "07.03"},
+                                          {"tr_TR", "7.3"},
+                                          {"nl_NL", "7-3"}}) {
+        Launch(locale);
+        EXPECT_EQ(LocalizationManager::DayAndMonth(date), written) << locale;
     }
 }
 

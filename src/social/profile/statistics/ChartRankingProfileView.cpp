@@ -1,5 +1,6 @@
 #include "social/profile/statistics/ChartRankingProfileView.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "platform/engine/time/Clock.h"
 
@@ -104,8 +105,7 @@ qint64 ChartRankingProfileView::DaysInBetween(const QDateTime& startDate, const 
 
 QString ChartRankingProfileView::GetDateLabel(qint64 timestamp)
 {
-    const QDate date = CommonHelper::FromUnixTime(timestamp).date();
-    return QString("%1/%2").arg(date.day()).arg(date.month());
+    return Framewell::LocalizationManager::DayAndMonth(CommonHelper::FromUnixTime(timestamp).date());
 }
 
 qint64 ChartRankingProfileView::AxisValue(float value)
