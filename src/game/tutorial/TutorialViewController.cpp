@@ -8,6 +8,7 @@
 #include "game/rules/FileReader.h"
 #include "game/rules/Solver.h"
 #include "game/sound/SoundPlayer.h"
+#include "home/main/MainViewController.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Transform.h"
@@ -289,6 +290,8 @@ void TutorialViewController::HandleTimeIsOut()
 {
     m_isOver = true;
     timeController->StopSound();
+    // Done with the tutorial, the player goes home from its results, not back to the pages it was started from.
+    MainViewController::PutUnderTop();
     HandleGameOver();
 }
 
@@ -313,6 +316,8 @@ void TutorialViewController::ShowMainScene()
 {
     timeController->StopSound();
     NewGameController::Open();
+    // Skipped, the tutorial is over: back from New game leads home.
+    MainViewController::PutUnderTop();
 }
 
 void TutorialViewController::OnWillHide()
