@@ -126,8 +126,12 @@ Routine TutorialViewController::ShowInstruction(RichText instruction, bool start
     StartRoutine(PopupFadeOut(kPopupFade));
     if (startTimer)
         StartTimer();
-    if (m_tutorialState == TutorialState::FreePlay)
-        co_return;
+    if (m_tutorialState != TutorialState::FreePlay)
+        StartRoutine(DemonstrateLater());
+}
+
+Routine TutorialViewController::DemonstrateLater()
+{
     co_await kDemonstrationDelay;
     StartRoutine(AnimateTiles(false));
 }
@@ -211,8 +215,11 @@ void TutorialViewController::Update()
         StopAllRoutines();
         StopDemonstration();
         StartRoutine(PopupFadeOut(kPopupDismissFade));
+        // The instruction is gone, so a guided step that only the tap closed shows its word all the same.
         if (m_tutorialState == TutorialState::FreePlay)
             StartTimer();
+        else
+            StartRoutine(DemonstrateLater());
     }
 }
 
