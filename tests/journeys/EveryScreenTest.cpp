@@ -265,16 +265,15 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     ASSERT_TRUE(Reaches("TutorialView"));
     Wait(1s);
     Shot("how-to-play");
-    Tap("TutorialPlayRound");
-    PlayTheTutorial();
-    BackTo("TutorialView");
-    for (int page = 1; page <= 5; ++page) {
+    for (int page = 2; page <= 5; ++page) {
         Tap("TutorialNext");
         Wait(1s);
-        if (page < 5)
-            Shot(QString("how-to-play-%1").arg(page + 1));
+        Shot(QString("how-to-play-%1").arg(page));
     }
-    ASSERT_TRUE(Reaches("MainView"));
+    // The round is offered on every page; once it is over, back leads home.
+    Tap("TutorialPlayRound");
+    PlayTheTutorial();
+    BackTo("MainView");
     Wait(2s);
     Shot("home-new-player");
 

@@ -1,5 +1,6 @@
 #include "tests/journeys/Journey.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "framework/navigation/NavigationManager.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
@@ -45,7 +46,7 @@ void Journey::LaunchAsNewPlayer(const QString& name)
 
 void Journey::RegisterByTapping(const QString& name, const QString& password)
 {
-    Tap("Create account");
+    Tap(Framewell::LocalizationManager::Localize("Create account"));
     Tap("RegisterName");
     Type(name);
     PressKey(Qt::Key_Tab);

@@ -5,6 +5,7 @@
 #include "game/rules/Board.h"
 #include "game/tutorial/TutorialViewController.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 
@@ -22,7 +23,7 @@ protected:
         ASSERT_TRUE(Reaches("TutorialIntroView"));
         Wait(0.3s);
         Screenshot(shots + "-intro");
-        Tap("Play");
+        Tap("TutorialIntroPlay");
         ASSERT_TRUE(Reaches("TutorialGameView"));
         const TutorialViewController& tutorial = TutorialViewController::Get();
         const TutorialBoard& board = TutorialBoards::ForLanguage(FilePersistantManager::GetCurrentLanguage());
@@ -60,9 +61,17 @@ protected:
         EXPECT_EQ(Platform::Preferences::Get().GetFloat("game.record.wordScore"),
                   Vorlex::GameResultData::Instance()->GetPointsForHighestFoundWord());
     }
+
+    /// Back from the screen in view leads home, with nothing behind it.
+    void GoesBackHome()
+    {
+        PressBack();
+        ASSERT_TRUE(Reaches("MainView"));
+        EXPECT_EQ(Framewell::NavigationManager::Instance()->ViewControllerStack().size(), 1U);
+    }
 };
 
-TEST_F(TutorialJourney, ANewPlayerFindsTheGuidedRoundInTheHowToPlayPages)
+TEST_F(TutorialJourney, ANewPlayerFindsTheGuidedRoundInTheHowToPlayPagesAndGoesHomeFromItsResults)
 {
     LaunchApp();
     ASSERT_TRUE(Reaches("LoginView"));
@@ -70,6 +79,40 @@ TEST_F(TutorialJourney, ANewPlayerFindsTheGuidedRoundInTheHowToPlayPages)
     ASSERT_TRUE(Reaches("TutorialView"));
     Tap("TutorialPlayRound");
     PlayTheTutorial("tutorial-en");
+    // Not back to the pages of the first time, which have no way back.
+    GoesBackHome();
+}
+
+TEST_F(TutorialJourney, NewGameAfterASkippedTutorialGoesBackHome)
+{
+    deviceSettings.profile = Platform::DeviceProfile::Tablet();
+    deviceSettings.profile.locale = "tr_TR";
+    RestartRun();
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    RegisterByTapping("tuba");
+
+    // Skipped in the welcome popup, from the pages of the first time; then in the round, from pages opened at home.
+    for (const bool inTheRound : {false, true}) {
+        SCOPED_TRACE(inTheRound ? "skipped in the round" : "skipped in the welcome popup");
+        if (inTheRound)
+            TutorialController::Open(false, false);
+        ASSERT_TRUE(Reaches("TutorialView"));
+        Tap("TutorialPlayRound");
+        ASSERT_TRUE(Reaches("TutorialIntroView"));
+        Wait(0.3s);
+        if (inTheRound) {
+            Tap("TutorialIntroPlay");
+            ASSERT_TRUE(Reaches("TutorialGameView"));
+            Wait(1s);
+            Tap("SkipTutorial");
+        } else {
+            Tap("TutorialIntroSkip");
+        }
+        ASSERT_TRUE(Reaches("NewGameView"));
+        EXPECT_TRUE(FilePersistantManager::IsTutorialPlayed());
+        GoesBackHome();
+    }
 }
 
 TEST_F(TutorialJourney, TheRussianTutorialCanBeFinishedAfterARestart)
@@ -85,6 +128,7 @@ TEST_F(TutorialJourney, TheRussianTutorialCanBeFinishedAfterARestart)
     Tap("TutorialPlayRound");
     PlayTheTutorial("tutorial-ru");
     EXPECT_EQ(Board::language, BoardConstants::Language::Russian);
+    GoesBackHome();
 }
 
 TEST_F(TutorialJourney, ThePagesLeadHomeAfterRegisteringAndBackToWhereTheyWereOpenedFrom)

@@ -166,6 +166,24 @@ void NavigationManager::SetViewControllerAsRoot(ViewController* viewController)
                                 std::ranges::find(m_viewControllerStack, m_rootViewController));
 }
 
+void NavigationManager::SetRootUnderTop(ViewController* viewController)
+{
+    auto inView = m_viewControllerStack.end();
+    while (inView != m_viewControllerStack.begin() && (*std::prev(inView))->isModal)
+        --inView;
+    if (inView != m_viewControllerStack.begin())
+        --inView;
+    if (inView == m_viewControllerStack.end()
+        || std::find(inView, m_viewControllerStack.end(), viewController) != m_viewControllerStack.end()) {
+        SetViewControllerAsRoot(viewController);
+        return;
+    }
+    m_waitingRootChange.Stop();
+    m_rootViewController = viewController;
+    m_viewControllerStack.erase(m_viewControllerStack.begin(), inView);
+    m_viewControllerStack.emplace(m_viewControllerStack.begin(), viewController);
+}
+
 Routine NavigationManager::SetRootAfterTransition(QPointer<ViewController> viewController)
 {
     co_await Until([this] { return !m_isRunningAction; });

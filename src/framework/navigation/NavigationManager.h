@@ -30,6 +30,9 @@ public:
     /// Makes a screen the bottom of the stack, showing it unless it is stacked already. During a transition the change
     /// waits for its end.
     void SetViewControllerAsRoot(ViewController* viewController);
+    /// Makes a screen the bottom of the stack right under the screen in view and the modal screens over it, without
+    /// showing it: back from there leads to it. The screens between, out of view already, leave the stack.
+    void SetRootUnderTop(ViewController* viewController);
     void ClearStackExceptRootAndCurrent();
 
     /// The top screen, or the root while the stack is empty.

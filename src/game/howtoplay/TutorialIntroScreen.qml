@@ -16,7 +16,19 @@ ModalScreen {
 
         PopupTitle { id: welcome }
         PopupText { id: offer }
-        Button { Layout.fillWidth: true; kind: Button.Primary; text: "Play"; onClicked: intro.OnPlayPressed() }
-        Button { id: skip; Layout.fillWidth: true; kind: Button.Quiet; onClicked: intro.OnSkipPressed() }
+        Button {
+            objectName: "TutorialIntroPlay"
+            Layout.fillWidth: true
+            kind: Button.Primary
+            text: "Play"
+            onClicked: intro.OnPlayPressed()
+        }
+        Button {
+            id: skip
+            objectName: "TutorialIntroSkip"
+            Layout.fillWidth: true
+            kind: Button.Quiet
+            onClicked: intro.OnSkipPressed()
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "game/round/AbstractGameController.h"
 #include "game/tutorial/TutorialViewController.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
+#include "home/main/MainViewController.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/animation/Tweens.h"
 
@@ -46,6 +47,8 @@ void TutorialIntroViewController::SkipTutorial()
     TessaroConnector::FilePersistantManager::SetTutorialPlayed();
     TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "SkipTutorial");
     NewGameController::Open();
+    // Back from there leads home, not into the pages the popup was opened from, which may have no way back.
+    MainViewController::PutUnderTop();
 }
 
 } // namespace Vorlex

@@ -8,6 +8,7 @@
 #include "game/rules/FileReader.h"
 #include "game/rules/Solver.h"
 #include "game/sound/SoundPlayer.h"
+#include "home/main/MainViewController.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Transform.h"
@@ -125,8 +126,12 @@ Routine TutorialViewController::ShowInstruction(RichText instruction, bool start
     StartRoutine(PopupFadeOut(kPopupFade));
     if (startTimer)
         StartTimer();
-    if (m_tutorialState == TutorialState::FreePlay)
-        co_return;
+    if (m_tutorialState != TutorialState::FreePlay)
+        StartRoutine(DemonstrateLater());
+}
+
+Routine TutorialViewController::DemonstrateLater()
+{
     co_await kDemonstrationDelay;
     StartRoutine(AnimateTiles(false));
 }
@@ -210,8 +215,11 @@ void TutorialViewController::Update()
         StopAllRoutines();
         StopDemonstration();
         StartRoutine(PopupFadeOut(kPopupDismissFade));
+        // The instruction is gone, so a guided step that only the tap closed shows its word all the same.
         if (m_tutorialState == TutorialState::FreePlay)
             StartTimer();
+        else
+            StartRoutine(DemonstrateLater());
     }
 }
 
@@ -289,6 +297,8 @@ void TutorialViewController::HandleTimeIsOut()
 {
     m_isOver = true;
     timeController->StopSound();
+    // Done with the tutorial, the player goes home from its results, not back to the pages it was started from.
+    MainViewController::PutUnderTop();
     HandleGameOver();
 }
 
@@ -313,6 +323,8 @@ void TutorialViewController::ShowMainScene()
 {
     timeController->StopSound();
     NewGameController::Open();
+    // Skipped, the tutorial is over: back from New game leads home.
+    MainViewController::PutUnderTop();
 }
 
 void TutorialViewController::OnWillHide()

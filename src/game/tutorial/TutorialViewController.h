@@ -51,6 +51,7 @@ private:
     Engine::Routine ShowInstruction(Engine::RichText instruction, bool startTimer);
     Engine::Routine PopupFadeIn();
     Engine::Routine PopupFadeOut(Engine::Seconds duration);
+    Engine::Routine DemonstrateLater();
     Engine::Routine AnimateTiles(bool oneShot);
     Engine::Routine AnimateCursor(QPointF begin, QPointF finish);
     void SetPopupAlpha(qreal alpha);

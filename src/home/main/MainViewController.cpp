@@ -34,6 +34,11 @@ void MainViewController::Open()
     NavigationManager::Instance()->SetViewControllerAsRoot(Get().View());
 }
 
+void MainViewController::PutUnderTop()
+{
+    NavigationManager::Instance()->SetRootUnderTop(Get().View());
+}
+
 void MainViewController::Clear()
 {
     Get().m_tableView->ResetCellData();

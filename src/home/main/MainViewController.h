@@ -25,6 +25,8 @@ class MainViewController : public Framewell::ScreenController, public Engine::Ro
 public:
     /// Makes the home screen the root.
     static void Open();
+    /// Makes the home screen the root under the screen in view, so that back from there leads home.
+    static void PutUnderTop();
 
     /// Empties the game list.
     static void Clear();

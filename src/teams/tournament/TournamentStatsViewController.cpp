@@ -48,11 +48,31 @@ Comment CommentFor(TournamentHelper::ClimbingState state)
     return {"TOURNAMENT_ROUND_SUMMARY_NOT_PASSED_TITLE", "TOURNAMENT_ROUND_SUMMARY_NOT_PASSED_TEXT"};
 }
 
+/// The climb was worked out against today's leaderboard as it was before the round, which before the first round of a
+/// tournament is not even loaded; the place beside it comes from the leaderboard that the round's answer brought. A
+/// player whom that puts behind somebody keeps what the round did, without the lead.
+TournamentHelper::ClimbingState WithoutALeadThePlaceDenies(TournamentHelper::ClimbingState state)
+{
+    using enum TournamentHelper::ClimbingState;
+    if (TournamentHelper::GetMeDailyPlacement() == 0)
+        return state;
+    switch (state) {
+    case Alone:
+        return Unchanged;
+    case PassedLeader:
+        return PassedOpponent;
+    case PassedMyselfLeader:
+        return PassedMyself;
+    default:
+        return state;
+    }
+}
+
 } // namespace
 
 void TournamentStatsViewController::SetTournamentData(ClimbingState state, const Vantorra::Leaderboard& window)
 {
-    m_state = state;
+    m_state = WithoutALeadThePlaceDenies(state);
     SetTexts();
     DestroyMarkers();
     m_placements = window;

@@ -164,6 +164,29 @@ TEST_F(Screens, NewRootDropsWhatLayBelowItAndWaitsForATransition)
     EXPECT_THAT(ActiveScreens(), ElementsAre("Root"));
 }
 
+TEST_F(Screens, ARootPutUnderTheTopWaitsOutOfViewForTheWayBack)
+{
+    Go({"A", "B", "Modal"});
+    Navigation().SetRootUnderTop(Screen("Root"));
+    EXPECT_EQ(Stack(), "/Root/B/Modal");
+    EXPECT_THAT(Events(), IsEmpty());
+    EXPECT_THAT(ActiveScreens(), ElementsAre("B", "Modal"));
+
+    Navigation().Pop();
+    Wait(0.5s);
+    Navigation().Pop();
+    Wait(0.5s);
+    EXPECT_EQ(Stack(), "/Root");
+    EXPECT_THAT(ActiveScreens(), ElementsAre("Root"));
+
+    // A root that is not stacked yet, and one that is in view already.
+    Navigation().SetRootUnderTop(Screen("A"));
+    EXPECT_EQ(Stack(), "/A/Root");
+    EXPECT_THAT(ActiveScreens(), ElementsAre("Root"));
+    Navigation().SetRootUnderTop(Screen("Root"));
+    EXPECT_EQ(Stack(), "/Root");
+}
+
 TEST_F(Screens, ShowOvertakesTheScreensOwnHide)
 {
     // Neither jump back is guarded, so each shows a screen that is still on its way out.

@@ -89,6 +89,34 @@ TEST_F(TutorialRound, AWrongWordOrATapWhileTheBoardRestsNeverStallsTheLesson)
     EXPECT_EQ(TextOf("TutorialScore"), "8");
 }
 
+TEST_F(TutorialRound, AnInstructionClosedByATapStillLeavesItsStepADemonstration)
+{
+    TutorialViewController& tutorial = Open();
+    for (const auto& [word, step] : {std::pair{kWord, State::FirstWord}, {Path{9, 5, 8, 13}, State::SecondWord}}) {
+        SCOPED_TRACE(int(step));
+        ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+        Wait(1s);
+        TapBesideTheBoard();
+        EXPECT_FALSE(tutorial.IsPopupVisible());
+        EXPECT_EQ(Find("TutorialInstruction")->opacity(), 0);
+        // As after an instruction that fades by itself: 2 s, and the cursor's own second.
+        Wait(2.7s);
+        EXPECT_FALSE(CursorShows());
+        Wait(0.4s);
+        EXPECT_TRUE(CursorShows());
+        EXPECT_EQ(tutorial.State(), step);
+        TraceTiles(word);
+    }
+
+    // Free play needs no demonstration: the tap starts the clock.
+    ASSERT_EQ(tutorial.State(), State::FreePlay);
+    ASSERT_TRUE(Eventually([&] { return tutorial.IsPopupVisible(); }));
+    TapBesideTheBoard();
+    EXPECT_TRUE(Find<TimeController>("TutorialGameView")->isTimeRunning);
+    Wait(10s);
+    EXPECT_FALSE(CursorShows());
+}
+
 TEST_F(TutorialRound, FreePlayCountsOnTheLabelAndEndsInTheResults)
 {
     // A round before leaves its record behind, which the tutorial must not send again.

@@ -140,6 +140,9 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     ASSERT_TRUE(Sees("ClimbingPanel"));
     EXPECT_EQ(TournamentHelper::GetNumberOfParticipants(), 20);
     EXPECT_EQ(TextOf("ClimbingPlace"), QString("Place %1").arg(TournamentHelper::GetMeDailyPlacement() + 1));
+    // The leaderboard came with the answer: before the round there was none to be compared with.
+    EXPECT_EQ(TextOf("ClimbingComment") == "You lead the day!", TournamentHelper::GetMeDailyPlacement() == 0)
+        << TextOf("ClimbingPlace").toStdString();
     const auto markers = Engine::GetComponentInChildren<TournamentStatsViewController>(Find("StatsView"))->Markers();
     ASSERT_FALSE(markers.empty());
     for (TournamentClimbingIcon* marker : markers)
@@ -200,6 +203,25 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
         return WalletOnScreen() == QString::number(backend.Balance(backend.IdOf("anna"), Currency::Coins));
     })) << WalletOnScreen().toStdString();
     EXPECT_TRUE(TournamentHelper::IsTournamentActive());
+}
+
+TEST_F(TournamentJourney, AFirstRoundBehindTheOthersOfTheDayIsNotHailedAsTheLead)
+{
+    ASSERT_TRUE(TournamentHelper::IsTournamentPending());
+    Tap("Tournament");
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    Wait(2s);
+    Tap("PlayTournament");
+    PlayRound(0);
+    ASSERT_TRUE(Reaches("GameOverView"));
+    Wait(8s);
+    Tap("Tap to continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    Wait(3s);
+    Screenshot("tournament-climbing-behind");
+    ASSERT_GT(TournamentHelper::GetMeDailyPlacement(), 0);
+    EXPECT_EQ(TextOf("ClimbingPlace"), QString("Place %1").arg(TournamentHelper::GetMeDailyPlacement() + 1));
+    EXPECT_EQ(TextOf("ClimbingComment"), "Not this time");
 }
 
 TEST_F(TournamentJourney, ABoosterPaidForOnTheOverviewGoesIntoTheNextRoundOnly)
@@ -406,6 +428,32 @@ TEST_F(TournamentJourney, TheClimbingMarkersSlideFromTheOldOrderToTheNew)
     panel.SetTournamentData(Alone, {entry(PlayerId(), 100)});
     expectMarkers({{Look::Player, 0, w / 2}});
     EXPECT_EQ(TextOf("ClimbingComment"), "You lead the day!");
+}
+
+TEST_F(TournamentJourney, OnlyThePlayerWhoIsFirstTodayReadsTheLeadersHeadline)
+{
+    using enum TournamentHelper::ClimbingState;
+    struct Case {
+        int place; ///< 0-based, on today's leaderboard as the round's answer left it.
+        TournamentHelper::ClimbingState state;
+        QString comment;
+    };
+    const Case cases[] = {
+        {0, Alone, "You lead the day!"},
+        {14, Alone, "Not this time"},
+        {0, PassedLeader, "You lead the day!"},
+        {1, PassedLeader, "You climbed!"},
+        {0, PassedMyselfLeader, "Still the leader"},
+        {2, PassedMyselfLeader, "A new best!"},
+        {14, PassedMyself, "A new best!"},
+    };
+    auto& panel = *Engine::GetComponentInChildren<TournamentStatsViewController>(Find("StatsView"));
+    for (const Case& test : cases) {
+        Hold(Field(21, test.place));
+        panel.SetTournamentData(test.state, {TournamentHelper::GetMyDailyTournamentParticipant()});
+        EXPECT_EQ(TextOf("ClimbingPlace"), QString("Place %1").arg(test.place + 1));
+        EXPECT_EQ(TextOf("ClimbingComment"), test.comment) << test.place << " " << int(test.state);
+    }
 }
 
 TEST_F(TournamentJourney, TheTopListShowsEveryoneWithTheirMovesAndForgetsThemWhenHidden)
