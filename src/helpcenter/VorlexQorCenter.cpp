@@ -6,6 +6,7 @@
 #include "helpcenter/entry/QorCenter.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/engine/PerRun.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -43,11 +44,13 @@ void VorlexQorCenter::OnDestroy()
 
 void VorlexQorCenter::OnClick()
 {
-    const auto player = Vantorra::UserMethods::Player();
-    if (!player)
-        return;
-    // The help desk is written in one language, whatever the game's.
-    QorCenter::Open(player->userId, QorCenterSettings::DefaultLanguageCultureName, player->username);
+    Engine::Shielded([&] {
+        const auto player = Vantorra::UserMethods::Player();
+        if (!player)
+            return;
+        // The help desk is written in one language, whatever the game's.
+        QorCenter::Open(player->userId, QorCenterSettings::DefaultLanguageCultureName, player->username);
+    });
 }
 
 QString VorlexQorCenter::AnalyticsElement(const QString& element)
