@@ -7,6 +7,7 @@
 #include "helpcenter/entry/QorCenter.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/engine/PerRun.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -44,12 +45,14 @@ void VorlexQorCenter::OnDestroy()
 
 void VorlexQorCenter::OnClick()
 {
-    const auto player = Vantorra::UserMethods::Player();
-    if (!player)
-        return;
-    // The help desk is written in one language, whatever the game's; its title is the game's own help center.
-    QorCenterSettings::Title() = Framewell::Localize("Help center");
-    QorCenter::Open(player->userId, QorCenterSettings::DefaultLanguageCultureName, player->username);
+    Engine::Shielded([&] {
+        const auto player = Vantorra::UserMethods::Player();
+        if (!player)
+            return;
+        // The help desk is written in one language, whatever the game's; its title is the game's own help center.
+        QorCenterSettings::Title() = Framewell::Localize("Help center");
+        QorCenter::Open(player->userId, QorCenterSettings::DefaultLanguageCultureName, player->username);
+    });
 }
 
 QString VorlexQorCenter::AnalyticsElement(const QString& element)

@@ -117,7 +117,9 @@ void EngineTest::HandleMessage(QtMsgType type, const QMessageLogContext& context
         s_current->logLines.append(message);
     else if (type == QtDebugMsg || type == QtInfoMsg)
         std::puts(qPrintable(message));
-    else if (std::ranges::none_of(s_current->m_allowedWarnings, isAllowed))
+    else if (std::ranges::any_of(s_current->m_allowedWarnings, isAllowed))
+        s_current->allowedWarningsSeen.append(message);
+    else
         ADD_FAILURE() << "Warning: " << message.toStdString();
 }
 

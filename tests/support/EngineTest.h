@@ -50,6 +50,8 @@ protected:
 
     /// Lets warnings that contain this text pass.
     void AllowWarning(const QString& text) { m_allowedWarnings.append(text); }
+    /// The warnings that AllowWarning let pass, in order.
+    QStringList allowedWarningsSeen;
 
     [[nodiscard]] Platform::DesktopPlatform& Desktop() { return *m_platform; }
 

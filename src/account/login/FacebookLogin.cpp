@@ -11,6 +11,7 @@
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -39,12 +40,14 @@ void FacebookLogin::SetLoginInProgress(bool inProgress)
 
 void FacebookLogin::LoginWithFacebookClicked()
 {
-    if (m_loginInProgress)
-        return;
-    // Set first: the integration answers at once when the network already holds a login.
-    SetLoginInProgress(true);
-    m_registrations = 0;
-    FacebookIntegration::Instance()->Login({this, &FacebookLogin::OnFacebookLoggedIn});
+    Engine::Shielded([&] {
+        if (m_loginInProgress)
+            return;
+        // Set first: the integration answers at once when the network already holds a login.
+        SetLoginInProgress(true);
+        m_registrations = 0;
+        FacebookIntegration::Instance()->Login({this, &FacebookLogin::OnFacebookLoggedIn});
+    });
 }
 
 void FacebookLogin::OnFacebookLoggedIn(bool success)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/table/TableCell.h"
 
 namespace Vorlex {
@@ -11,7 +12,10 @@ class LoginFacebookCellContoller : public Engine::TableCell {
     QML_ELEMENT
 
 public:
-    Q_INVOKABLE void FacebookLoginClicked() { onFacebookLoginClicked.Raise(); }
+    Q_INVOKABLE void FacebookLoginClicked()
+    {
+        Engine::Shielded([&] { onFacebookLoginClicked.Raise(); });
+    }
 
     Engine::Event<> onFacebookLoginClicked;
 };

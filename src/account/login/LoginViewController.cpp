@@ -6,6 +6,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "home/main/MainViewController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace Vorlex {
@@ -58,17 +59,17 @@ void LoginViewController::OpenForm(QQuickItem* panel)
 
 void LoginViewController::UsernameLogin()
 {
-    OpenForm<UsernameLoginView>(m_loginWithVorlexAccountView);
+    Engine::Shielded([&] { OpenForm<UsernameLoginView>(m_loginWithVorlexAccountView); });
 }
 
 void LoginViewController::RegisterUser()
 {
-    OpenForm<RegisterUserViewController>(m_registerVorlexAccountView);
+    Engine::Shielded([&] { OpenForm<RegisterUserViewController>(m_registerVorlexAccountView); });
 }
 
 void LoginViewController::ForgotPassword()
 {
-    OpenForm<ResetPasswordLoginView>(m_forgotPasswordView);
+    Engine::Shielded([&] { OpenForm<ResetPasswordLoginView>(m_forgotPasswordView); });
 }
 
 void LoginViewController::SwitchTo(QQuickItem* panel, Direction direction)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/ScreenController.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -27,8 +28,14 @@ public:
     Q_INVOKABLE void UsernameLogin();
     Q_INVOKABLE void RegisterUser();
     Q_INVOKABLE void ForgotPassword();
-    Q_INVOKABLE void BackToMain() { SwitchTo(m_mainButtonsView, Direction::Back); }
-    Q_INVOKABLE void BackToLogin() { SwitchTo(m_loginWithVorlexAccountView, Direction::Back); }
+    Q_INVOKABLE void BackToMain()
+    {
+        Engine::Shielded([&] { SwitchTo(m_mainButtonsView, Direction::Back); });
+    }
+    Q_INVOKABLE void BackToLogin()
+    {
+        Engine::Shielded([&] { SwitchTo(m_loginWithVorlexAccountView, Direction::Back); });
+    }
 
     static void GotoMainMenu();
 

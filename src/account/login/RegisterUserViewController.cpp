@@ -9,6 +9,7 @@
 #include "framework/popups/AlertViewManagerNew.h"
 #include "game/howtoplay/TutorialController.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Device.h"
 #include "platform/native/Preferences.h"
 
@@ -38,15 +39,17 @@ QChar RegisterUserViewController::UserNameValidate(QChar c)
 
 void RegisterUserViewController::RegisterAction()
 {
-    // The Enter key comes here too.
-    if (!m_registerButton->IsInteractable())
-        return;
-    if (!ValidatePasswordLength())
-        LoginViewController::Get().ShowNotice("Too short password", "Password must contain at least 5 characters");
-    else if (ValidateEmail())
-        Register();
-    else
-        AskAboutMissingEmail();
+    Engine::Shielded([&] {
+        // The Enter key comes here too.
+        if (!m_registerButton->IsInteractable())
+            return;
+        if (!ValidatePasswordLength())
+            LoginViewController::Get().ShowNotice("Too short password", "Password must contain at least 5 characters");
+        else if (ValidateEmail())
+            Register();
+        else
+            AskAboutMissingEmail();
+    });
 }
 
 bool RegisterUserViewController::ValidatePasswordLength() const

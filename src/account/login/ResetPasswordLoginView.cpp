@@ -4,6 +4,7 @@
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -11,12 +12,15 @@ using namespace TessaroConnector;
 
 void ResetPasswordLoginView::OnSubmit()
 {
-    if (m_emailInputField->Text().isEmpty()) {
-        ShowPasswordResetErrorPopup("LOGIN_USER_TEXT_RESET");
-        return;
-    }
-    Vantorra::UserMethods::RequestResetPassword(
-        m_emailInputField->Text(), {this, [](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
+    Engine::Shielded([&] {
+        if (m_emailInputField->Text().isEmpty()) {
+            ShowPasswordResetErrorPopup("LOGIN_USER_TEXT_RESET");
+            return;
+        }
+        Vantorra::UserMethods::RequestResetPassword(
+            m_emailInputField->Text(),
+            {this, [](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
+    });
 }
 
 void ResetPasswordLoginView::LoggedInVantorraCallback(const ErrorPtr& error)

@@ -5,6 +5,7 @@
 #include "connector/messages/Utils.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -21,20 +22,24 @@ void UsernameLoginView::ClearInputFields()
 
 void UsernameLoginView::OnSubmit()
 {
-    if (m_usernameInputField->IsFocused())
-        m_passwordInputField->Focus();
-    else if (m_loginButton->IsInteractable())
-        LoginAction();
+    Engine::Shielded([&] {
+        if (m_usernameInputField->IsFocused())
+            m_passwordInputField->Focus();
+        else if (m_loginButton->IsInteractable())
+            LoginAction();
+    });
 }
 
 void UsernameLoginView::LoginAction()
 {
-    if (!CanLoginWithCredentials())
-        return;
-    Vantorra::UserMethods::LoginWithUsername(
-        m_usernameInputField->Text(), m_passwordInputField->Text(),
-        {this, [this](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
-    SetButtonsEnabled(false);
+    Engine::Shielded([&] {
+        if (!CanLoginWithCredentials())
+            return;
+        Vantorra::UserMethods::LoginWithUsername(
+            m_usernameInputField->Text(), m_passwordInputField->Text(),
+            {this, [this](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
+        SetButtonsEnabled(false);
+    });
 }
 
 bool UsernameLoginView::CanLoginWithCredentials() const

@@ -1,6 +1,7 @@
 #include "account/pictures/AvatarButtonController.h"
 
 #include "framework/core/Debug.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -14,9 +15,11 @@ void AvatarButtonController::SetupButton(int id, const QString& sprite, AvatarBu
 
 void AvatarButtonController::OnClickAvatar()
 {
-    Framewell::Debug::Log(
-        QString("AvatarButtonController - I selected as avatar for the user, the one with id %1").arg(m_avatarId));
-    m_callback(m_avatarId);
+    Engine::Shielded([&] {
+        Framewell::Debug::Log(
+            QString("AvatarButtonController - I selected as avatar for the user, the one with id %1").arg(m_avatarId));
+        m_callback(m_avatarId);
+    });
 }
 
 } // namespace Vorlex

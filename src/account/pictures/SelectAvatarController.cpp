@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarButtonController.h"
 #include "account/pictures/AvatarFlagResources.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -66,7 +67,7 @@ void SelectAvatarController::AvatarSelected(int avatarId)
 
 void SelectAvatarController::ClosePopup()
 {
-    Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { Framewell::NavigationManager::Instance()->Pop(); });
 }
 
 void SelectAvatarController::SetAvatarsEnabled(bool isEnabled)

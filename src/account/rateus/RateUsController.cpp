@@ -6,6 +6,7 @@
 #include "framework/transitions/SceneObjectExtensions.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Launcher.h"
 
 namespace Vorlex {
@@ -48,56 +49,64 @@ void RateUsController::ResetAll()
 
 void RateUsController::OnStarsClicked(int starIndex)
 {
-    m_rating = starIndex;
-    const QColor chosen = starIndex < kLowestHighRating ? s_lowRatingColor : s_highRatingColor;
-    for (int i = 0; i < m_stars.size(); ++i) {
-        QQuickItem* star = m_stars.at(i);
-        if (i < starIndex) {
-            if (QQuickItem* mark = FilledMark(star))
-                SetActive(mark, true);
-            star->setProperty("color", chosen);
-            Show(star, true);
-        } else {
-            star->setProperty("color", s_defaultColor);
-            SetActive(star, true);
+    Engine::Shielded([&] {
+        m_rating = starIndex;
+        const QColor chosen = starIndex < kLowestHighRating ? s_lowRatingColor : s_highRatingColor;
+        for (int i = 0; i < m_stars.size(); ++i) {
+            QQuickItem* star = m_stars.at(i);
+            if (i < starIndex) {
+                if (QQuickItem* mark = FilledMark(star))
+                    SetActive(mark, true);
+                star->setProperty("color", chosen);
+                Show(star, true);
+            } else {
+                star->setProperty("color", s_defaultColor);
+                SetActive(star, true);
+            }
         }
-    }
-    if (starIndex < kLowestHighRating) {
-        Show(m_maybeLater, false);
-        Show(m_review, false);
-        Show(m_rateUs, true);
-        Show(m_giveFeedback, true);
-    } else {
-        Show(m_rateUs, false);
-        Show(m_maybeLater, false);
-        Show(m_giveFeedback, false);
-        Show(m_review, true);
-    }
+        if (starIndex < kLowestHighRating) {
+            Show(m_maybeLater, false);
+            Show(m_review, false);
+            Show(m_rateUs, true);
+            Show(m_giveFeedback, true);
+        } else {
+            Show(m_rateUs, false);
+            Show(m_maybeLater, false);
+            Show(m_giveFeedback, false);
+            Show(m_review, true);
+        }
+    });
 }
 
 void RateUsController::OnSubmitReviewClicked()
 {
-    TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "Rating", QString::number(m_rating));
-    IncentivisedRateUsPopupController::OpenAppStorePage();
-    Show(m_review, false);
-    Show(m_starsRoot, false);
-    Show(m_starsActiveRoot, false);
-    Show(m_thankYou, true);
+    Engine::Shielded([&] {
+        TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "Rating", QString::number(m_rating));
+        IncentivisedRateUsPopupController::OpenAppStorePage();
+        Show(m_review, false);
+        Show(m_starsRoot, false);
+        Show(m_starsActiveRoot, false);
+        Show(m_thankYou, true);
+    });
 }
 
 void RateUsController::OnGiveFeedbackClicked()
 {
-    for (QQuickItem* hidden : {m_starsRoot, m_starsActiveRoot, m_rateUs, m_giveFeedback})
-        Show(hidden, false);
-    Show(m_feedback, true);
+    Engine::Shielded([&] {
+        for (QQuickItem* hidden : {m_starsRoot, m_starsActiveRoot, m_rateUs, m_giveFeedback})
+            Show(hidden, false);
+        Show(m_feedback, true);
+    });
 }
 
 void RateUsController::OnSubmitClicked()
 {
-    if (!m_feedbackInput->Text().isEmpty())
-        LogFeedbackEvent(m_feedbackInput->Text());
-    Show(m_feedback, false);
-    Show(m_thankYou, true);
+    Engine::Shielded([&] {
+        if (!m_feedbackInput->Text().isEmpty())
+            LogFeedbackEvent(m_feedbackInput->Text());
+        Show(m_feedback, false);
+        Show(m_thankYou, true);
+    });
 }
 
 void RateUsController::LogFeedbackEvent(const QString& feedback)
@@ -112,14 +121,18 @@ void RateUsController::LogFeedbackEvent(const QString& feedback)
 
 void RateUsController::OnLaterClicked()
 {
-    TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "RateUsLater");
-    ClosePopup();
+    Engine::Shielded([&] {
+        TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "RateUsLater");
+        ClosePopup();
+    });
 }
 
 void RateUsController::OnCloseClicked()
 {
-    TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "RateUsClosed");
-    ClosePopup();
+    Engine::Shielded([&] {
+        TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, kScreen, "RateUsClosed");
+        ClosePopup();
+    });
 }
 
 void RateUsController::ClosePopup()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/ScreenController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/InputField.h"
 
 #include <QColor>
@@ -35,7 +36,10 @@ public:
     Q_INVOKABLE void OnSubmitClicked();
     Q_INVOKABLE void OnLaterClicked();
     Q_INVOKABLE void OnCloseClicked();
-    Q_INVOKABLE void OnDoneClicked() { ClosePopup(); }
+    Q_INVOKABLE void OnDoneClicked()
+    {
+        Engine::Shielded([&] { ClosePopup(); });
+    }
 
     void LogFeedbackEvent(const QString& feedback);
     /// Opens a mail to support with the feedback and who sends it.

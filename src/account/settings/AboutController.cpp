@@ -2,6 +2,7 @@
 
 #include "account/links/ProductLinks.h"
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Device.h"
 #include "platform/native/Launcher.h"
 
@@ -14,12 +15,12 @@ void AboutController::OnWillShow()
 
 void AboutController::OpenHomepage()
 {
-    Platform::Launcher::Get().OpenUrl(ProductLinks::HomePage());
+    Engine::Shielded([&] { Platform::Launcher::Get().OpenUrl(ProductLinks::HomePage()); });
 }
 
 void AboutController::OpenFacebookPage()
 {
-    Platform::Launcher::Get().OpenUrl(ProductLinks::SocialPage());
+    Engine::Shielded([&] { Platform::Launcher::Get().OpenUrl(ProductLinks::SocialPage()); });
 }
 
 } // namespace Vorlex

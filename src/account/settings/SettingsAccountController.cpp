@@ -16,6 +16,7 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "home/header/HeaderController.h"
 #include "home/main/MainViewController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/SocialNetwork.h"
 
 namespace Vorlex {
@@ -259,12 +260,14 @@ void SettingsAccountController::ConfirmSavePopupClosed()
 
 void SettingsAccountController::LogoutClicked()
 {
-    UserMethods::Logout();
-    if (FacebookIntegration::IsLoggedIn())
-        Platform::SocialNetwork::Get().LogOut();
-    FacebookIntegration::ForgetPlayer();
-    MainViewController::Clear();
-    LoginViewController::Open();
+    Engine::Shielded([&] {
+        UserMethods::Logout();
+        if (FacebookIntegration::IsLoggedIn())
+            Platform::SocialNetwork::Get().LogOut();
+        FacebookIntegration::ForgetPlayer();
+        MainViewController::Clear();
+        LoginViewController::Open();
+    });
 }
 
 void SettingsAccountController::OpenAvatarPicker(int imageSet)

@@ -5,6 +5,7 @@
 #include "framework/input/NativeInputField.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/users/VorlexSessionUser.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/controls/Toggle.h"
 
@@ -43,9 +44,18 @@ public:
     /// Sends what has changed; false when a password is refused.
     [[nodiscard]] bool Save();
     Q_INVOKABLE void LogoutClicked();
-    Q_INVOKABLE void AvatarsMalesClicked() { OpenAvatarPicker(0); }
-    Q_INVOKABLE void AvatarsFemalesClicked() { OpenAvatarPicker(1); }
-    Q_INVOKABLE void AvatarsHalloweenClicked() { OpenAvatarPicker(2); }
+    Q_INVOKABLE void AvatarsMalesClicked()
+    {
+        Engine::Shielded([&] { OpenAvatarPicker(0); });
+    }
+    Q_INVOKABLE void AvatarsFemalesClicked()
+    {
+        Engine::Shielded([&] { OpenAvatarPicker(1); });
+    }
+    Q_INVOKABLE void AvatarsHalloweenClicked()
+    {
+        Engine::Shielded([&] { OpenAvatarPicker(2); });
+    }
     void AvatarSelected(int avatarId);
     void FacebookAvatarSelected(bool isOn);
     void onFacebookLoginDone(bool success);

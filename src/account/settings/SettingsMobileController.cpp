@@ -16,6 +16,7 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "helpcenter/VorlexQorCenter.h"
 #include "home/levelup/LevelUpController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/CrashReporter.h"
 #include "platform/native/Device.h"
 #include "platform/native/Display.h"
@@ -104,32 +105,32 @@ void SettingsMobileController::onFacebookLoginDone(bool success)
 
 void SettingsMobileController::onClickAccountSettings()
 {
-    OpenNamedView("SettingsAccountView");
+    Engine::Shielded([&] { OpenNamedView("SettingsAccountView"); });
 }
 
 void SettingsMobileController::onClickNotificationsSettings()
 {
-    OpenNamedView("SettingsNotificationView");
+    Engine::Shielded([&] { OpenNamedView("SettingsNotificationView"); });
 }
 
 void SettingsMobileController::onClickBlockedUsers()
 {
-    OpenNamedView("BlockedUsersView");
+    Engine::Shielded([&] { OpenNamedView("BlockedUsersView"); });
 }
 
 void SettingsMobileController::onClickAbout()
 {
-    OpenNamedView("AboutVorlexView");
+    Engine::Shielded([&] { OpenNamedView("AboutVorlexView"); });
 }
 
 void SettingsMobileController::onClickLikeUsOnFacebook()
 {
-    OpenLink(ProductLinks::SocialPage());
+    Engine::Shielded([&] { OpenLink(ProductLinks::SocialPage()); });
 }
 
 void SettingsMobileController::onClickFollowUsOnTwitter()
 {
-    OpenLink(ProductLinks::TwitterPage());
+    Engine::Shielded([&] { OpenLink(ProductLinks::TwitterPage()); });
 }
 
 QStringList SettingsMobileController::SenderLines()
@@ -158,7 +159,7 @@ QString SettingsMobileController::SupportMailLink(const QString& subject, const 
 
 void SettingsMobileController::onClickSupport()
 {
-    OpenLink(SupportMailLink("Vorlex Feedback", SupportMailBody()));
+    Engine::Shielded([&] { OpenLink(SupportMailLink("Vorlex Feedback", SupportMailBody())); });
 }
 
 void SettingsMobileController::SendEmail()
@@ -175,50 +176,58 @@ QString SettingsMobileController::MyEscapeURL(const QString& url)
 
 void SettingsMobileController::onClickGiveUsRating()
 {
-    RateUsController::Open();
+    Engine::Shielded([&] { RateUsController::Open(); });
 }
 
 void SettingsMobileController::onClickTutorial()
 {
-    Vantorra::Noob::UpdateNoobAchievement();
-    TutorialController::Open(false, false);
+    Engine::Shielded([&] {
+        Vantorra::Noob::UpdateNoobAchievement();
+        TutorialController::Open(false, false);
+    });
 }
 
 void SettingsMobileController::onClickLevelCoinsAndInk()
 {
-    TutorialController::Open(false, true);
+    Engine::Shielded([&] { TutorialController::Open(false, true); });
 }
 
 void SettingsMobileController::onClickHelpCenter()
 {
-    VorlexQorCenter::OpenForPlayer();
+    Engine::Shielded([&] { VorlexQorCenter::OpenForPlayer(); });
 }
 
 void SettingsMobileController::onClickShowLevelupView()
 {
-    LevelUpController::Open(UserMethods::GetCurrentLevelNumber(), true);
+    Engine::Shielded([&] { LevelUpController::Open(UserMethods::GetCurrentLevelNumber(), true); });
 }
 
 void SettingsMobileController::onClickHideFpsMeter()
 {
-    m_fpsMeterVisible = !m_fpsMeterVisible;
-    if (FrameRateMeter* meter = FrameRateMeter::Find())
-        meter->SetShown(m_fpsMeterVisible);
+    Engine::Shielded([&] {
+        m_fpsMeterVisible = !m_fpsMeterVisible;
+        if (FrameRateMeter* meter = FrameRateMeter::Find())
+            meter->SetShown(m_fpsMeterVisible);
+    });
 }
 
 void SettingsMobileController::onClickCastException()
 {
-    if (auto* reporter = Platform::CrashReporter::Find())
-        reporter->LogNonFatal("A test report from the developer settings");
+    Engine::Shielded([&] {
+        if (auto* reporter = Platform::CrashReporter::Find())
+            reporter->LogNonFatal("A test report from the developer settings");
+    });
 }
 
 void SettingsMobileController::HalfResolutionDeveloperTool()
 {
-    m_halfResolution = !m_halfResolution;
-    const QSize size = Platform::Device::Get().ScreenSize();
-    auto& display = Platform::Display::Get();
-    display.SetResolution(m_halfResolution ? size / 2 : size * 2);
-    display.SetFullScreen(true);
+    Engine::Shielded([&] {
+        m_halfResolution = !m_halfResolution;
+        const QSize size = Platform::Device::Get().ScreenSize();
+        auto& display = Platform::Display::Get();
+        display.SetResolution(m_halfResolution ? size / 2 : size * 2);
+        display.SetFullScreen(true);
+    });
 }
 
 } // namespace Vorlex

@@ -68,14 +68,18 @@ void ConsoleWindow::SetLogSize(int newSize)
 
 void ConsoleWindow::ShowConsoleWindow(bool show)
 {
-    m_isMinimized = !show;
-    m_hasChanged = true;
+    Engine::Shielded([&] {
+        m_isMinimized = !show;
+        m_hasChanged = true;
+    });
 }
 
 void ConsoleWindow::Close()
 {
-    m_log.ClearState();
-    ShowConsoleWindow(false);
+    Engine::Shielded([&] {
+        m_log.ClearState();
+        ShowConsoleWindow(false);
+    });
 }
 
 qreal ConsoleWindow::CalculateButtonHeight() const

@@ -3,6 +3,7 @@
 #include "framework/core/AppUtils.h"
 #include "framework/input/NativeInputFieldValidationFeedback.h"
 #include "framework/input/NativeKeyboardManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Keyboard.h"
 
 namespace Framewell {
@@ -33,33 +34,41 @@ bool NativeInputField::EditsInPlace()
 
 void NativeInputField::TextUpdated(const QString& newText)
 {
-    OnTextUpdated.Raise(newText);
-    SetText(m_filter.Apply(newText));
+    Engine::Shielded([&] {
+        OnTextUpdated.Raise(newText);
+        SetText(m_filter.Apply(newText));
+    });
 }
 
 void NativeInputField::Send()
 {
-    OnSend.Raise();
-    Submit();
-    // A handler that has sent the text and cleared it leaves the player ready for the next line.
-    if (HasKeyboard() && Text().isEmpty())
-        ShowKeyboard();
+    Engine::Shielded([&] {
+        OnSend.Raise();
+        Submit();
+        // A handler that has sent the text and cleared it leaves the player ready for the next line.
+        if (HasKeyboard() && Text().isEmpty())
+            ShowKeyboard();
+    });
 }
 
 void NativeInputField::OnPointerDown()
 {
-    if (IsFocused())
-        ShowKeyboard();
-    else
-        Focus();
+    Engine::Shielded([&] {
+        if (IsFocused())
+            ShowKeyboard();
+        else
+            Focus();
+    });
 }
 
 void NativeInputField::OnFocusChanged()
 {
-    if (IsFocused())
-        ShowKeyboard();
-    else if (HasKeyboard())
-        m_keyboard->HideKeyboard();
+    Engine::Shielded([&] {
+        if (IsFocused())
+            ShowKeyboard();
+        else if (HasKeyboard())
+            m_keyboard->HideKeyboard();
+    });
 }
 
 void NativeInputField::SetAsValid(bool isValid)

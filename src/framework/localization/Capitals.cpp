@@ -1,12 +1,15 @@
 #include "framework/localization/Capitals.h"
 
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 
 namespace Framewell {
 
 QString Capitals::of(const QString& text) const
 {
-    return LocalizationManager::ToUpper(text);
+    QString capitals = text;
+    Engine::Shielded([&] { capitals = LocalizationManager::ToUpper(text); });
+    return capitals;
 }
 
 } // namespace Framewell

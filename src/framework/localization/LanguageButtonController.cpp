@@ -3,12 +3,13 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LanguagePickerViewController.h"
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 
 namespace Framewell {
 
 void LanguageButtonController::OpenPicker()
 {
-    LanguagePickerViewController::Open(this);
+    Engine::Shielded([&] { LanguagePickerViewController::Open(this); });
 }
 
 void LanguageButtonController::UpdateLanguage(bool callbackEnabled)

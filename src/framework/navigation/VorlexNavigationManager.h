@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/NavigationManager.h"
+#include "platform/engine/Shielded.h"
 
 namespace Framewell {
 
@@ -11,7 +12,10 @@ class VorlexNavigationManager : public Framewell::NavigationManager {
 
 public:
     /// For a back control: dismisses the popup on screen, else runs the top screen's back action.
-    Q_INVOKABLE void OnBackPressed() { NavigationManager::HandleBackKey(); }
+    Q_INVOKABLE void OnBackPressed()
+    {
+        Engine::Shielded([&] { NavigationManager::HandleBackKey(); });
+    }
 
     /// As in "/Home/Settings".
     [[nodiscard]] QString GetStackOfViewControllersAsString() const;

@@ -3,6 +3,7 @@
 #include "framework/navigation/NavigationManager.h"
 #include "framework/offers/ModalNavigationController.h"
 #include "framework/offers/PurchaseQueue.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace Framewell {
@@ -30,8 +31,10 @@ void GradientBackgroundActivator::OnShown()
 
 void GradientBackgroundActivator::ClosePopup()
 {
-    PurchaseQueue::DropLastOrder();
-    NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        PurchaseQueue::DropLastOrder();
+        NavigationManager::Instance()->Pop();
+    });
 }
 
 } // namespace Framewell

@@ -4,6 +4,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/offers/ModalNavigationController.h"
 #include "framework/offers/PurchaseQueue.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Framewell {
@@ -47,8 +48,10 @@ void ModalViewScript::SetHeaderTitle(const QString& title)
 
 void ModalViewScript::CloseButton()
 {
-    PurchaseQueue::DropLastOrder();
-    ModalNavigationController::Get().Pop();
+    Engine::Shielded([&] {
+        PurchaseQueue::DropLastOrder();
+        ModalNavigationController::Get().Pop();
+    });
 }
 
 void ModalViewScript::Dismiss()

@@ -1,6 +1,7 @@
 #include "framework/offers/OpenLinkScript.h"
 
 #include "framework/offers/ModalNavigationController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Launcher.h"
 
 namespace Framewell {
@@ -18,8 +19,10 @@ Engine::Routine CloseOfferLater()
 
 void OpenLinkScript::OpenLink()
 {
-    Platform::Launcher::Get().OpenUrl(m_link);
-    StartRoutine(CloseOfferLater());
+    Engine::Shielded([&] {
+        Platform::Launcher::Get().OpenUrl(m_link);
+        StartRoutine(CloseOfferLater());
+    });
 }
 
 } // namespace Framewell

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Label.h"
 
 namespace Framewell {
@@ -15,7 +16,10 @@ class NextButtonController : public Engine::Behaviour {
 public:
     void SetNext() { m_text->SetText(Localize("Next")); }
     void SetClose() { m_text->SetText(Localize("TUTORIAL_BUTTON_CLOSE")); }
-    Q_INVOKABLE void OnNextClicked() { OnNext.Raise(); }
+    Q_INVOKABLE void OnNextClicked()
+    {
+        Engine::Shielded([&] { OnNext.Raise(); });
+    }
 
     Engine::Event<> OnNext;
 

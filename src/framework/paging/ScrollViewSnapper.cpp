@@ -1,5 +1,6 @@
 #include "framework/paging/ScrollViewSnapper.h"
 
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -80,14 +81,16 @@ void ScrollViewSnapper::Update()
 
 void ScrollViewSnapper::OnDraggingChanged()
 {
-    m_dragging = Item()->property("dragging").toBool();
-    if (!m_dragging)
-        return;
-    m_slide.Kill();
-    m_resting = false;
-    m_previousSnapIndex = m_currentSnapIndex;
-    m_velocity = 0;
-    m_lastPosition = Axis().Position();
+    Engine::Shielded([&] {
+        m_dragging = Item()->property("dragging").toBool();
+        if (!m_dragging)
+            return;
+        m_slide.Kill();
+        m_resting = false;
+        m_previousSnapIndex = m_currentSnapIndex;
+        m_velocity = 0;
+        m_lastPosition = Axis().Position();
+    });
 }
 
 bool ScrollViewSnapper::eventFilter(QObject*, QEvent* event)

@@ -1,6 +1,7 @@
 #include "framework/popups/AlertViewNew.h"
 
 #include "framework/transitions/SceneObjectExtensions.h"
+#include "platform/engine/Shielded.h"
 
 namespace Framewell {
 
@@ -52,22 +53,26 @@ void ChoiceAlertViewNew::Dismiss()
 
 void ChoiceAlertViewNew::Confirm()
 {
-    if (IsHiding())
-        return;
-    m_owesAChoice = false;
-    OnConfirm.Raise();
-    if (dismissOnConfirm)
-        Dismiss();
+    Engine::Shielded([&] {
+        if (IsHiding())
+            return;
+        m_owesAChoice = false;
+        OnConfirm.Raise();
+        if (dismissOnConfirm)
+            Dismiss();
+    });
 }
 
 void ChoiceAlertViewNew::Cancel()
 {
-    if (IsHiding())
-        return;
-    m_owesAChoice = false;
-    OnCancel.Raise();
-    if (dismissOnCancel)
-        Dismiss();
+    Engine::Shielded([&] {
+        if (IsHiding())
+            return;
+        m_owesAChoice = false;
+        OnCancel.Raise();
+        if (dismissOnCancel)
+            Dismiss();
+    });
 }
 
 } // namespace Framewell

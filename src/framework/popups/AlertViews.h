@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/popups/AlertViewNew.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Label.h"
 
 // The three everyday popups. Each takes its texts only from data of its own kind.
@@ -55,9 +56,18 @@ class MultipleChoiceAlertView : public Framewell::ChoiceAlertViewNew {
 public:
     void Init(const AlertViewData& data) override;
 
-    Q_INVOKABLE void ConfirmChoice1() { ConfirmChoice(m_choice1Text); }
-    Q_INVOKABLE void ConfirmChoice2() { ConfirmChoice(m_choice2Text); }
-    Q_INVOKABLE void ConfirmChoice3() { ConfirmChoice(m_choice3Text); }
+    Q_INVOKABLE void ConfirmChoice1()
+    {
+        Engine::Shielded([&] { ConfirmChoice(m_choice1Text); });
+    }
+    Q_INVOKABLE void ConfirmChoice2()
+    {
+        Engine::Shielded([&] { ConfirmChoice(m_choice2Text); });
+    }
+    Q_INVOKABLE void ConfirmChoice3()
+    {
+        Engine::Shielded([&] { ConfirmChoice(m_choice3Text); });
+    }
 
     /// Fills a label and shows the button that holds it; a choice without a text has no button.
     static void SetChoice(Engine::Label* choiceText, const QString& choiceString);

@@ -2,6 +2,7 @@
 
 #include "game/howtoplay/TutorialIntroViewController.h"
 #include "home/main/MainViewController.h"
+#include "platform/engine/Shielded.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ void TutorialController::OnWillShow()
 
 void TutorialController::OpenGuidedRound()
 {
-    TutorialIntroViewController::Open();
+    Engine::Shielded([&] { TutorialIntroViewController::Open(); });
 }
 
 void TutorialController::OnHidden()

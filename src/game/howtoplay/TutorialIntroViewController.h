@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/ScreenController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tween.h"
 #include "platform/engine/controls/Label.h"
 
@@ -21,11 +22,11 @@ public:
 
     Q_INVOKABLE void OnPlayPressed()
     {
-        ScalePopup(0, {this, [] { StartTutorial(); }});
+        Engine::Shielded([&] { ScalePopup(0, {this, [] { StartTutorial(); }}); });
     }
     Q_INVOKABLE void OnSkipPressed()
     {
-        ScalePopup(0, {this, [] { SkipTutorial(); }});
+        Engine::Shielded([&] { ScalePopup(0, {this, [] { SkipTutorial(); }}); });
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/miniboard/BoardScaleController.h"
 
 #include "framework/core/QORUtils.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/native/Preferences.h"
@@ -25,8 +26,10 @@ void BoardScaleController::Awake()
 
 void BoardScaleController::OnBoardScaleButton()
 {
-    SetBoardScale(IsFullSize() ? kSmallScale : 1);
-    Engine::Tweens::Scale(m_boardContainer, m_boardScale, kScaleTime);
+    Engine::Shielded([&] {
+        SetBoardScale(IsFullSize() ? kSmallScale : 1);
+        Engine::Tweens::Scale(m_boardContainer, m_boardScale, kScaleTime);
+    });
 }
 
 void BoardScaleController::SetBoardScale(float scale)

@@ -6,6 +6,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/Game.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "shop/purchases/FeaturePurchase.h"
 
@@ -153,7 +154,7 @@ void ReplayController::OnWillHide()
 
 void ReplayController::BuyProduct()
 {
-    FeaturePurchase::Buy(GameFeature::Replay, {this, &ReplayController::OnProductPurchased});
+    Engine::Shielded([&] { FeaturePurchase::Buy(GameFeature::Replay, {this, &ReplayController::OnProductPurchased}); });
 }
 
 void ReplayController::OnProductPurchased(bool success)

@@ -4,6 +4,7 @@
 #include "game/record/GameResultData.h"
 #include "game/rules/Solver.h"
 #include "home/statistics/StatsController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "shop/ads/AdsInterstitialController.h"
 #include "teams/games/TeamHelpBooster.h"
@@ -85,10 +86,12 @@ void GameController::Pause()
 
 void GameController::ResumeGameClicked()
 {
-    if (IsActive(m_boardContainer))
-        return;
-    SetActive(m_boardContainer, true);
-    Tweens::Fade(m_pauseView, 0, kPauseFade).OnComplete({this, &GameController::Resume});
+    Engine::Shielded([&] {
+        if (IsActive(m_boardContainer))
+            return;
+        SetActive(m_boardContainer, true);
+        Tweens::Fade(m_pauseView, 0, kPauseFade).OnComplete({this, &GameController::Resume});
+    });
 }
 
 void GameController::Resume()
@@ -141,14 +144,16 @@ Routine GameController::PlayTeamHelp(std::shared_ptr<TeamHelpBooster> booster)
 
 void GameController::OnDoneButton()
 {
-    if (!timeController->isTimeRunning)
-        return;
-    LoadAd();
-    timeController->isTimeRunning = false;
-    m_timesUp = true;
-    CloseBoard();
-    Invoke(&GameController::ShowStatsView, kStatisticsDelay);
-    m_boosters.clear();
+    Engine::Shielded([&] {
+        if (!timeController->isTimeRunning)
+            return;
+        LoadAd();
+        timeController->isTimeRunning = false;
+        m_timesUp = true;
+        CloseBoard();
+        Invoke(&GameController::ShowStatsView, kStatisticsDelay);
+        m_boosters.clear();
+    });
 }
 
 void GameController::LoadAd()

@@ -1,6 +1,7 @@
 #include "game/round/GamePausePopupController.h"
 
 #include "game/round/GamePausePermissionManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Preferences.h"
 
 namespace Vorlex {
@@ -9,11 +10,14 @@ using Permission = AndroidPermissions::Permission;
 
 void GamePausePopupController::OnAcceptClicked()
 {
-    // The player may have granted it meanwhile in the system's settings.
-    AndroidPermissions* permissions = AndroidPermissions::Instance();
-    if (!permissions || AndroidPermissions::HasPermission(Permission::READ_PHONE_STATE))
-        return;
-    permissions->GrantPermission(Permission::READ_PHONE_STATE, {this, &GamePausePopupController::PermissionCallback});
+    Engine::Shielded([&] {
+        // The player may have granted it meanwhile in the system's settings.
+        AndroidPermissions* permissions = AndroidPermissions::Instance();
+        if (!permissions || AndroidPermissions::HasPermission(Permission::READ_PHONE_STATE))
+            return;
+        permissions->GrantPermission(Permission::READ_PHONE_STATE,
+                                     {this, &GamePausePopupController::PermissionCallback});
+    });
 }
 
 void GamePausePopupController::PermissionCallback(const AndroidPermissions::Granted& grantedDict)

@@ -2,6 +2,7 @@
 
 #include "account/permissions/AndroidPermissions.h"
 #include "framework/navigation/ScreenController.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -16,8 +17,14 @@ public:
     static void Open() { Get().PushScreen(); }
 
     Q_INVOKABLE void OnAcceptClicked();
-    Q_INVOKABLE void OnLaterClicked() { Close(); }
-    Q_INVOKABLE void OnCancelClicked() { Close(); }
+    Q_INVOKABLE void OnLaterClicked()
+    {
+        Engine::Shielded([&] { Close(); });
+    }
+    Q_INVOKABLE void OnCancelClicked()
+    {
+        Engine::Shielded([&] { Close(); });
+    }
 
     void PermissionCallback(const AndroidPermissions::Granted& grantedDict);
 

@@ -1,6 +1,7 @@
 #include "game/round/RoundBoardScale.h"
 
 #include "framework/core/QORUtils.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/native/Preferences.h"
@@ -34,13 +35,15 @@ void RoundBoardScale::SetUp()
 
 void RoundBoardScale::OnBoardScaleButton()
 {
-    if (m_currentScaleSetting == kSmall)
-        Store(kMiddle);
-    else
-        Store(m_currentScaleSetting == kMiddle ? kLarge : kSmall);
-    UpdateButton();
-    Tween::KillAll(m_boardContainer);
-    Tweens::Scale(m_boardContainer, GetBoardScale(), kScaleDuration);
+    Engine::Shielded([&] {
+        if (m_currentScaleSetting == kSmall)
+            Store(kMiddle);
+        else
+            Store(m_currentScaleSetting == kMiddle ? kLarge : kSmall);
+        UpdateButton();
+        Tween::KillAll(m_boardContainer);
+        Tweens::Scale(m_boardContainer, GetBoardScale(), kScaleDuration);
+    });
 }
 
 qreal RoundBoardScale::GetBoardScale() const

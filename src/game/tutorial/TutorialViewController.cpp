@@ -10,6 +10,7 @@
 #include "game/sound/SoundPlayer.h"
 #include "home/main/MainViewController.h"
 #include "home/newgame/NewGameController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -304,19 +305,21 @@ void TutorialViewController::HandleTimeIsOut()
 
 void TutorialViewController::SkipTutorial()
 {
-    if (std::exchange(m_isOver, true))
-        return;
-    StopAllRoutines();
-    TessaroConnector::FilePersistantManager::SetTutorialPlayed();
-    // Neither the clock nor a trace may open a screen of its own behind the one that follows.
-    timeController->isTimeRunning = false;
-    boardController->inputDisabled = true;
-    boardController->AnimateDropTiles();
-    SoundPlayer::Get().PlayEndSound();
-    timeController->StopSound();
-    SetActive(m_cursor, false);
-    boardController->ResetSelectionLines();
-    Invoke(&TutorialViewController::ShowMainScene, kMainSceneDelay);
+    Engine::Shielded([&] {
+        if (std::exchange(m_isOver, true))
+            return;
+        StopAllRoutines();
+        TessaroConnector::FilePersistantManager::SetTutorialPlayed();
+        // Neither the clock nor a trace may open a screen of its own behind the one that follows.
+        timeController->isTimeRunning = false;
+        boardController->inputDisabled = true;
+        boardController->AnimateDropTiles();
+        SoundPlayer::Get().PlayEndSound();
+        timeController->StopSound();
+        SetActive(m_cursor, false);
+        boardController->ResetSelectionLines();
+        Invoke(&TutorialViewController::ShowMainScene, kMainSceneDelay);
+    });
 }
 
 void TutorialViewController::ShowMainScene()

@@ -12,6 +12,7 @@
 #include "gameserver/model/games/GameHelper.h"
 #include "home/cards/PlayerNames.h"
 #include "home/main/MainTableViewContoller.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -210,8 +211,10 @@ bool GameCardCellController::CallsToPlay() const
 
 void GameCardCellController::OnClick()
 {
-    if (IsTappable())
-        onCellClicked(m_cellKind, m_game);
+    Engine::Shielded([&] {
+        if (IsTappable())
+            onCellClicked(m_cellKind, m_game);
+    });
 }
 
 } // namespace Vorlex

@@ -1,6 +1,7 @@
 #include "home/chat/ChatButtonController.h"
 
 #include "home/chat/ChatController.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -20,10 +21,12 @@ void ChatButtonController::SetTeamChatNotification(int messageNumber, std::share
 
 void ChatButtonController::OpenChat()
 {
-    if (m_team)
-        ChatController::Open(m_team);
-    else if (m_game)
-        ChatController::Open(m_game);
+    Engine::Shielded([&] {
+        if (m_team)
+            ChatController::Open(m_team);
+        else if (m_game)
+            ChatController::Open(m_game);
+    });
 }
 
 void ChatButtonController::ShowBadge(int messageNumber)

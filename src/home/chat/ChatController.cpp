@@ -8,6 +8,7 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "home/chat/ChatCellController.h"
 #include "home/header/HeaderController.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -141,19 +142,21 @@ void ChatController::TakeIfLonger(Conversation conversation)
 
 void ChatController::SendChatMessage()
 {
-    const QString text = m_inputField->Text();
-    m_inputField->SetText({});
-    if (text.isEmpty())
-        return;
-    if (m_teamChat)
-        TeamplayMethods::SendTeamChatMessage(m_id, text);
-    else
-        GameMethods::SendChatMessage(m_id, text);
+    Engine::Shielded([&] {
+        const QString text = m_inputField->Text();
+        m_inputField->SetText({});
+        if (text.isEmpty())
+            return;
+        if (m_teamChat)
+            TeamplayMethods::SendTeamChatMessage(m_id, text);
+        else
+            GameMethods::SendChatMessage(m_id, text);
 
-    m_chatConversation->messages.push_back(
-        {.timeSent = CommonHelper::GetCurrentUnixTimeInMilliSeconds(), .sender = PlayerId(), .message = text});
-    SetupCellList();
-    m_tableView->ScrollToEnd();
+        m_chatConversation->messages.push_back(
+            {.timeSent = CommonHelper::GetCurrentUnixTimeInMilliSeconds(), .sender = PlayerId(), .message = text});
+        SetupCellList();
+        m_tableView->ScrollToEnd();
+    });
 }
 
 void ChatController::SetupCellList()

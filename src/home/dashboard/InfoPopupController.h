@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/navigation/ScreenController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Label.h"
 
 namespace Vorlex {
@@ -21,7 +22,10 @@ public:
     static void Open(const QString& descriptionText, QPointF pointingPosition);
     void SetUpView(const QString& descriptionText, QPointF pointingPosition);
 
-    Q_INVOKABLE void ConfirmClicked() { Framewell::NavigationManager::Instance()->Pop(); }
+    Q_INVOKABLE void ConfirmClicked()
+    {
+        Engine::Shielded([&] { Framewell::NavigationManager::Instance()->Pop(); });
+    }
 
 protected:
     void OnWillShow() override;

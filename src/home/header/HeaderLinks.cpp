@@ -1,18 +1,19 @@
 #include "home/header/HeaderLinks.h"
 
 #include "account/settings/SettingsMobileController.h"
+#include "platform/engine/Shielded.h"
 #include "shop/store/ShopViewController.h"
 
 namespace Vorlex {
 
 void HeaderLinks::OpenShop()
 {
-    ShopViewController::Open();
+    Engine::Shielded([&] { ShopViewController::Open(); });
 }
 
 void HeaderLinks::OpenSettings()
 {
-    SettingsMobileController::Open();
+    Engine::Shielded([&] { SettingsMobileController::Open(); });
 }
 
 } // namespace Vorlex

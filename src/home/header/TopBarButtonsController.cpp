@@ -1,6 +1,7 @@
 #include "home/header/TopBarButtonsController.h"
 
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 
 namespace Vorlex {
@@ -33,14 +34,18 @@ void TopBarButtonsController::ResetButtons()
 
 void TopBarButtonsController::LeftClicked()
 {
-    Animate(m_leftButton, m_rightButton);
-    onLeftClicked.Raise();
+    Engine::Shielded([&] {
+        Animate(m_leftButton, m_rightButton);
+        onLeftClicked.Raise();
+    });
 }
 
 void TopBarButtonsController::RightClicked()
 {
-    Animate(m_rightButton, m_leftButton);
-    onRightClicked.Raise();
+    Engine::Shielded([&] {
+        Animate(m_rightButton, m_leftButton);
+        onRightClicked.Raise();
+    });
 }
 
 void TopBarButtonsController::SetButtonAppearance(QQuickItem* selected, QQuickItem* unselected)

@@ -6,6 +6,7 @@
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "home/levelup/LevelUpFeatureCardController.h"
 #include "home/statistics/StatsController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/AnimationPlayer.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -73,30 +74,34 @@ void LevelUpController::Play(const QString& state)
 
 void LevelUpController::OnContinuePressed()
 {
-    if (!m_debugMode) {
-        const GameResultData& record = *GameResultData::Instance();
-        StatsController::Open(record.game, record.currentGameRound);
-        return;
-    }
-    ++m_level;
-    SetupFeatureInfo();
-    PlayFeatureAnimations();
+    Engine::Shielded([&] {
+        if (!m_debugMode) {
+            const GameResultData& record = *GameResultData::Instance();
+            StatsController::Open(record.game, record.currentGameRound);
+            return;
+        }
+        ++m_level;
+        SetupFeatureInfo();
+        PlayFeatureAnimations();
+    });
 }
 
 void LevelUpController::PlayThumpSound()
 {
-    SoundPlayer::Get().PlayTileHitSound();
+    Engine::Shielded([&] { SoundPlayer::Get().PlayTileHitSound(); });
 }
 
 void LevelUpController::PlayLevelUpSound()
 {
-    SoundPlayer::Get().PlayLevelUpSound();
+    Engine::Shielded([&] { SoundPlayer::Get().PlayLevelUpSound(); });
 }
 
 void LevelUpController::StarSpinAnimationFinished()
 {
-    if (m_animateDescription)
-        Play("MoveScaleStar");
+    Engine::Shielded([&] {
+        if (m_animateDescription)
+            Play("MoveScaleStar");
+    });
 }
 
 } // namespace Vorlex

@@ -15,6 +15,7 @@
 #include "home/main/BookPromotion.h"
 #include "home/newgame/NewGameController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Shielded.h"
 #include "social/profile/ProfileController.h"
 #include "teams/team/TeamTutorialController.h"
 #include "teams/team/TeamViewController.h"
@@ -198,34 +199,38 @@ void MainViewController::PopTo()
 
 void MainViewController::ShowNewGameView()
 {
-    NewGameController::Open();
+    Engine::Shielded([&] { NewGameController::Open(); });
 }
 
 void MainViewController::ShowProfileView()
 {
-    ProfileController::Open();
+    Engine::Shielded([&] { ProfileController::Open(); });
 }
 
 void MainViewController::ShowTournamentView()
 {
-    if (TournamentHelper::IsTournamentPending()) {
-        TournamentOverviewController::isWelcomeView = true;
-        TournamentOverviewController::Open();
-    } else if (TournamentHelper::IsTournamentFinished()) {
-        TournamentRewardController::Open();
-    } else if (TournamentHelper::IsTournamentActive()) {
-        TournamentTopListController::Open();
-    }
+    Engine::Shielded([&] {
+        if (TournamentHelper::IsTournamentPending()) {
+            TournamentOverviewController::isWelcomeView = true;
+            TournamentOverviewController::Open();
+        } else if (TournamentHelper::IsTournamentFinished()) {
+            TournamentRewardController::Open();
+        } else if (TournamentHelper::IsTournamentActive()) {
+            TournamentTopListController::Open();
+        }
+    });
 }
 
 void MainViewController::ShowTeamPlayView()
 {
-    if (!TeamplayHelper::IsTeamPlayEnabledAndUnlocked())
-        return;
-    if (TeamplayHelper::IsInTeam())
-        TeamViewController::Open();
-    else
-        TeamTutorialController::Open();
+    Engine::Shielded([&] {
+        if (!TeamplayHelper::IsTeamPlayEnabledAndUnlocked())
+            return;
+        if (TeamplayHelper::IsInTeam())
+            TeamViewController::Open();
+        else
+            TeamTutorialController::Open();
+    });
 }
 
 } // namespace Vorlex

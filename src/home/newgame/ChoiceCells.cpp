@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "home/main/MainTableViewContoller.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -37,10 +38,12 @@ void RandomOpponentCellController::OnEnable()
 
 void RandomOpponentCellController::CellClicked(float seconds)
 {
-    OnClick();
-    SetRandomButtonState(true);
-    MainTableViewContoller::Get().waitingForRandomOpponent = true;
-    StartRoutine(ShowWaitingAfter(Seconds(seconds)));
+    Engine::Shielded([&] {
+        OnClick();
+        SetRandomButtonState(true);
+        MainTableViewContoller::Get().waitingForRandomOpponent = true;
+        StartRoutine(ShowWaitingAfter(Seconds(seconds)));
+    });
 }
 
 void RandomOpponentCellController::SetRandomButtonState(bool disable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -18,7 +19,10 @@ class NewGameCellController : public Engine::Behaviour {
     Q_PROPERTY(QColor highlight MEMBER m_highlight)
 
 public:
-    Q_INVOKABLE void OnClick() { SetLook(Qt::white, Qt::white, m_highlight); }
+    Q_INVOKABLE void OnClick()
+    {
+        Engine::Shielded([&] { SetLook(Qt::white, Qt::white, m_highlight); });
+    }
 
 protected:
     void OnEnable() override;

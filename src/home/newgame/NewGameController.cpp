@@ -8,6 +8,7 @@
 #include "gameserver/achievements/ActionRules.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Device.h"
 #include "platform/native/Launcher.h"
 #include "social/people/FacebookInvitesController.h"
@@ -34,58 +35,68 @@ QString InvitationText()
 
 void NewGameController::FacebookButtonClicked()
 {
-    FacebookInvitesController::Open();
+    Engine::Shielded([&] { FacebookInvitesController::Open(); });
 }
 
 void NewGameController::VorlexFriendsClicked()
 {
-    VorlexFriendsController::Open();
+    Engine::Shielded([&] { VorlexFriendsController::Open(); });
 }
 
 void NewGameController::PreviousOpponentsClicked()
 {
-    PreviousOpponentsController::Open();
+    Engine::Shielded([&] { PreviousOpponentsController::Open(); });
 }
 
 void NewGameController::GetRandomOpponent()
 {
-    Vantorra::GameMethods::RequestRandomOpponent(FilePersistantManager::GetCurrentLanguage());
-    Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        Vantorra::GameMethods::RequestRandomOpponent(FilePersistantManager::GetCurrentLanguage());
+        Framewell::NavigationManager::Instance()->Pop();
+    });
 }
 
 void NewGameController::PracticeModeClicked()
 {
-    const auto game = std::make_shared<Vantorra::Game>();
-    game->language = FilePersistantManager::GetCurrentLanguage();
-    game->rounds.push_back(std::make_shared<Vantorra::GameRound>());
-    game->UpdateRounds();
-    GameController::Open(game, AbstractGameController::GameMode::PracticeMode);
+    Engine::Shielded([&] {
+        const auto game = std::make_shared<Vantorra::Game>();
+        game->language = FilePersistantManager::GetCurrentLanguage();
+        game->rounds.push_back(std::make_shared<Vantorra::GameRound>());
+        game->UpdateRounds();
+        GameController::Open(game, AbstractGameController::GameMode::PracticeMode);
+    });
 }
 
 void NewGameController::SendWhatsAppMessage()
 {
-    Launcher::Get().ShareText({}, InvitationText());
+    Engine::Shielded([&] { Launcher::Get().ShareText({}, InvitationText()); });
 }
 
 void NewGameController::SendTextMessage()
 {
-    using Platform::RuntimePlatform;
-    const RuntimePlatform platform = Platform::Device::Get().RunningPlatform();
-    const bool takesSubject = platform == RuntimePlatform::Android || platform == RuntimePlatform::Editor;
-    Launcher::Get().OpenUrl((takesSubject ? "sms:?subject=&body=" : "sms:&body=") + MyEscapeURL(InvitationText()));
+    Engine::Shielded([&] {
+        using Platform::RuntimePlatform;
+        const RuntimePlatform platform = Platform::Device::Get().RunningPlatform();
+        const bool takesSubject = platform == RuntimePlatform::Android || platform == RuntimePlatform::Editor;
+        Launcher::Get().OpenUrl((takesSubject ? "sms:?subject=&body=" : "sms:&body=") + MyEscapeURL(InvitationText()));
+    });
 }
 
 void NewGameController::SendEmailMessage()
 {
-    Launcher::Get().OpenUrl("mailto:?subject=" + MyEscapeURL(Localize("SHARE_VORLEX_MESSAGE_CAPTION"))
-                            + "&body=" + MyEscapeURL(InvitationText()));
+    Engine::Shielded([&] {
+        Launcher::Get().OpenUrl("mailto:?subject=" + MyEscapeURL(Localize("SHARE_VORLEX_MESSAGE_CAPTION"))
+                                + "&body=" + MyEscapeURL(InvitationText()));
+    });
 }
 
 void NewGameController::TwitterFollowersClicked()
 {
-    auto* social = Framewell::SocialManager::Instance();
-    if (social->IsTwitterAvailable())
-        social->TwitterShare(InvitationText(), {this, &NewGameController::OnTwitterShareDone});
+    Engine::Shielded([&] {
+        auto* social = Framewell::SocialManager::Instance();
+        if (social->IsTwitterAvailable())
+            social->TwitterShare(InvitationText(), {this, &NewGameController::OnTwitterShareDone});
+    });
 }
 
 void NewGameController::OnTwitterShareDone(bool hasSucceeded)

@@ -11,6 +11,7 @@
 #include "home/levelup/LevelUpController.h"
 #include "home/results/RoundResults.h"
 #include "home/statistics/StatsController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/native/Storage.h"
@@ -129,27 +130,34 @@ Routine GameOverController::AllowContinueLater()
 
 void GameOverController::Close()
 {
-    if (!m_continueEnabled)
-        return;
-    if (Mode::isTournamentMode())
-        StatsController::SetTournamentStats(m_state, m_climbingWindow);
-    if (m_levelReached)
-        LevelUpController::Open(*m_levelReached, false);
-    else
-        StatsController::Open(Record().game, Record().currentGameRound);
+    Engine::Shielded([&] {
+        if (!m_continueEnabled)
+            return;
+        if (Mode::isTournamentMode())
+            StatsController::SetTournamentStats(m_state, m_climbingWindow);
+        if (m_levelReached)
+            LevelUpController::Open(*m_levelReached, false);
+        else
+            StatsController::Open(Record().game, Record().currentGameRound);
+    });
 }
 
 void GameOverController::PostOnFacebookWall()
 {
-    Vantorra::TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "GameOverController", "ShareBestWordOnFBWall");
-    const auto best = Record().GetMoveWithMostPoints();
-    FacebookSharing::PostBestWordOnFBWall(best ? best->Word : " ", int(Record().listMoves.size()));
+    Engine::Shielded([&] {
+        Vantorra::TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "GameOverController",
+                                          "ShareBestWordOnFBWall");
+        const auto best = Record().GetMoveWithMostPoints();
+        FacebookSharing::PostBestWordOnFBWall(best ? best->Word : " ", int(Record().listMoves.size()));
+    });
 }
 
 void GameOverController::ShareOnTwitter()
 {
-    if (const auto best = Record().GetMoveWithMostPoints())
-        StartRoutine(ShareWithScreenshot(best->Word));
+    Engine::Shielded([&] {
+        if (const auto best = Record().GetMoveWithMostPoints())
+            StartRoutine(ShareWithScreenshot(best->Word));
+    });
 }
 
 Routine GameOverController::ShareWithScreenshot(QString bestWord)

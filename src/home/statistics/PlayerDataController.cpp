@@ -7,6 +7,7 @@
 #include "game/round/AbstractGameController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "gameserver/model/games/GameRound.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/profile/PlayerDetailController.h"
 
@@ -63,9 +64,11 @@ void PlayerDataController::SetPracticeModeScore(const GameResultData& gameResult
 
 void PlayerDataController::ShowOpponentStats()
 {
-    // A random opponent who is still sought has no profile.
-    if (m_user && m_user->userId > 0)
-        PlayerDetailController::Open(m_user);
+    Engine::Shielded([&] {
+        // A random opponent who is still sought has no profile.
+        if (m_user && m_user->userId > 0)
+            PlayerDetailController::Open(m_user);
+    });
 }
 
 } // namespace Vorlex

@@ -9,6 +9,7 @@
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -109,25 +110,29 @@ void StatsController::SetUpGame()
 
 void StatsController::SelectFoundWords()
 {
-    if (std::exchange(m_foundWordsSelected, true))
-        return;
-    m_tableViewController->SwapActiveContent(false);
-    SetActive(m_allWordsBookIcon, false);
-    SetActive(m_opponentSide->Item(), Mode::isGameAgainstOpponent());
+    Engine::Shielded([&] {
+        if (std::exchange(m_foundWordsSelected, true))
+            return;
+        m_tableViewController->SwapActiveContent(false);
+        SetActive(m_allWordsBookIcon, false);
+        SetActive(m_opponentSide->Item(), Mode::isGameAgainstOpponent());
+    });
 }
 
 void StatsController::SelectAllWords()
 {
-    if (!std::exchange(m_foundWordsSelected, false))
-        return;
-    m_tableViewController->SwapActiveContent(true);
-    SetActive(m_opponentSide->Item(), false);
-    SetActive(m_allWordsBookIcon, true);
+    Engine::Shielded([&] {
+        if (!std::exchange(m_foundWordsSelected, false))
+            return;
+        m_tableViewController->SwapActiveContent(true);
+        SetActive(m_opponentSide->Item(), false);
+        SetActive(m_allWordsBookIcon, true);
+    });
 }
 
 void StatsController::OnReplayPressed()
 {
-    ReplayController::Open(m_gameRound);
+    Engine::Shielded([&] { ReplayController::Open(m_gameRound); });
 }
 
 void StatsController::OnEnable()

@@ -8,6 +8,7 @@
 #include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/statistics/StatsScrollViewCell.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
 #include "shop/purchases/FeaturePurchase.h"
@@ -172,7 +173,9 @@ void StatsTableViewController::ShowMove(int index)
 
 void StatsTableViewController::BuyProduct()
 {
-    FeaturePurchase::Buy(GameFeature::AllWords, {this, &StatsTableViewController::OnProductPurchased});
+    Engine::Shielded([&] {
+        FeaturePurchase::Buy(GameFeature::AllWords, {this, &StatsTableViewController::OnProductPurchased});
+    });
 }
 
 void StatsTableViewController::OnProductPurchased(bool success)

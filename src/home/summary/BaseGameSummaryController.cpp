@@ -3,6 +3,7 @@
 #include "game/round/GameController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/statistics/StatsController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Preferences.h"
 
 #include <array>
@@ -54,13 +55,16 @@ void BaseGameSummaryController::StartGame(AbstractGameController::GameMode gameM
 
 void BaseGameSummaryController::GotoStatsView(int round)
 {
-    // A team summary shown again after its game was resigned has no game, and a game may have fewer rounds than rows.
-    if (!game || round < 0 || std::size_t(round) >= game->rounds.size())
-        return;
-    if (ShowsAsResigned(*game) || !game->rounds[round]->MeDone())
-        return;
-    AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::NormalGame);
-    StatsController::Open(game, game->rounds[round]);
+    Engine::Shielded([&] {
+        // A team summary shown again after its game was resigned has no game, and a game may have fewer rounds than
+        // rows.
+        if (!game || round < 0 || std::size_t(round) >= game->rounds.size())
+            return;
+        if (ShowsAsResigned(*game) || !game->rounds[round]->MeDone())
+            return;
+        AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::NormalGame);
+        StatsController::Open(game, game->rounds[round]);
+    });
 }
 
 void BaseGameSummaryController::CheckWonOrLostGames()

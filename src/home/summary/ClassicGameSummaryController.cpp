@@ -8,6 +8,7 @@
 #include "gameserver/model/games/GameHelper.h"
 #include "home/chat/ChatButtonController.h"
 #include "home/header/HeaderController.h"
+#include "platform/engine/Shielded.h"
 
 namespace Vorlex {
 
@@ -102,14 +103,18 @@ void ClassicGameSummaryController::UpdateWonLostUI()
 
 void ClassicGameSummaryController::OnResignClicked()
 {
-    Ask(Localize("Resign"), Localize("Are you sure you want to resign from this game?"), "Resign",
-        {this, &ClassicGameSummaryController::ResignConfirmButtonCallback});
+    Engine::Shielded([&] {
+        Ask(Localize("Resign"), Localize("Are you sure you want to resign from this game?"), "Resign",
+            {this, &ClassicGameSummaryController::ResignConfirmButtonCallback});
+    });
 }
 
 void ClassicGameSummaryController::OnRematchClicked()
 {
-    Ask(Localize("Rematch"), Localize("Invite X to a game?", OpponentNameOf(*game)), "Rematch",
-        {this, &ClassicGameSummaryController::RematchConfirmButtonDelegate});
+    Engine::Shielded([&] {
+        Ask(Localize("Rematch"), Localize("Invite X to a game?", OpponentNameOf(*game)), "Rematch",
+            {this, &ClassicGameSummaryController::RematchConfirmButtonDelegate});
+    });
 }
 
 void ClassicGameSummaryController::Ask(const QString& title, const QString& body, const QString& confirmKey,

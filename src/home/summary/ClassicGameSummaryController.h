@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/summary/BaseGameSummaryController.h"
+#include "platform/engine/Shielded.h"
 
 #include <optional>
 
@@ -17,7 +18,10 @@ public:
 
     void SwitchRounds(std::shared_ptr<Vantorra::Game> newGame);
 
-    Q_INVOKABLE void OnPlayClicked() { StartGame(AbstractGameController::GameMode::NormalGame); }
+    Q_INVOKABLE void OnPlayClicked()
+    {
+        Engine::Shielded([&] { StartGame(AbstractGameController::GameMode::NormalGame); });
+    }
     Q_INVOKABLE void OnResignClicked();
     Q_INVOKABLE void OnRematchClicked();
 

@@ -13,6 +13,7 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/header/HeaderController.h"
+#include "platform/engine/Shielded.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "teams/games/TeamGameWonPopup.h"
@@ -181,50 +182,55 @@ void TeamGameSummaryController::UpdateFlairStates()
 
 void TeamGameSummaryController::Play()
 {
-    if (!game)
-        return;
-    const auto* time = m_timeBoosterABButton;
-    const auto* team = m_teamBoosterABButton;
-    const auto vars = TessaroConnector::TrackVars::Create()
-                          .Add("inkBalance", double(CommerceMethods::AvailableInk()))
-                          .Add("timeBoosterActivatedWithInk", time && time->ActivatedWithInk)
-                          .Add("timeBoosterActivatedWithAds", time && time->ActivatedWithAds)
-                          .Add("teamHelpBoosterActivatedWithInk", team && team->ActivatedWithInk)
-                          .Add("teamHelpBoosterActivatedWithAds", team && team->ActivatedWithAds)
-                          .Add("rewardedVideoReady", AdsRewardedVideo::IsReady())
-                          .Add("rewardedVideoIsTimeForPlacement", AdsRewardedVideo::IsTimeForPlacement())
-                          .Add("rewardedVideoCanShowAd", AdsRewardedVideo::CanShowAd())
-                          .Add("rewardedVideoReadyPlacementString", AdsRewardedVideo::IsReadyPlacementString())
-                          .Add("rewardedVideoIsTimeForPlacementString", AdsRewardedVideo::IsTimeForPlacementString())
-                          .Add("timeFreeFlairActive", time && time->IsFlairActive())
-                          .Add("teamHelpFreeFlairActive", team && team->IsFlairActive())
-                          .Add("round", QString::number(game->round));
-    TessaroEvents::LogEvent2("StartTeamPlayRoundNewUI", vars);
+    Engine::Shielded([&] {
+        if (!game)
+            return;
+        const auto* time = m_timeBoosterABButton;
+        const auto* team = m_teamBoosterABButton;
+        const auto vars =
+            TessaroConnector::TrackVars::Create()
+                .Add("inkBalance", double(CommerceMethods::AvailableInk()))
+                .Add("timeBoosterActivatedWithInk", time && time->ActivatedWithInk)
+                .Add("timeBoosterActivatedWithAds", time && time->ActivatedWithAds)
+                .Add("teamHelpBoosterActivatedWithInk", team && team->ActivatedWithInk)
+                .Add("teamHelpBoosterActivatedWithAds", team && team->ActivatedWithAds)
+                .Add("rewardedVideoReady", AdsRewardedVideo::IsReady())
+                .Add("rewardedVideoIsTimeForPlacement", AdsRewardedVideo::IsTimeForPlacement())
+                .Add("rewardedVideoCanShowAd", AdsRewardedVideo::CanShowAd())
+                .Add("rewardedVideoReadyPlacementString", AdsRewardedVideo::IsReadyPlacementString())
+                .Add("rewardedVideoIsTimeForPlacementString", AdsRewardedVideo::IsTimeForPlacementString())
+                .Add("timeFreeFlairActive", time && time->IsFlairActive())
+                .Add("teamHelpFreeFlairActive", team && team->IsFlairActive())
+                .Add("round", QString::number(game->round));
+        TessaroEvents::LogEvent2("StartTeamPlayRoundNewUI", vars);
 
-    for (auto* button : {m_timeBoosterABButton, m_teamBoosterABButton})
-        if (button)
-            button->ActivatedWithInk = button->ActivatedWithAds = false;
+        for (auto* button : {m_timeBoosterABButton, m_teamBoosterABButton})
+            if (button)
+                button->ActivatedWithInk = button->ActivatedWithAds = false;
 
-    if (IsBoosterActivated(m_timeBoosterABButton)) {
-        GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
-        FilePersistantManager::SetBoosterUsed(m_timeBoosterABButton->boosterName());
-    }
-    if (IsBoosterActivated(m_teamBoosterABButton)) {
-        auto help = std::make_shared<TeamHelpBooster>();
-        help->selectedTeamMember = ChooseHelper(TeamplayHelper::GetMembersForBooster());
-        GameController::AddBooster(std::move(help));
-        FilePersistantManager::SetBoosterUsed(m_teamBoosterABButton->boosterName());
-    }
-    StartGame(AbstractGameController::GameMode::TeamPlayMode);
+        if (IsBoosterActivated(m_timeBoosterABButton)) {
+            GameController::AddBooster(std::make_shared<TimeBooster>(kTimeBoost));
+            FilePersistantManager::SetBoosterUsed(m_timeBoosterABButton->boosterName());
+        }
+        if (IsBoosterActivated(m_teamBoosterABButton)) {
+            auto help = std::make_shared<TeamHelpBooster>();
+            help->selectedTeamMember = ChooseHelper(TeamplayHelper::GetMembersForBooster());
+            GameController::AddBooster(std::move(help));
+            FilePersistantManager::SetBoosterUsed(m_teamBoosterABButton->boosterName());
+        }
+        StartGame(AbstractGameController::GameMode::TeamPlayMode);
+    });
 }
 
 void TeamGameSummaryController::OnResignClicked()
 {
-    Framewell::MessageChoiceAlertData question(Framewell::LocalizationManager::ToUpper(Localize("Resign")),
-                                               Localize("Are you sure you want to resign from this game?"),
-                                               Localize("Resign"), Localize("Cancel"));
-    question.OnConfirm = {this, &TeamGameSummaryController::ResignConfirmButtonCallback};
-    View()->ShowPopup(question);
+    Engine::Shielded([&] {
+        Framewell::MessageChoiceAlertData question(Framewell::LocalizationManager::ToUpper(Localize("Resign")),
+                                                   Localize("Are you sure you want to resign from this game?"),
+                                                   Localize("Resign"), Localize("Cancel"));
+        question.OnConfirm = {this, &TeamGameSummaryController::ResignConfirmButtonCallback};
+        View()->ShowPopup(question);
+    });
 }
 
 void TeamGameSummaryController::ResignConfirmButtonCallback()
@@ -236,7 +242,7 @@ void TeamGameSummaryController::ResignConfirmButtonCallback()
 
 void TeamGameSummaryController::OnContinueClicked()
 {
-    NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { NavigationManager::Instance()->Pop(); });
 }
 
 void TeamGameSummaryController::OnWillHide()

@@ -1,5 +1,6 @@
 #include "platform/desktop/SimulatedAd.h"
 
+#include "platform/engine/Shielded.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Stage.h"
@@ -46,9 +47,11 @@ SimulatedAd* SimulatedAd::Show(Kind kind, const QString& adUnitId, Seconds lengt
 
 void SimulatedAd::Close()
 {
-    const bool watched = m_kind == Kind::Video && IsFinished();
-    Remove();
-    m_closed(watched);
+    Engine::Shielded([&] {
+        const bool watched = m_kind == Kind::Video && IsFinished();
+        Remove();
+        m_closed(watched);
+    });
 }
 
 void SimulatedAd::Remove()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Callback.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/time/Clock.h"
 
@@ -24,7 +25,10 @@ public:
     static SimulatedAd* Show(Kind kind, const QString& adUnitId, Engine::Seconds length, Engine::Callback<> clicked,
                              Closed closed);
 
-    Q_INVOKABLE void Click() { m_clicked(); }
+    Q_INVOKABLE void Click()
+    {
+        Engine::Shielded([&] { m_clicked(); });
+    }
     /// Skips a video that is still running.
     Q_INVOKABLE void Close();
 

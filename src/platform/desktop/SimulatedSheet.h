@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Callback.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Behaviour.h"
 
 #include <QStringList>
@@ -32,8 +33,14 @@ public:
     /// Shows a sheet above everything else.
     static void Show(const Contents& contents, Answer answer);
 
-    Q_INVOKABLE void Choose(int index) { Close(index); }
-    Q_INVOKABLE void Cancel() { Close(std::nullopt); }
+    Q_INVOKABLE void Choose(int index)
+    {
+        Engine::Shielded([&] { Close(index); });
+    }
+    Q_INVOKABLE void Cancel()
+    {
+        Engine::Shielded([&] { Close(std::nullopt); });
+    }
 
 signals:
     void filled();

@@ -10,6 +10,9 @@ namespace Engine {
 inline constexpr auto kExceptionCategory = "engine.exception";
 
 /// Runs one piece of game code so that its failure is reported and the rest of the frame goes on.
+///
+/// Code that QML calls (a Q_INVOKABLE method, a setter that a layout writes on a tap) runs its whole body through it:
+/// an exception that unwinds through the QML engine leaves the engine broken, and the control silently dead.
 template <class Function>
 void Shielded(Function&& function)
 {

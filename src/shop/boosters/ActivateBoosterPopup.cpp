@@ -5,6 +5,7 @@
 #include "framework/navigation/NavigationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
@@ -108,14 +109,16 @@ void ActivateBoosterPopup::OnLoaded(const std::optional<QString>& /*msg*/)
 
 void ActivateBoosterPopup::BuyProduct()
 {
-    PurchaseAssistant* assistant = VorlexGameController::Assistant();
-    if (!m_boosterButton || !assistant)
-        return;
-    const QPointer<BoosterABButton> ordered = m_boosterButton;
-    const bool isQueued = assistant->AddPurchaseOrder(
-        ordered->boosterName(), {this, [this, ordered](bool successful) { PurchaseDone(ordered, successful); }});
-    if (isQueued)
-        assistant->TryPurchase();
+    Engine::Shielded([&] {
+        PurchaseAssistant* assistant = VorlexGameController::Assistant();
+        if (!m_boosterButton || !assistant)
+            return;
+        const QPointer<BoosterABButton> ordered = m_boosterButton;
+        const bool isQueued = assistant->AddPurchaseOrder(
+            ordered->boosterName(), {this, [this, ordered](bool successful) { PurchaseDone(ordered, successful); }});
+        if (isQueued)
+            assistant->TryPurchase();
+    });
 }
 
 void ActivateBoosterPopup::PurchaseDone(const QPointer<BoosterABButton>& ordered, bool successful)
@@ -135,15 +138,17 @@ void ActivateBoosterPopup::PurchaseDone(const QPointer<BoosterABButton>& ordered
 
 void ActivateBoosterPopup::WatchAds()
 {
-    if (!m_boosterButton)
-        return;
-    m_watchingFor = m_boosterButton;
-    RemoveVideoListeners();
-    RewardedVideoManager::OnReceivedReward().Subscribe(&m_videoListener,
-                                                       [this](const auto& data) { OnReceivedVideoReward(data); });
-    RewardedVideoManager::OnFailedToPlay().Subscribe(
-        &m_videoListener, [this](const QString& error) { OnRewardedVideoFailedToPlay(error); });
-    AdsRewardedVideo::ShowAd();
+    Engine::Shielded([&] {
+        if (!m_boosterButton)
+            return;
+        m_watchingFor = m_boosterButton;
+        RemoveVideoListeners();
+        RewardedVideoManager::OnReceivedReward().Subscribe(&m_videoListener,
+                                                           [this](const auto& data) { OnReceivedVideoReward(data); });
+        RewardedVideoManager::OnFailedToPlay().Subscribe(
+            &m_videoListener, [this](const QString& error) { OnRewardedVideoFailedToPlay(error); });
+        AdsRewardedVideo::ShowAd();
+    });
 }
 
 void ActivateBoosterPopup::OnReceivedVideoReward(const RewardedVideoManager::RewardedVideoData& /*data*/)
@@ -181,12 +186,14 @@ void ActivateBoosterPopup::RemoveVideoListeners()
 
 void ActivateBoosterPopup::Dismiss()
 {
-    if (m_boosterButton)
-        m_boosterButton->UpdateView();
-    if (Item())
-        Engine::SetActive(Item(), false);
-    if (m_rewardedVideoButton)
-        m_rewardedVideoButton->SetInactive();
+    Engine::Shielded([&] {
+        if (m_boosterButton)
+            m_boosterButton->UpdateView();
+        if (Item())
+            Engine::SetActive(Item(), false);
+        if (m_rewardedVideoButton)
+            m_rewardedVideoButton->SetInactive();
+    });
 }
 
 } // namespace Vorlex

@@ -2,6 +2,7 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "shop/boosters/ActivateBoosterPopup.h"
@@ -12,12 +13,14 @@ using TessaroConnector::FilePersistantManager;
 
 void BoosterABButton::OpenPopup(bool rotate)
 {
-    if (!m_popup)
-        return;
-    if (m_button)
-        m_button->SetInteractable(false);
-    m_popup->Initialize(this, rotate);
-    Engine::SetActive(m_popup->Item(), true);
+    Engine::Shielded([&] {
+        if (!m_popup)
+            return;
+        if (m_button)
+            m_button->SetInteractable(false);
+        m_popup->Initialize(this, rotate);
+        Engine::SetActive(m_popup->Item(), true);
+    });
 }
 
 void BoosterABButton::UpdateView()

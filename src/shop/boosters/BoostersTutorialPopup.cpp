@@ -1,6 +1,7 @@
 #include "shop/boosters/BoostersTutorialPopup.h"
 
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -16,12 +17,14 @@ void BoostersTutorialPopup::Awake()
 
 void BoostersTutorialPopup::Next()
 {
-    if (m_currentPage >= m_pages.size()) {
-        Framewell::NavigationManager::Instance()->Pop();
-        return;
-    }
-    ++m_currentPage;
-    UpdatePage();
+    Engine::Shielded([&] {
+        if (m_currentPage >= m_pages.size()) {
+            Framewell::NavigationManager::Instance()->Pop();
+            return;
+        }
+        ++m_currentPage;
+        UpdatePage();
+    });
 }
 
 void BoostersTutorialPopup::UpdatePage()

@@ -4,6 +4,7 @@
 #include "framework/offers/ModalNavigationController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "shop/offers/ProductPrices.h"
 #include "shop/purchases/VorlexGameController.h"
 
@@ -43,11 +44,13 @@ void ProductCellScript::ShowDescription(const CellConfig& config)
 
 void ProductCellScript::BuyProduct()
 {
-    PurchaseAssistant* assistant = VorlexGameController::Assistant();
-    if (!m_product || !assistant)
-        return;
-    if (assistant->AddPurchaseOrder(m_product->name.value_or(QString()), {this, &ProductCellScript::PurchaseDone}))
-        assistant->TryPurchase();
+    Engine::Shielded([&] {
+        PurchaseAssistant* assistant = VorlexGameController::Assistant();
+        if (!m_product || !assistant)
+            return;
+        if (assistant->AddPurchaseOrder(m_product->name.value_or(QString()), {this, &ProductCellScript::PurchaseDone}))
+            assistant->TryPurchase();
+    });
 }
 
 void ProductCellScript::PurchaseDone(bool /*successful*/)

@@ -4,6 +4,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "shop/offers/ProductPrices.h"
 #include "shop/purchases/VorlexGameController.h"
@@ -123,8 +124,10 @@ void BuyButtonController::SetAvailable(bool available)
 
 void BuyButtonController::BuyProduct()
 {
-    if (m_product)
-        Order(m_product->name.value_or(QString()), {this, &BuyButtonController::ProductPurchase});
+    Engine::Shielded([&] {
+        if (m_product)
+            Order(m_product->name.value_or(QString()), {this, &BuyButtonController::ProductPurchase});
+    });
 }
 
 void BuyButtonController::ProductPurchase(bool successful)

@@ -1,6 +1,7 @@
 #include "shop/wallpapers/WallpaperViewController.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Device.h"
 #include "platform/native/DeviceUtility.h"
 
@@ -33,7 +34,7 @@ QByteArray WallpaperCellController::EncodeToPNG() const
 
 void WallpaperCellController::SaveWallpaper()
 {
-    Platform::DeviceUtility::Get().SaveWallpaper(EncodeToPNG(), kWallpaperOption);
+    Engine::Shielded([&] { Platform::DeviceUtility::Get().SaveWallpaper(EncodeToPNG(), kWallpaperOption); });
 }
 
 } // namespace Vorlex

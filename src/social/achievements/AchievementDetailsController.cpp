@@ -4,6 +4,7 @@
 #include "framework/core/SocialManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/achievements/AchievementTexts.h"
 
@@ -121,20 +122,24 @@ QString AchievementDetailsController::SharedTitle() const
 
 void AchievementDetailsController::ShareOnFacebook()
 {
-    const int entry = SharedEntry();
-    FacebookSharing::ShareAchievementUnlocked(*m_achievements.at(std::size_t(entry)), GetDescriptionText(entry),
-                                              SharedTitle());
+    Engine::Shielded([&] {
+        const int entry = SharedEntry();
+        FacebookSharing::ShareAchievementUnlocked(*m_achievements.at(std::size_t(entry)), GetDescriptionText(entry),
+                                                  SharedTitle());
+    });
 }
 
 void AchievementDetailsController::ShareOnTwitter()
 {
-    Framewell::SocialManager::Instance()->TwitterShare(Localize("ACHIEVEMENT_SHARE_TWITTER", SharedTitle()),
-                                                       Callback<bool>::Unowned([](bool) {}));
+    Engine::Shielded([&] {
+        Framewell::SocialManager::Instance()->TwitterShare(Localize("ACHIEVEMENT_SHARE_TWITTER", SharedTitle()),
+                                                           Callback<bool>::Unowned([](bool) {}));
+    });
 }
 
 void AchievementDetailsController::CloseAchievementsDetails()
 {
-    Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { Framewell::NavigationManager::Instance()->Pop(); });
 }
 
 void AchievementDetailsController::OnHidden()

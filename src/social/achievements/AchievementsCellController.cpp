@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/achievements/AchievementTexts.h"
 
@@ -82,8 +83,10 @@ void AchievementsCellController::ShowIndicators()
 
 void AchievementsCellController::CellClicked()
 {
-    if (AchievementMethods::AchivementPartlyCompleted(m_listOfAchievements))
-        onAchievementCellClicked.Raise(m_listOfAchievements);
+    Engine::Shielded([&] {
+        if (AchievementMethods::AchivementPartlyCompleted(m_listOfAchievements))
+            onAchievementCellClicked.Raise(m_listOfAchievements);
+    });
 }
 
 } // namespace Vorlex

@@ -6,6 +6,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -59,16 +60,19 @@ void BeatFriendController::Fill(const Vantorra::Game& game)
 
 void BeatFriendController::CloseButton()
 {
-    Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { Framewell::NavigationManager::Instance()->Pop(); });
 }
 
 void BeatFriendController::ShareClicked()
 {
-    if (m_friendID) {
-        Vantorra::TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "BeatFBFriendView", "ShareBeatFBFriend", {});
-        FacebookSharing::BeatFBFriendOpenGraph(m_inputField->Text(), *m_friendID);
-    }
-    CloseButton();
+    Engine::Shielded([&] {
+        if (m_friendID) {
+            Vantorra::TessaroEvents::LogEvent(Vantorra::Event::GuiInteraction, "BeatFBFriendView", "ShareBeatFBFriend",
+                                              {});
+            FacebookSharing::BeatFBFriendOpenGraph(m_inputField->Text(), *m_friendID);
+        }
+        CloseButton();
+    });
 }
 
 } // namespace Vorlex

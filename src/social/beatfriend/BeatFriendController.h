@@ -3,6 +3,7 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/games/Game.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Label.h"
 
@@ -35,7 +36,10 @@ public:
     [[nodiscard]] static qreal ShareOf(qint64 myScore, qint64 opponentScore);
 
     Q_INVOKABLE void CloseButton();
-    Q_INVOKABLE void RematchClicked() { CloseButton(); }
+    Q_INVOKABLE void RematchClicked()
+    {
+        Engine::Shielded([&] { CloseButton(); });
+    }
     Q_INVOKABLE void ShareClicked();
 
 private:

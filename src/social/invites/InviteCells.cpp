@@ -5,6 +5,7 @@
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/native/Launcher.h"
 #include "teams/team/TeamInviteFriendsController.h"
 
@@ -23,18 +24,20 @@ void InviteFriendsCellScript::Initialize(const Framewell::CellConfig& aConfig)
 
 void VorlexInviteFriendsCellScript::Invite()
 {
-    TeamInviteFriendsController::Open(true);
+    Engine::Shielded([&] { TeamInviteFriendsController::Open(true); });
 }
 
 void FacebookInviteFriendsCellScript::Invite()
 {
-    TeamInviteFriendsController::Open(false);
+    Engine::Shielded([&] { TeamInviteFriendsController::Open(false); });
 }
 
 void InviteFriendToVorlexCellScript::Invite()
 {
-    TessaroEvents::LogEvent(Event::GuiInteraction, "TeamInviteView", "NativeInviteFriendsToVorlex", "1");
-    ShareTeamInvitation();
+    Engine::Shielded([&] {
+        TessaroEvents::LogEvent(Event::GuiInteraction, "TeamInviteView", "NativeInviteFriendsToVorlex", "1");
+        ShareTeamInvitation();
+    });
 }
 
 QString InviteFriendToVorlexCellScript::TeamInvitationText()

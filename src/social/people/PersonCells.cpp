@@ -2,6 +2,7 @@
 
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/profile/PlayerDetailController.h"
 
@@ -13,8 +14,10 @@ using Vantorra::VorlexUser;
 
 void PersonCellBase::CellClicked()
 {
-    if (m_user)
-        PlayerDetailController::Open(m_user);
+    Engine::Shielded([&] {
+        if (m_user)
+            PlayerDetailController::Open(m_user);
+    });
 }
 
 QString PersonCellBase::Label() const
@@ -154,11 +157,13 @@ void SearchFieldCellController::Start()
 
 void SearchFieldCellController::OnFinishedTyping()
 {
-    const QString text = m_inputField->Text();
-    // The editing is over, and the list may be rebuilt again.
-    m_inputField->Unfocus();
-    onTextFieldFinishedClicked.Raise(text);
-    m_inputField->SetText({});
+    Engine::Shielded([&] {
+        const QString text = m_inputField->Text();
+        // The editing is over, and the list may be rebuilt again.
+        m_inputField->Unfocus();
+        onTextFieldFinishedClicked.Raise(text);
+        m_inputField->SetText({});
+    });
 }
 
 } // namespace Vorlex

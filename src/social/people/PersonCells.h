@@ -4,6 +4,7 @@
 #include "framework/core/Util.h"
 #include "gameserver/model/users/VorlexUser.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/table/TableCell.h"
@@ -74,7 +75,10 @@ public:
                                   bool alreadyInvited);
     void SetCellForFacebookTeamFriend(const Framewell::FacebookFriend& user, int row, bool alreadyInvited);
 
-    Q_INVOKABLE void OnPlayClicked() { onUserCellClicked.Raise(m_row); }
+    Q_INVOKABLE void OnPlayClicked()
+    {
+        Engine::Shielded([&] { onUserCellClicked.Raise(m_row); });
+    }
 
     /// With the row of the button that was pressed.
     Engine::Event<int> onUserCellClicked;
@@ -99,7 +103,10 @@ public:
     void SetCellPendingInvite(const std::shared_ptr<Vantorra::VorlexUser>& user);
     void SetGenericDataCell(const std::shared_ptr<const TessaroConnector::User>& user);
 
-    Q_INVOKABLE void OnPlayClicked() { onPlayClicked.Raise(); }
+    Q_INVOKABLE void OnPlayClicked()
+    {
+        Engine::Shielded([&] { onPlayClicked.Raise(); });
+    }
 
     /// The list that fills the row clears this and adds its own handler.
     Engine::Event<> onPlayClicked;

@@ -3,6 +3,7 @@
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "social/profile/PlayerDetailController.h"
 #include "social/profile/ProfileController.h"
 
@@ -39,11 +40,13 @@ void TopListCellController::SetData(const std::shared_ptr<VorlexUser>& user, int
 
 void TopListCellController::CellClicked()
 {
-    const auto player = Vantorra::UserMethods::Player();
-    if (!m_user || (player && player->userId == m_user->userId))
-        return;
-    ProfileController::Save();
-    PlayerDetailController::Open(m_user);
+    Engine::Shielded([&] {
+        const auto player = Vantorra::UserMethods::Player();
+        if (!m_user || (player && player->userId == m_user->userId))
+            return;
+        ProfileController::Save();
+        PlayerDetailController::Open(m_user);
+    });
 }
 
 } // namespace Vorlex

@@ -7,6 +7,7 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/people/PeopleLists.h"
 
@@ -143,9 +144,11 @@ void PlayerDetailController::SetButtonEnabled(QQuickItem* holder, bool enabled)
 
 void PlayerDetailController::PlayClicked()
 {
-    // A request to this player is already waiting for an answer.
-    if (!m_invited)
-        InvitePlayerToGame();
+    Engine::Shielded([&] {
+        // A request to this player is already waiting for an answer.
+        if (!m_invited)
+            InvitePlayerToGame();
+    });
 }
 
 void PlayerDetailController::InvitePlayerToGame()
@@ -162,32 +165,36 @@ void PlayerDetailController::InviteConfirmDelegate()
 
 void PlayerDetailController::AddClicked()
 {
-    const bool before = m_friends;
-    const qint64 userId = m_user->userId;
-    const auto onAnswer = [this, userId, before](const auto&, const ErrorPtr& error) {
-        RestoreOnFailure(userId, &PlayerDetailController::m_friends, before, error);
-    };
-    if (m_friends)
-        UserMethods::RemoveFriend(userId, {this, onAnswer});
-    else
-        UserMethods::AddFriend(userId, {this, onAnswer});
-    m_friends = !before;
-    UpdateButtonStates();
+    Engine::Shielded([&] {
+        const bool before = m_friends;
+        const qint64 userId = m_user->userId;
+        const auto onAnswer = [this, userId, before](const auto&, const ErrorPtr& error) {
+            RestoreOnFailure(userId, &PlayerDetailController::m_friends, before, error);
+        };
+        if (m_friends)
+            UserMethods::RemoveFriend(userId, {this, onAnswer});
+        else
+            UserMethods::AddFriend(userId, {this, onAnswer});
+        m_friends = !before;
+        UpdateButtonStates();
+    });
 }
 
 void PlayerDetailController::BlockClicked()
 {
-    const bool before = m_blocked;
-    const qint64 userId = m_user->userId;
-    const auto onAnswer = [this, userId, before](const auto&, const ErrorPtr& error) {
-        RestoreOnFailure(userId, &PlayerDetailController::m_blocked, before, error);
-    };
-    if (m_blocked)
-        UserMethods::UnblockUser(m_user, {this, onAnswer});
-    else
-        UserMethods::BlockUser(m_user, {this, onAnswer});
-    m_blocked = !before;
-    UpdateButtonStates();
+    Engine::Shielded([&] {
+        const bool before = m_blocked;
+        const qint64 userId = m_user->userId;
+        const auto onAnswer = [this, userId, before](const auto&, const ErrorPtr& error) {
+            RestoreOnFailure(userId, &PlayerDetailController::m_blocked, before, error);
+        };
+        if (m_blocked)
+            UserMethods::UnblockUser(m_user, {this, onAnswer});
+        else
+            UserMethods::BlockUser(m_user, {this, onAnswer});
+        m_blocked = !before;
+        UpdateButtonStates();
+    });
 }
 
 void PlayerDetailController::RestoreOnFailure(qint64 userId, bool PlayerDetailController::*state, bool before,

@@ -8,6 +8,7 @@
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/achievements/AchievementsContentController.h"
@@ -102,42 +103,50 @@ void ProfileController::SetupStatsContent()
 
 void ProfileController::ShowStatsContent()
 {
-    if (!m_statsButton->IsOn())
-        return;
-    SetActiveContent(m_statsContent);
-    SetActiveButton(m_statsButton);
-    SetupStatsContent();
-    TrackTabPressed("StatsTab");
+    Engine::Shielded([&] {
+        if (!m_statsButton->IsOn())
+            return;
+        SetActiveContent(m_statsContent);
+        SetActiveButton(m_statsButton);
+        SetupStatsContent();
+        TrackTabPressed("StatsTab");
+    });
 }
 
 void ProfileController::ShowTopListContent()
 {
-    if (!m_topListButton->IsOn())
-        return;
-    SetActiveContent(m_topListContent);
-    SetActiveButton(m_topListButton);
-    GetComponent<TopListContentController>(m_topListContent)->SetupTopListView();
-    TrackTabPressed("TopListTab");
+    Engine::Shielded([&] {
+        if (!m_topListButton->IsOn())
+            return;
+        SetActiveContent(m_topListContent);
+        SetActiveButton(m_topListButton);
+        GetComponent<TopListContentController>(m_topListContent)->SetupTopListView();
+        TrackTabPressed("TopListTab");
+    });
 }
 
 void ProfileController::ShowAchievementsContent()
 {
-    if (!m_achivementsButton->IsOn())
-        return;
-    SetActiveContent(m_achivementsContent);
-    SetActiveButton(m_achivementsButton);
-    GetComponent<AchievementsContentController>(m_achivementsContent)->SetupAchievementView();
-    TrackTabPressed("AchievementsTab");
+    Engine::Shielded([&] {
+        if (!m_achivementsButton->IsOn())
+            return;
+        SetActiveContent(m_achivementsContent);
+        SetActiveButton(m_achivementsButton);
+        GetComponent<AchievementsContentController>(m_achivementsContent)->SetupAchievementView();
+        TrackTabPressed("AchievementsTab");
+    });
 }
 
 void ProfileController::ShowRewardsContent()
 {
-    if (!m_rewardButton->IsOn())
-        return;
-    SetActiveContent(m_rewardContent);
-    SetActiveButton(m_rewardButton);
-    GetComponent<RewardsContentContoller>(m_rewardContent)->SetupRewardsView();
-    TrackTabPressed("RewardsTab");
+    Engine::Shielded([&] {
+        if (!m_rewardButton->IsOn())
+            return;
+        SetActiveContent(m_rewardContent);
+        SetActiveButton(m_rewardButton);
+        GetComponent<RewardsContentContoller>(m_rewardContent)->SetupRewardsView();
+        TrackTabPressed("RewardsTab");
+    });
 }
 
 void ProfileController::SetActiveContent(QQuickItem* content)
@@ -194,10 +203,12 @@ void ProfileController::SetUpRankingChangedIndicator(std::vector<UserRankingEntr
 
 void ProfileController::GameCenterClicked()
 {
-    if (TessaroConnector::FilePersistantManager::IsGameCenterActive())
-        GameCenterFactory::ShowAchievements();
-    else
-        GameCenterFactory::AuthenticateGameCenter();
+    Engine::Shielded([&] {
+        if (TessaroConnector::FilePersistantManager::IsGameCenterActive())
+            GameCenterFactory::ShowAchievements();
+        else
+            GameCenterFactory::AuthenticateGameCenter();
+    });
 }
 
 void ProfileController::OnHidden()

@@ -11,6 +11,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/summary/TeamGameSummaryController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 
 namespace Vorlex {
@@ -72,8 +73,10 @@ void TeamMemberCardController::Show(const std::shared_ptr<VorlexUser>& user, con
 
 void BettingButton::OnClick()
 {
-    if (bettingButtonSelected)
-        bettingButtonSelected(ButtonIndex);
+    Engine::Shielded([&] {
+        if (bettingButtonSelected)
+            bettingButtonSelected(ButtonIndex);
+    });
 }
 
 void BettingButton::Select()
@@ -258,15 +261,17 @@ void ChooseOpponentController::OnCardSwipedAway(QQuickItem* card)
 
 void ChooseOpponentController::OnPlayButtonClicked()
 {
-    if (!teamResult || gameIndex < 0 || gameIndex >= int(teamResult->games.size()) || m_betAmount <= 0)
-        return;
-    const auto game = teamResult->games[gameIndex];
-    for (int index = 0; index < int(game->rounds.size()); ++index)
-        if (game->rounds[index])
-            game->rounds[index]->round = index;
-    TeamplayMethods::AcceptTeamGame(game, m_betAmount);
-    TeamGameSummaryController::Open();
-    teamResult.reset();
+    Engine::Shielded([&] {
+        if (!teamResult || gameIndex < 0 || gameIndex >= int(teamResult->games.size()) || m_betAmount <= 0)
+            return;
+        const auto game = teamResult->games[gameIndex];
+        for (int index = 0; index < int(game->rounds.size()); ++index)
+            if (game->rounds[index])
+                game->rounds[index]->round = index;
+        TeamplayMethods::AcceptTeamGame(game, m_betAmount);
+        TeamGameSummaryController::Open();
+        teamResult.reset();
+    });
 }
 
 void ChooseOpponentController::OnWillHide()

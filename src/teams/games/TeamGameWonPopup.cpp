@@ -7,6 +7,7 @@
 #include "framework/transitions/SceneObjectExtensions.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 
 namespace Vorlex {
@@ -166,23 +167,25 @@ void TeamGameWonPopup::SplittingFinished()
 
 void TeamGameWonPopup::ClaimPressed()
 {
-    if (!m_won || IsClaimed(m_gameId) || (m_claimButton && !m_claimButton->IsInteractable()))
-        return;
-    if (m_claimButton) {
-        m_claimButton->SetInteractable(false);
-        Engine::Tweens::Fade(m_claimButton, 0.5, Seconds(0.4));
-    }
-    if (m_claimButtonText)
-        m_claimButtonText->SetText(Localize("TEAM_GAME_WON_POPUP_CLAIMING"));
-    Roll(m_totalEarningAmount, _userWinnings, 0, 2);
-    Play(m_claimedParticles);
-    if (m_chipsAmountGained && m_particlesTarget)
-        m_chipsAmountGained->setPosition(m_chipsAmountGained->parentItem()->mapFromItem(m_particlesTarget, {}));
-    if (m_claimedAmountText) {
-        m_claimedAmountText->SetText("+" + QString::number(_userWinnings));
-        CustomActivate(m_claimedAmountText, true);
-    }
-    Invoke(&TeamGameWonPopup::ClaimFinished, Seconds(1));
+    Engine::Shielded([&] {
+        if (!m_won || IsClaimed(m_gameId) || (m_claimButton && !m_claimButton->IsInteractable()))
+            return;
+        if (m_claimButton) {
+            m_claimButton->SetInteractable(false);
+            Engine::Tweens::Fade(m_claimButton, 0.5, Seconds(0.4));
+        }
+        if (m_claimButtonText)
+            m_claimButtonText->SetText(Localize("TEAM_GAME_WON_POPUP_CLAIMING"));
+        Roll(m_totalEarningAmount, _userWinnings, 0, 2);
+        Play(m_claimedParticles);
+        if (m_chipsAmountGained && m_particlesTarget)
+            m_chipsAmountGained->setPosition(m_chipsAmountGained->parentItem()->mapFromItem(m_particlesTarget, {}));
+        if (m_claimedAmountText) {
+            m_claimedAmountText->SetText("+" + QString::number(_userWinnings));
+            CustomActivate(m_claimedAmountText, true);
+        }
+        Invoke(&TeamGameWonPopup::ClaimFinished, Seconds(1));
+    });
 }
 
 void TeamGameWonPopup::ClaimFinished()
@@ -197,8 +200,10 @@ void TeamGameWonPopup::ClaimFinished()
 
 void TeamGameWonPopup::Close()
 {
-    if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
-        Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
+            Framewell::NavigationManager::Instance()->Pop();
+    });
 }
 
 } // namespace Vorlex

@@ -6,6 +6,7 @@
 #include "gameserver/api/settings/CommonHelper.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Clock.h"
 #include "teams/team/TeamInfoViewController.h"
@@ -70,8 +71,10 @@ void TeamLeagueCellController::SetCellData(int position, const std::shared_ptr<T
 
 void TeamLeagueCellController::OnClick()
 {
-    if (team)
-        TeamInfoViewController::Open(*team, false);
+    Engine::Shielded([&] {
+        if (team)
+            TeamInfoViewController::Open(*team, false);
+    });
 }
 
 // The tab

@@ -5,6 +5,7 @@
 #include "framework/navigation/NavigationManager.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/time/Clock.h"
 
 #include <algorithm>
@@ -75,8 +76,10 @@ void TeamPromoteDemotePopup::Update()
 
 void TeamPromoteDemotePopup::CloseDialog()
 {
-    if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
-        Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (Framewell::NavigationManager::Instance()->IsActiveView(View()))
+            Framewell::NavigationManager::Instance()->Pop();
+    });
 }
 
 } // namespace Vorlex

@@ -9,6 +9,7 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Clock.h"
 #include "teams/league/LeagueViewController.h"
@@ -76,8 +77,10 @@ void TeamMemberCellController::SetCellData(int position, const TeamMember& membe
 
 void TeamMemberCellController::OnClick()
 {
-    if (teamMember)
-        TeamMemberInfoController::Open(*teamMember, true);
+    Engine::Shielded([&] {
+        if (teamMember)
+            TeamMemberInfoController::Open(*teamMember, true);
+    });
 }
 
 // The popup
@@ -187,15 +190,17 @@ Engine::Clip* TeamRewardPopup::TransitionClip() const
 
 void TeamRewardPopup::ContinueFromTeamRanking()
 {
-    SetActive(m_memberTable, true);
-    auto* player = TransitionPlayer();
-    Engine::Clip* clip = TransitionClip();
-    if (!player || !clip) {
-        SetActive(m_teamTable, false);
-        return;
-    }
-    player->Play(clip);
-    StartRoutine(SendBehindOnceTransitionEnds());
+    Engine::Shielded([&] {
+        SetActive(m_memberTable, true);
+        auto* player = TransitionPlayer();
+        Engine::Clip* clip = TransitionClip();
+        if (!player || !clip) {
+            SetActive(m_teamTable, false);
+            return;
+        }
+        player->Play(clip);
+        StartRoutine(SendBehindOnceTransitionEnds());
+    });
 }
 
 Engine::Routine TeamRewardPopup::SendBehindOnceTransitionEnds()
@@ -219,17 +224,19 @@ void TeamRewardPopup::OnHidden()
 
 void TeamRewardPopup::ClaimPressed()
 {
-    if (std::exchange(m_claiming, true))
-        return;
-    if (m_claimButton)
-        m_claimButton->SetInteractable(false);
-    if (m_earningAmount)
-        if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_earningAmount))
-            roll->Animate(0, m_coinsGained, Seconds(2));
-    if (m_coinParticles)
-        m_coinParticles->Play();
-    Invoke(&TeamRewardPopup::AddCoinsLocally, Seconds(2));
-    Invoke(&TeamRewardPopup::ClaimFinished, Seconds(3));
+    Engine::Shielded([&] {
+        if (std::exchange(m_claiming, true))
+            return;
+        if (m_claimButton)
+            m_claimButton->SetInteractable(false);
+        if (m_earningAmount)
+            if (auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_earningAmount))
+                roll->Animate(0, m_coinsGained, Seconds(2));
+        if (m_coinParticles)
+            m_coinParticles->Play();
+        Invoke(&TeamRewardPopup::AddCoinsLocally, Seconds(2));
+        Invoke(&TeamRewardPopup::ClaimFinished, Seconds(3));
+    });
 }
 
 void TeamRewardPopup::AddCoinsLocally()
@@ -249,8 +256,10 @@ void TeamRewardPopup::ClaimFinished()
 
 void TeamRewardPopup::CloseDialog()
 {
-    SetActive(m_closeDialogButton, false);
-    TeamViewController::Open();
+    Engine::Shielded([&] {
+        SetActive(m_closeDialogButton, false);
+        TeamViewController::Open();
+    });
 }
 
 } // namespace Vorlex

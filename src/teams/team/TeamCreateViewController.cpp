@@ -10,6 +10,7 @@
 #include "game/rules/BoardConstants.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/team/TeamViewController.h"
 
@@ -75,19 +76,23 @@ void TeamCreateViewController::PrivacyChanged()
 
 void TeamCreateViewController::OnClickPickLanguage()
 {
-    if (!m_isEditMode)
-        Framewell::LanguagePickerViewController::Open();
+    Engine::Shielded([&] {
+        if (!m_isEditMode)
+            Framewell::LanguagePickerViewController::Open();
+    });
 }
 
 void TeamCreateViewController::OnClickPrivacy()
 {
-    m_visibilityOpen = 1 - m_visibilityOpen;
-    PrivacyChanged();
+    Engine::Shielded([&] {
+        m_visibilityOpen = 1 - m_visibilityOpen;
+        PrivacyChanged();
+    });
 }
 
 void TeamCreateViewController::OnClickSelectShirt()
 {
-    TeamSelectShirtController::Open({this, &TeamCreateViewController::ShirtSelected});
+    Engine::Shielded([&] { TeamSelectShirtController::Open({this, &TeamCreateViewController::ShirtSelected}); });
 }
 
 void TeamCreateViewController::ShirtSelected(int avatarId)
@@ -113,24 +118,26 @@ void TeamCreateViewController::ShowMessage(const QString& title, const QString& 
 
 void TeamCreateViewController::OnClickCreateTeam()
 {
-    if (m_teamName->Text().size() < TeamplayHelper::MinTeamNameLength) {
-        ShowMessage("TEAM_CREATE_NAME_TOO_SHORT_TITLE", "TEAM_CREATE_NAME_TOO_SHORT");
-        return;
-    }
-    SetSaving(true);
-    const auto loaded = TeamplayMethods::team();
-    // The loaded team takes the changes only from the server's answer, so that a refused edit leaves it as it was.
-    Team team = m_isEditMode && loaded ? *loaded : Team{};
-    team.name = m_teamName->Text();
-    team.icon = m_iconId;
-    team.description = m_description->Text();
-    team.privacy = m_visibilityOpen;
-    if (m_isEditMode) {
-        TeamplayMethods::UpdateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
-    } else {
-        team.language = BoardLanguage();
-        TeamplayMethods::CreateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
-    }
+    Engine::Shielded([&] {
+        if (m_teamName->Text().size() < TeamplayHelper::MinTeamNameLength) {
+            ShowMessage("TEAM_CREATE_NAME_TOO_SHORT_TITLE", "TEAM_CREATE_NAME_TOO_SHORT");
+            return;
+        }
+        SetSaving(true);
+        const auto loaded = TeamplayMethods::team();
+        // The loaded team takes the changes only from the server's answer, so that a refused edit leaves it as it was.
+        Team team = m_isEditMode && loaded ? *loaded : Team{};
+        team.name = m_teamName->Text();
+        team.icon = m_iconId;
+        team.description = m_description->Text();
+        team.privacy = m_visibilityOpen;
+        if (m_isEditMode) {
+            TeamplayMethods::UpdateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
+        } else {
+            team.language = BoardLanguage();
+            TeamplayMethods::CreateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
+        }
+    });
 }
 
 void TeamCreateViewController::CreateTeamDone(const std::shared_ptr<TeamResult>&, const ErrorPtr& error)
@@ -163,16 +170,18 @@ bool TeamCreateViewController::HasChanges() const
 
 void TeamCreateViewController::OnClickClose()
 {
-    if (!m_isEditMode || !HasChanges()) {
-        NavigationManager::Instance()->Pop();
-        return;
-    }
-    Framewell::MessageChoiceAlertData question(Localize("TEAM_CREATE_ALERT_TITLE_UNSAVED"),
-                                               Localize("TEAM_CREATE_ALERT_TEXT_UNSAVED"), Localize("Save"),
-                                               Localize("Cancel"));
-    question.OnConfirm = {this, &TeamCreateViewController::OnClickCreateTeam};
-    question.OnCancel = {this, [] { NavigationManager::Instance()->Pop(); }};
-    View()->ShowPopup(question);
+    Engine::Shielded([&] {
+        if (!m_isEditMode || !HasChanges()) {
+            NavigationManager::Instance()->Pop();
+            return;
+        }
+        Framewell::MessageChoiceAlertData question(Localize("TEAM_CREATE_ALERT_TITLE_UNSAVED"),
+                                                   Localize("TEAM_CREATE_ALERT_TEXT_UNSAVED"), Localize("Save"),
+                                                   Localize("Cancel"));
+        question.OnConfirm = {this, &TeamCreateViewController::OnClickCreateTeam};
+        question.OnCancel = {this, [] { NavigationManager::Instance()->Pop(); }};
+        View()->ShowPopup(question);
+    });
 }
 
 // The shirt picker
@@ -221,7 +230,7 @@ void TeamSelectShirtController::AvatarSelected(int avatarId)
 
 void TeamSelectShirtController::ClosePopup()
 {
-    NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { NavigationManager::Instance()->Pop(); });
 }
 
 void TeamSelectShirtController::FeatureUnlocked(GameFeature feature)

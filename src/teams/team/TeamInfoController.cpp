@@ -6,6 +6,7 @@
 #include "gameserver/api/settings/CommonHelper.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/team/TeamInviteController.h"
 #include "teams/team/TeamMemberInfoController.h"
@@ -108,10 +109,12 @@ std::optional<QString> TeamPlayerAvatarController::Username() const
 
 void TeamPlayerAvatarController::OnClick()
 {
-    if (invitePlayer)
-        TeamInviteController::Open();
-    else if (teamMember)
-        TeamMemberInfoController::Open(*teamMember, hidePromoteActionsMemberDetails);
+    Engine::Shielded([&] {
+        if (invitePlayer)
+            TeamInviteController::Open();
+        else if (teamMember)
+            TeamMemberInfoController::Open(*teamMember, hidePromoteActionsMemberDetails);
+    });
 }
 
 // The panel

@@ -2,6 +2,7 @@
 
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/team/TeamViewController.h"
 
@@ -48,12 +49,14 @@ void TeamInfoViewController::ReadLeagueDone(const std::shared_ptr<TeamLeague>& l
 
 void TeamInfoViewController::JoinTeam()
 {
-    if (joiningTeam)
-        return;
-    joiningTeam = true;
-    if (m_inputGroup)
-        m_inputGroup->setEnabled(false);
-    TeamplayMethods::JoinTeam(team.teamId, {this, &TeamInfoViewController::JoinTeamDone});
+    Engine::Shielded([&] {
+        if (joiningTeam)
+            return;
+        joiningTeam = true;
+        if (m_inputGroup)
+            m_inputGroup->setEnabled(false);
+        TeamplayMethods::JoinTeam(team.teamId, {this, &TeamInfoViewController::JoinTeamDone});
+    });
 }
 
 void TeamInfoViewController::JoinTeamDone(const std::shared_ptr<TeamResult>&, const ErrorPtr& error)
@@ -71,8 +74,10 @@ void TeamInfoViewController::JoinTeamDone(const std::shared_ptr<TeamResult>&, co
 
 void TeamInfoViewController::ClosePopup()
 {
-    if (!joiningTeam)
-        NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (!joiningTeam)
+            NavigationManager::Instance()->Pop();
+    });
 }
 
 } // namespace Vorlex

@@ -1,6 +1,7 @@
 #include "teams/team/TeamInviteController.h"
 
 #include "gameserver/api/analytics/TessaroEvents.h"
+#include "platform/engine/Shielded.h"
 #include "social/invites/InviteCells.h"
 #include "teams/team/TeamInviteFriendsController.h"
 
@@ -26,12 +27,12 @@ void TeamInviteController::Awake()
 
 void TeamInviteController::OnClickInviteVorlexFriends()
 {
-    OpenListAfterClosing(true);
+    Engine::Shielded([&] { OpenListAfterClosing(true); });
 }
 
 void TeamInviteController::OnClickInviteFacebookFriends()
 {
-    OpenListAfterClosing(false);
+    Engine::Shielded([&] { OpenListAfterClosing(false); });
 }
 
 void TeamInviteController::OpenListAfterClosing(bool inviteVorlexFriends)
@@ -42,15 +43,19 @@ void TeamInviteController::OpenListAfterClosing(bool inviteVorlexFriends)
 
 void TeamInviteController::OnClickInviteFriends()
 {
-    TessaroEvents::LogEvent(Event::GuiInteraction, "TeamInviteView", "NativeInviteFriendsToVorlex", "1");
-    InviteFriendToVorlexCellScript::ShareTeamInvitation();
-    OnClickClose();
+    Engine::Shielded([&] {
+        TessaroEvents::LogEvent(Event::GuiInteraction, "TeamInviteView", "NativeInviteFriendsToVorlex", "1");
+        InviteFriendToVorlexCellScript::ShareTeamInvitation();
+        OnClickClose();
+    });
 }
 
 void TeamInviteController::OnClickClose()
 {
-    if (NavigationManager::Instance()->CurrentView() == View())
-        NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (NavigationManager::Instance()->CurrentView() == View())
+            NavigationManager::Instance()->Pop();
+    });
 }
 
 } // namespace Vorlex

@@ -9,6 +9,7 @@
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/people/PeopleLists.h"
 #include "social/people/PersonCells.h"
@@ -80,8 +81,10 @@ void TeamInviteFriendsController::OnWillShow()
 
 void TeamInviteFriendsController::OnClickClose()
 {
-    if (Framewell::NavigationManager::Instance()->CurrentView() == View())
-        Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (Framewell::NavigationManager::Instance()->CurrentView() == View())
+            Framewell::NavigationManager::Instance()->Pop();
+    });
 }
 
 void TeamInviteFriendsController::OnHidden()

@@ -8,6 +8,7 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/team/TeamCreateViewController.h"
 #include "teams/team/TeamInfoViewController.h"
@@ -53,8 +54,10 @@ void TeamCellController::SetBottomCell()
 
 void TeamCellController::OnClick()
 {
-    if (onTeamCellClicked)
-        onTeamCellClicked(team);
+    Engine::Shielded([&] {
+        if (onTeamCellClicked)
+            onTeamCellClicked(team);
+    });
 }
 
 // The rows
@@ -195,18 +198,20 @@ void TeamJoinViewController::UpdateCells()
 
 void TeamJoinViewController::OnClickFindTeam()
 {
-    const QString name = findTeamInput ? findTeamInput->Text() : QString();
-    if (name.isEmpty()) {
-        LanguageUpdated(FilePersistantManager::GetCurrentLanguage());
-        return;
-    }
-    ResetTeamsList();
-    TeamplayMethods::FindTeam(name, LatestAnswer());
+    Engine::Shielded([&] {
+        const QString name = findTeamInput ? findTeamInput->Text() : QString();
+        if (name.isEmpty()) {
+            LanguageUpdated(FilePersistantManager::GetCurrentLanguage());
+            return;
+        }
+        ResetTeamsList();
+        TeamplayMethods::FindTeam(name, LatestAnswer());
+    });
 }
 
 void TeamJoinViewController::OnClickCreateTeam()
 {
-    TeamCreateViewController::Open(false);
+    Engine::Shielded([&] { TeamCreateViewController::Open(false); });
 }
 
 void TeamJoinViewController::OnClickJoinTeam(const Team& team)

@@ -4,6 +4,7 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/games/ChooseOpponentController.h"
 
@@ -63,14 +64,18 @@ void TeamMemberInfoController::AskToConfirm(const char* title, const char* descr
 
 void TeamMemberInfoController::OnClickKick()
 {
-    AskToConfirm("TEAM_KICK_MEMBER_ALERT_TITLE", "TEAM_KICK_MEMBER_ALERT_DESCRIPTION", "TEAM_KICK_MEMBER_BUTTON",
-                 &TeamMemberInfoController::KickMember);
+    Engine::Shielded([&] {
+        AskToConfirm("TEAM_KICK_MEMBER_ALERT_TITLE", "TEAM_KICK_MEMBER_ALERT_DESCRIPTION", "TEAM_KICK_MEMBER_BUTTON",
+                     &TeamMemberInfoController::KickMember);
+    });
 }
 
 void TeamMemberInfoController::OnClickPromote()
 {
-    AskToConfirm("TEAM_PROMOTE_CAPTAIN_ALERT_TITLE", "TEAM_PROMOTE_CAPTAIN_ALERT_DESCRIPTION",
-                 "TEAM_PROMOTE_CAPTAIN_PROMOTE_BUTTON", &TeamMemberInfoController::PromoteMemberToCaptain);
+    Engine::Shielded([&] {
+        AskToConfirm("TEAM_PROMOTE_CAPTAIN_ALERT_TITLE", "TEAM_PROMOTE_CAPTAIN_ALERT_DESCRIPTION",
+                     "TEAM_PROMOTE_CAPTAIN_PROMOTE_BUTTON", &TeamMemberInfoController::PromoteMemberToCaptain);
+    });
 }
 
 void TeamMemberInfoController::KickMember()
@@ -109,7 +114,7 @@ void TeamMemberInfoController::ActionDone(const ErrorPtr& error)
 
 void TeamMemberInfoController::ClosePopup()
 {
-    NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { NavigationManager::Instance()->Pop(); });
 }
 
 } // namespace Vorlex

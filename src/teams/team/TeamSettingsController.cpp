@@ -5,6 +5,7 @@
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/main/MainViewController.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/team/TeamCreateViewController.h"
 #include "teams/team/TeamStaticTutorialViewController.h"
@@ -27,20 +28,23 @@ void TeamSettingsController::OnWillShow()
 
 void TeamSettingsController::OnClickEdit()
 {
-    TeamCreateViewController::Open(true);
+    Engine::Shielded([&] { TeamCreateViewController::Open(true); });
 }
 
 void TeamSettingsController::OnClickTutorial()
 {
-    TeamStaticTutorialViewController::Open();
+    Engine::Shielded([&] { TeamStaticTutorialViewController::Open(); });
 }
 
 void TeamSettingsController::OnClickLeave()
 {
-    Framewell::MessageChoiceAlertData question(Localize("TEAM_LEAVE_ALERT_TITLE"), Localize("TEAM_LEAVE_ALERT_MESSAGE"),
-                                               Localize("TEAM_LEAVE_ALERT_LEAVE"), Localize("Cancel"));
-    question.OnConfirm = {this, &TeamSettingsController::LeaveTeam};
-    View()->ShowPopup(question);
+    Engine::Shielded([&] {
+        Framewell::MessageChoiceAlertData question(Localize("TEAM_LEAVE_ALERT_TITLE"),
+                                                   Localize("TEAM_LEAVE_ALERT_MESSAGE"),
+                                                   Localize("TEAM_LEAVE_ALERT_LEAVE"), Localize("Cancel"));
+        question.OnConfirm = {this, &TeamSettingsController::LeaveTeam};
+        View()->ShowPopup(question);
+    });
 }
 
 void TeamSettingsController::LeaveTeam()
@@ -55,7 +59,7 @@ void TeamSettingsController::LeaveTeam()
 
 void TeamSettingsController::OnClickClose()
 {
-    NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] { NavigationManager::Instance()->Pop(); });
 }
 
 } // namespace Vorlex

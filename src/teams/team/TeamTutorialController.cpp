@@ -1,5 +1,6 @@
 #include "teams/team/TeamTutorialController.h"
 
+#include "platform/engine/Shielded.h"
 #include "teams/team/TeamJoinViewController.h"
 
 namespace Vorlex {
@@ -11,7 +12,7 @@ void TeamTutorialController::Open()
 
 void TeamTutorialController::JoinTeamClicked()
 {
-    TeamJoinViewController::Open();
+    Engine::Shielded([&] { TeamJoinViewController::Open(); });
 }
 
 } // namespace Vorlex

@@ -5,6 +5,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
+#include "platform/engine/Shielded.h"
 #include "teams/games/ChooseOpponentController.h"
 #include "teams/games/TeamGameSummaryController.h"
 #include "teams/league/TeamPromoteDemotePopup.h"
@@ -165,15 +166,17 @@ void TeamViewController::MyTeamToggleClicked()
 
 void TeamViewController::ShowChooseOpponentView()
 {
-    if (TeamplayHelper::HasActiveTeamGame())
-        TeamGameSummaryController::Open();
-    else
-        ChooseOpponentController::Open();
+    Engine::Shielded([&] {
+        if (TeamplayHelper::HasActiveTeamGame())
+            TeamGameSummaryController::Open();
+        else
+            ChooseOpponentController::Open();
+    });
 }
 
 void TeamViewController::ShowTeamInfo()
 {
-    TeamSettingsController::Open();
+    Engine::Shielded([&] { TeamSettingsController::Open(); });
 }
 
 void TeamViewController::TryShowPopup()

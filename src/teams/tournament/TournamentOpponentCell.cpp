@@ -1,6 +1,7 @@
 #include "teams/tournament/TournamentOpponentCell.h"
 
 #include "gameserver/model/tournaments/Tournament.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/profile/PlayerDetailController.h"
 #include "teams/tournament/PlayerHeader.h"
@@ -45,7 +46,7 @@ void TournamentOpponentCell::ShowMovement(const QString& arrowIcon, int places)
 
 void TournamentOpponentCell::CellClicked()
 {
-    PlayerDetailController::Open(m_user);
+    Engine::Shielded([&] { PlayerDetailController::Open(m_user); });
 }
 
 } // namespace Vorlex

@@ -11,6 +11,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
@@ -208,21 +209,24 @@ void TournamentOverviewController::Tick()
 
 void TournamentOverviewController::Play()
 {
-    // The round would not open while a screen slides, and the boosters the player paid for would be spent on nothing.
-    if (Framewell::NavigationManager::Instance()->IsRunningAction())
-        return;
-    QueueActivatedBoosters();
-    LogRoundStart();
-    for (BoosterABButton* button : {m_timeBoosterABButton, m_extraBoosterABButton}) {
-        button->ActivatedWithInk = false;
-        button->ActivatedWithAds = false;
-    }
+    Engine::Shielded([&] {
+        // The round would not open while a screen slides, and the boosters the player paid for would be spent on
+        // nothing.
+        if (Framewell::NavigationManager::Instance()->IsRunningAction())
+            return;
+        QueueActivatedBoosters();
+        LogRoundStart();
+        for (BoosterABButton* button : {m_timeBoosterABButton, m_extraBoosterABButton}) {
+            button->ActivatedWithInk = false;
+            button->ActivatedWithAds = false;
+        }
 
-    const auto game = std::make_shared<Game>();
-    game->language = FilePersistantManager::GetCurrentLanguage();
-    game->rounds.push_back(std::make_shared<GameRound>());
-    game->UpdateRounds();
-    GameController::Open(game, AbstractGameController::GameMode::TournamentMode);
+        const auto game = std::make_shared<Game>();
+        game->language = FilePersistantManager::GetCurrentLanguage();
+        game->rounds.push_back(std::make_shared<GameRound>());
+        game->UpdateRounds();
+        GameController::Open(game, AbstractGameController::GameMode::TournamentMode);
+    });
 }
 
 void TournamentOverviewController::QueueActivatedBoosters()

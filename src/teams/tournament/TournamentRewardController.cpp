@@ -6,6 +6,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "teams/tournament/PlayerHeader.h"
 
@@ -82,13 +83,15 @@ void TournamentRewardController::OnShown()
 
 void TournamentRewardController::ClaimTournamentPrice()
 {
-    if (const auto tournament = TournamentMethods::tournament()) {
-        FilePersistantManager::SetTournamentRewardClaimed(tournament->tournamentId);
-        TournamentMethods::ClaimTournamentPrice(
-            {this, [this](const std::shared_ptr<Tournament>& next, const auto&) { TournamentCallback(next); }});
-        m_claimButton->SetInteractable(false);
-    }
-    Framewell::NavigationManager::Instance()->Pop();
+    Engine::Shielded([&] {
+        if (const auto tournament = TournamentMethods::tournament()) {
+            FilePersistantManager::SetTournamentRewardClaimed(tournament->tournamentId);
+            TournamentMethods::ClaimTournamentPrice(
+                {this, [this](const std::shared_ptr<Tournament>& next, const auto&) { TournamentCallback(next); }});
+            m_claimButton->SetInteractable(false);
+        }
+        Framewell::NavigationManager::Instance()->Pop();
+    });
 }
 
 void TournamentRewardController::TournamentCallback(const std::shared_ptr<Tournament>& /*tournament*/)

@@ -9,6 +9,7 @@
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/desktop/DesktopLauncher.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Toggle.h"
 #include "tests/journeys/Journey.h"
@@ -19,6 +20,7 @@
 
 #include <fstream>
 #include <functional>
+#include <utility>
 
 namespace Vorlex {
 namespace {
@@ -345,6 +347,34 @@ TEST_F(Settings, TheMailsToSupportCarryTheirSubjectAndBody)
         EXPECT_TRUE(body.startsWith(mail.bodyStart)) << body.toStdString();
         EXPECT_TRUE(body.endsWith(mail.bodyEnd)) << body.toStdString();
     }
+}
+
+/// Throws at the first link, as a broken service would, and opens the next as the stand-in does.
+struct FailingLauncher : Platform::DesktopLauncher {
+    void OpenUrl(const QString& url) override
+    {
+        if (std::exchange(fails, false))
+            throw std::runtime_error("injected: no browser");
+        DesktopLauncher::OpenUrl(url);
+    }
+    bool fails = true;
+};
+
+TEST_F(Settings, ARowWhoseActionThrewIsLoggedAndActsOnTheNextTap)
+{
+    LaunchAsNewPlayer("anna");
+    OpenSettings();
+    AllowWarning("injected");
+    FailingLauncher launcher;
+
+    Tap("Like us on Facebook");
+    Wait(0.5s);
+    EXPECT_THAT(allowedWarningsSeen, testing::ElementsAre("Unhandled exception: injected: no browser"));
+    EXPECT_TRUE(launcher.openedUrls.isEmpty());
+
+    Tap("Like us on Facebook");
+    EXPECT_EQ(launcher.openedUrls, QStringList{ProductLinks::SocialPage()});
+    EXPECT_TRUE(EventuallySees("Open link"));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "platform/engine/scene/Transform.h"
 #include "tests/framework/UiTest.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace Framewell {
 namespace {
 
@@ -82,6 +85,35 @@ TEST_F(TextInput, RealKeysTypeInPlaceWithinTheFilterAndTheLimit)
 
     EXPECT_EQ(field->Text(), "é-+ a12b");
     EXPECT_THAT(Events(), ElementsAre("sent"));
+}
+
+TEST_F(TextInput, AHandlerThatThrowsIsLoggedAndTheFieldGoesOnTypingAndSending)
+{
+    AllowWarning("injected");
+    auto* field = LoadField("");
+    bool typingFails = true;
+    bool sendingFails = true;
+    field->OnTextUpdated.Subscribe(field, [&](const QString&) {
+        if (std::exchange(typingFails, false))
+            throw std::runtime_error("injected while typing");
+    });
+    field->OnSend.Subscribe(field, [&] {
+        if (std::exchange(sendingFails, false))
+            throw std::runtime_error("injected while sending");
+    });
+    field->OnSubmit.Subscribe(field, [this](const QString& text) { events.append("sent " + text); });
+
+    Tap("field");
+    Type("a");
+    Type("b");
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(Events(), ElementsAre());
+    PressKey(Qt::Key_Return);
+
+    EXPECT_THAT(Events(), ElementsAre("sent ab"));
+    EXPECT_THAT(
+        allowedWarningsSeen,
+        ElementsAre("Unhandled exception: injected while typing", "Unhandled exception: injected while sending"));
 }
 
 TEST_F(TextInput, AnInvalidFieldFlashesAndRecovers)

@@ -1,5 +1,7 @@
 #include "platform/engine/controls/InputField.h"
 
+#include "platform/engine/Shielded.h"
+
 #include <utility>
 
 namespace Engine {
@@ -20,9 +22,11 @@ void InputField::Submit()
 
 void InputField::FocusFieldBelow()
 {
-    QQuickItem* next = m_editor->nextItemInFocusChain(true);
-    if (next && next != m_editor && next->mapToScene({}).y() > m_editor->mapToScene({}).y())
-        next->forceActiveFocus(Qt::TabFocusReason);
+    Shielded([&] {
+        QQuickItem* next = m_editor->nextItemInFocusChain(true);
+        if (next && next != m_editor && next->mapToScene({}).y() > m_editor->mapToScene({}).y())
+            next->forceActiveFocus(Qt::TabFocusReason);
+    });
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Shielded.h"
 
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +20,10 @@ public:
     void SetText(const QString& text);
 
     [[nodiscard]] bool IsFocused() const { return m_editor->hasActiveFocus(); }
-    Q_INVOKABLE void Focus() { m_editor->forceActiveFocus(); }
+    Q_INVOKABLE void Focus()
+    {
+        Shielded([&] { m_editor->forceActiveFocus(); });
+    }
     void Unfocus() { m_editor->setFocus(false); }
 
     /// What the editor calls for the Enter key.

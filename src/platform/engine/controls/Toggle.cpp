@@ -1,5 +1,6 @@
 #include "platform/engine/controls/Toggle.h"
 
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 
 #include <utility>
@@ -8,10 +9,12 @@ namespace Engine {
 
 void Toggle::SetOn(bool isOn)
 {
-    if (isOn == m_isOn)
-        return;
-    SetOnWithoutNotify(isOn);
-    OnValueChanged.Raise(isOn);
+    Shielded([&] {
+        if (isOn == m_isOn)
+            return;
+        SetOnWithoutNotify(isOn);
+        OnValueChanged.Raise(isOn);
+    });
 }
 
 void Toggle::SetOnWithoutNotify(bool isOn)

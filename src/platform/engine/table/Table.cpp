@@ -115,27 +115,33 @@ void Table::Rearrange(const std::function<void()>& change, bool refillsAll)
 
 void Table::ReportScroll()
 {
-    if (m_isRearranging)
-        return;
-    if (const qreal y = ScrollY(); std::exchange(m_reportedScrollY, y) != y)
-        OnScrolled.Raise(y);
+    Shielded([&] {
+        if (m_isRearranging)
+            return;
+        if (const qreal y = ScrollY(); std::exchange(m_reportedScrollY, y) != y)
+            OnScrolled.Raise(y);
+    });
 }
 
 void Table::Occupy(TableSlot* slot)
 {
-    m_slots.emplace_back(slot);
-    Resize(*slot);
-    if (!m_isRearranging)
-        Fill(*slot);
+    Shielded([&] {
+        m_slots.emplace_back(slot);
+        Resize(*slot);
+        if (!m_isRearranging)
+            Fill(*slot);
+    });
 }
 
 void Table::Vacate(TableSlot* slot)
 {
-    std::erase(m_slots, slot);
-    if (TableCell* cell = std::exchange(slot->cell, nullptr)) {
-        Recycle(*cell);
-        OnRowVisibilityChanged.Raise(cell->Row(), false);
-    }
+    Shielded([&] {
+        std::erase(m_slots, slot);
+        if (TableCell* cell = std::exchange(slot->cell, nullptr)) {
+            Recycle(*cell);
+            OnRowVisibilityChanged.Raise(cell->Row(), false);
+        }
+    });
 }
 
 TableSlot* Table::SlotOf(int row) const

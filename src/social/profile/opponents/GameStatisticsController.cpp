@@ -3,6 +3,7 @@
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/lists/TableCells.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/profile/PlayerDetailController.h"
 
@@ -92,8 +93,10 @@ void UserStatisticsCell::SetCellData(int row, const Vantorra::OpponentStats& opp
 
 void UserStatisticsCell::OnClick()
 {
-    if (m_user)
-        PlayerDetailController::Open(m_user);
+    Engine::Shielded([&] {
+        if (m_user)
+            PlayerDetailController::Open(m_user);
+    });
 }
 
 } // namespace Vorlex

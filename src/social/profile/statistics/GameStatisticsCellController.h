@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/table/TableCell.h"
 
@@ -14,7 +15,10 @@ class GameStatisticsCellController : public Engine::TableCell {
 
 public:
     void SetLabels(const QString& title) { m_title->SetText(title); }
-    Q_INVOKABLE void OnClicked() { onGameStatsClicked.Raise(); }
+    Q_INVOKABLE void OnClicked()
+    {
+        Engine::Shielded([&] { onGameStatsClicked.Raise(); });
+    }
 
     Engine::Event<> onGameStatsClicked;
 

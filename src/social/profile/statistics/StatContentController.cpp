@@ -3,6 +3,7 @@
 #include "account/pictures/AvatarFlagResources.h"
 #include "game/rules/BoardConstants.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
 #include "shop/purchases/FeaturePurchase.h"
 #include "social/profile/statistics/ProfileStatsView.h"
@@ -106,7 +107,9 @@ void StatContentController::SnapFinished(int activePage)
 
 void StatContentController::BuyProduct()
 {
-    FeaturePurchase::Buy(GameFeature::StatsPack1, {this, &StatContentController::OnProductPurchased});
+    Engine::Shielded([&] {
+        FeaturePurchase::Buy(GameFeature::StatsPack1, {this, &StatContentController::OnProductPurchased});
+    });
 }
 
 void StatContentController::OnProductPurchased(bool success)
