@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace TessaroConnector {
@@ -52,6 +53,19 @@ bool FilePersistence::Remove(const QString& name)
 {
     QFile::remove(GetPath(name));
     return MemoryPersistence::Remove(name);
+}
+
+void FilePersistence::SetAside(const QString& name)
+{
+    MemoryPersistence::Remove(name);
+    const QString path = GetPath(name);
+    if (!QFileInfo(path).isFile())
+        return;
+    QString aside = GetPath(name + ".damaged");
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = GetPath(name + ".damaged" + QString::number(number));
+    if (!QFile::rename(path, aside))
+        Debug::LogWarning(QString("Could not set %1 aside").arg(path));
 }
 
 bool FilePersistence::Contains(const QString& name) const
