@@ -1,4 +1,6 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "game/record/GameResultData.h"
+#include "game/round/AbstractGameController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
@@ -411,6 +413,41 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Wait(1s);
     Screenshot("team-league-table");
     EXPECT_EQ(TextOf("LeagueTitle"), "ROOKIE LEAGUE");
+}
+
+TEST_F(TeamRoad, ARoundKilledWhileItRunsGoesOnAfterTheRestartAndIsPlayedOnce)
+{
+    ArriveUnlocked();
+    CreateTeam();
+    OpenHub();
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    ASSERT_TRUE(EventuallySees("OpponentName"));
+    Tap("AcceptTeamGame");
+    ASSERT_TRUE(Reaches("TeamplayBoostersTutorialPopup"));
+    Tap("BoostersTutorialNext");
+    Tap("BoostersTutorialNext");
+    ASSERT_TRUE(Reaches("TeamGameSummaryView"));
+    Tap("PlayTeamRound");
+    ASSERT_TRUE(Reaches("GameView"));
+    Wait(2s);
+    TraceWords(3);
+    Wait(10s);
+    const int score = GameResultData::Instance()->totalScore;
+    const int clock = Clock();
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_TRUE(AbstractGameController::isTeamPlayMode());
+    EXPECT_EQ(GameResultData::Instance()->totalScore, score);
+    EXPECT_NEAR(Clock(), clock, 1);
+    EXPECT_TRUE(Sees("TeamStripPlayer1"));
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    const auto game = TeamplayMethods::TeamGame();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->round, 1);
+    EXPECT_EQ(game->rounds[0]->player1Score, score);
 }
 
 TEST_F(TeamRoad, AFailedListOrSearchEndsTheLoadingAndOnlyTheLatestAnswerFillsTheList)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
@@ -74,6 +75,19 @@ bool FilePersistence::Remove(const QString& name)
     if (QFile::remove(GetPath(name)))
         m_stuck.erase(name);
     return MemoryPersistence::Remove(name);
+}
+
+void FilePersistence::SetAside(const QString& name)
+{
+    MemoryPersistence::Remove(name);
+    const QString path = GetPath(name);
+    if (!QFileInfo(path).isFile())
+        return;
+    QString aside = GetPath(name + ".damaged");
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = GetPath(name + ".damaged" + QString::number(number));
+    if (!QFile::rename(path, aside))
+        Debug::LogWarning(QString("Could not set %1 aside").arg(path));
 }
 
 bool FilePersistence::Contains(const QString& name) const

@@ -20,6 +20,8 @@ public:
 
     /// Tells whether memory held the name.
     bool Remove(const QString& name) override;
+    /// The file keeps its bytes, under the name followed by ".damaged" and, when that is taken, a number.
+    void SetAside(const QString& name) override;
     [[nodiscard]] bool Contains(const QString& name) const override;
 
     /// The names that have a file.

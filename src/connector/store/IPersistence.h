@@ -35,6 +35,11 @@ public:
     }
 
     virtual bool Remove(const QString& name) = 0;
+
+    /// Moves what is stored under the name out of its way, to a name of its own, so that what is stored there next
+    /// does not write over it: the place for an object that could not be read.
+    virtual void SetAside(const QString& name) = 0;
+
     [[nodiscard]] virtual bool Contains(const QString& name) const = 0;
     [[nodiscard]] virtual QStringList Keys() const = 0;
 

@@ -10,6 +10,8 @@ namespace TessaroConnector {
 class MemoryPersistence : public IPersistence {
 public:
     bool Remove(const QString& name) override;
+    /// Memory holds nothing that a damage could make unreadable, so this only removes.
+    void SetAside(const QString& name) override { Remove(name); }
     [[nodiscard]] bool Contains(const QString& name) const override;
     [[nodiscard]] QStringList Keys() const override;
 

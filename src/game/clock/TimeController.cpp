@@ -51,6 +51,12 @@ void TimeController::StartCountDownTimer(Seconds time)
     UnpauseTimer();
 }
 
+void TimeController::ContinueCountDownTimer(Seconds length, Seconds left)
+{
+    StartCountDownTimer(left);
+    m_startTime = length;
+}
+
 void TimeController::UnpauseTimer()
 {
     m_prevTime = Clock::Time();

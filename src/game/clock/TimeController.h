@@ -25,6 +25,8 @@ public:
     /// Shows the time without running.
     void SetTimerStartValue(Engine::Seconds time);
     void StartCountDownTimer(Engine::Seconds time);
+    /// Runs on from what was left of a round of that length, as when a round is taken up again after a restart.
+    void ContinueCountDownTimer(Engine::Seconds length, Engine::Seconds left);
     void UnpauseTimer();
     void UpdateTimer();
 

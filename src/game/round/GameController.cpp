@@ -3,6 +3,7 @@
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/Environment.h"
 #include "game/record/GameResultData.h"
+#include "game/round/KeptRound.h"
 #include "game/round/RoundBoards.h"
 #include "game/sound/SoundPlayer.h"
 #include "gameserver/model/games/Game.h"
@@ -36,6 +37,7 @@ void GameController::Open(std::shared_ptr<Vantorra::Game> game, GameMode mode)
     }
     self.board = std::move(newBoard);
     self.m_game = std::move(game);
+    self.m_resuming = nullptr;
     SetCurrentGameMode(mode);
     self.PushScreen();
 }
@@ -61,6 +63,7 @@ void GameController::OnWillShow()
     SoundPlayer::Get().PlayStartSound();
     SetStartTime();
     CreateBoard();
+    StartKeeping();
     ShowTeamSection();
 
     const auto opponent = m_game->player2User ? m_game->Opponent() : nullptr;
@@ -127,6 +130,14 @@ std::shared_ptr<TeamHelpBooster> GameController::FindTeamHelp() const
 
 void GameController::OnShown()
 {
+    // The board of a round taken up again has been seen, and gets no moment more to be looked at; its round counted
+    // when it first showed. The header has taken the screen's title by now.
+    if (m_isResumed) {
+        ShowScore(GameResultData::Instance()->totalScore);
+        timeController->ContinueCountDownTimer(m_time, TimeController::GetTime());
+        timeController->PlaySound();
+        return;
+    }
     Invoke(&GameController::StartTimer, kDelayTimerStart);
     if (!isPracticeMode())
         Preferences::Get().SetInt(RoundCountKey(), Preferences::Get().GetInt(RoundCountKey()) + 1);
@@ -148,6 +159,10 @@ void GameController::OnWillHide()
     timeController->OnTick.Unsubscribe(this);
     timeController->OnPausedOnResume.Unsubscribe(this);
     m_boosters.clear();
+    // Left before its time is up, the round is given up, and not to be taken up again at home.
+    if (m_kept && !m_timesUp)
+        KeptRounds::Forget(m_kept->owner);
+    m_kept = nullptr;
     GameOverController::Get().OnWillHide();
 }
 

@@ -15,6 +15,7 @@ struct Game;
 namespace Vorlex {
 
 class TeamHelpBooster;
+struct KeptRound;
 
 /// The screen on which a round is played against the clock. Sending its result is left to the results screen.
 class GameController : public Vorlex::AbstractGameController, public Engine::Role<GameController> {
@@ -35,6 +36,14 @@ public:
 
     /// For the round that is opened next, and only that one.
     static void AddBooster(std::shared_ptr<IBooster> booster);
+
+    /// What has become of the round that the player's app was closed in. Once logged in, only fresh game lists tell
+    /// whether its game still waits for it; one that can no longer be played is forgotten.
+    enum class KeptRoundState { None, Waiting, Ready };
+    [[nodiscard]] static KeptRoundState CheckKeptRound(bool areListsFresh);
+
+    /// Opens a ready one again where it stood, with its clock running at once.
+    static void ResumeKeptRound();
 
     /// The preference that counts the rounds played in this version of the app, practice aside.
     [[nodiscard]] static QString RoundCountKey();
@@ -59,6 +68,11 @@ private:
     void ShowTeamSection();
     void StartTimer();
     [[nodiscard]] std::shared_ptr<TeamHelpBooster> FindTeamHelp() const;
+
+    // Keeping
+    void StartKeeping();
+    void RestoreKeptRound();
+    void KeepRound();
 
     // Playing
     void OnTick(Engine::Seconds elapsed);
@@ -90,6 +104,13 @@ private:
     int m_ticksPassed = 0;
     bool m_timesUp = false;
     RoundFeats m_feats;
+
+    /// What the round keeps on the device; null for a round that sends nothing.
+    std::shared_ptr<KeptRound> m_kept;
+    /// The round that the next showing takes up again.
+    std::shared_ptr<KeptRound> m_resuming;
+    bool m_isResumed = false;
+    int m_keptSecond = 0;
 };
 
 } // namespace Vorlex

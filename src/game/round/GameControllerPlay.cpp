@@ -36,6 +36,10 @@ void GameController::OnTick(Seconds elapsed)
         aggregatedXP += *slotExperience;
         m_inkGainedController->SetInkGained(record.GetInkGained());
     }
+    if (const int second = int(elapsed.count()); second != m_keptSecond) {
+        m_keptSecond = second;
+        KeepRound();
+    }
 }
 
 void GameController::TouchEnded()
@@ -57,6 +61,7 @@ void GameController::CheckWord()
     else if (!IsWordAlreadyFound())
         AcceptWord();
     ResetMove();
+    KeepRound();
 }
 
 bool GameController::LookupWord(TilePath sequence) const
@@ -105,12 +110,14 @@ void GameController::TimeIsOut()
     m_timesUp = true;
     if (const auto teamHelp = FindTeamHelp()) {
         std::erase(m_boosters, teamHelp);
+        KeepRound();
         StartRoutine(PlayTeamHelp(teamHelp));
         return;
     }
     if (TessaroConnector::Environment::IsDevelopment() && m_developmentScore >= 0)
         GameResultData::Instance()->totalScore = m_developmentScore;
     CheckHeldTrace();
+    KeepRound();
     wordController->ResetWordLabel();
     if (!isPracticeMode())
         m_feats.ReportAchievements();

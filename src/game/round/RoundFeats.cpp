@@ -13,6 +13,22 @@ constexpr int kXpForSeveralWords = 5;
 
 } // namespace
 
+RoundFeats::RoundFeats(const Progress& progress)
+    : m_slotTime(progress.slotTime)
+    , m_slotWords(progress.slotWords)
+    , m_usedTileMask(static_cast<unsigned long long>(progress.usedTiles))
+    , m_speedGoalsMet(static_cast<unsigned long long>(progress.speedGoals))
+{
+}
+
+RoundFeats::Progress RoundFeats::Kept() const
+{
+    return {.slotTime = m_slotTime,
+            .slotWords = m_slotWords,
+            .usedTiles = int(m_usedTileMask.to_ulong()),
+            .speedGoals = int(m_speedGoalsMet.to_ulong())};
+}
+
 void RoundFeats::CheckSpeedGoals(Engine::Seconds elapsed, int rightWords)
 {
     for (std::size_t goal = 0; goal < kSpeedGoals.size(); ++goal) {

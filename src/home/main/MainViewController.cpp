@@ -4,6 +4,7 @@
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/transitions/CustomActivator.h"
+#include "game/round/GameController.h"
 #include "game/round/GamePausePermissionManager.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -65,7 +66,7 @@ void MainViewController::OnWillShow()
     // Also without a player, whose login may still be on its way.
     if (std::exchange(m_isInView, true))
         return;
-    GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnGameListRefreshed);
+    GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnFreshGameLists);
     CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
 }
 
@@ -77,8 +78,11 @@ void MainViewController::OnShown()
     StartRoutine(RefreshGameLists());
     if (!UserMethods::Player())
         return;
-    TryShowPopups();
-    AchievementHelper::ShowAchievementDetailPopup({});
+    m_isHoldingForKeptRound = TakeUpKeptRound(false);
+    if (!m_isHoldingForKeptRound) {
+        TryShowPopups();
+        AchievementHelper::ShowAchievementDetailPopup({});
+    }
     OnGameListRefreshed();
 }
 
@@ -101,7 +105,35 @@ void MainViewController::OnLoggedIn()
 void MainViewController::OnGameListRefreshed()
 {
     UpdateTableView();
-    m_invitations->ShowGameInvitePopup(GameMethods::GetAllGameListsFromCache().Invites);
+    if (!m_isHoldingForKeptRound)
+        m_invitations->ShowGameInvitePopup(GameMethods::GetAllGameListsFromCache().Invites);
+}
+
+void MainViewController::OnFreshGameLists()
+{
+    if (m_isHoldingForKeptRound) {
+        m_isHoldingForKeptRound = TakeUpKeptRound(true);
+        if (!m_isHoldingForKeptRound) {
+            TryShowPopups();
+            AchievementHelper::ShowAchievementDetailPopup({});
+        }
+    }
+    OnGameListRefreshed();
+}
+
+bool MainViewController::TakeUpKeptRound(bool areListsFresh)
+{
+    using State = GameController::KeptRoundState;
+    const State state = GameController::CheckKeptRound(areListsFresh);
+    if (state == State::Ready && !m_resumingKeptRound.IsRunning())
+        m_resumingKeptRound = StartRoutine(ResumeKeptRound());
+    return state != State::None;
+}
+
+Routine MainViewController::ResumeKeptRound()
+{
+    co_await Until([] { return !NavigationManager::Instance()->IsRunningAction(); });
+    GameController::ResumeKeptRound();
 }
 
 void MainViewController::OnSettingsUpdated()

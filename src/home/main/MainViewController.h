@@ -53,10 +53,13 @@ protected:
 private:
     void OnLoggedIn();
     void OnGameListRefreshed();
+    void OnFreshGameLists();
     void OnSettingsUpdated();
     void TeamUpdated();
 
     Engine::Routine RefreshGameLists();
+    [[nodiscard]] bool TakeUpKeptRound(bool areListsFresh);
+    Engine::Routine ResumeKeptRound();
     void UpdateTableView();
     void SetTopbarProfile();
     void SetChatNotificationTeamPlay();
@@ -76,6 +79,9 @@ private:
     bool m_isInView = false;
     bool m_gameListLoaded = false;
     bool _hasTriedToShowPopups = false;
+    /// The round that the app was closed in goes on before home shows anything over itself.
+    bool m_isHoldingForKeptRound = false;
+    Engine::RoutineHandle m_resumingKeptRound;
 };
 
 } // namespace Vorlex

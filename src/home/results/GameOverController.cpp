@@ -5,6 +5,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
+#include "game/round/KeptRound.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -77,6 +78,9 @@ void GameOverController::SubmitRound()
     if (UserMethods::WillLevelUp(int(Record().GetXPGained())))
         m_levelReached = UserMethods::GetNextLevel().level;
     RoundResults::Send(Record());
+    // The result waits in the queue's own store now; kept as well, a restart would send it again.
+    if (const auto player = UserMethods::Player(); player && !Mode::isTutorialMode())
+        KeptRounds::Forget(player->userId);
 }
 
 void GameOverController::ShowRound()

@@ -137,6 +137,23 @@ TEST_F(FileStore, AFileThatCanNeitherBeReadNorMovedAsideIsNeverWrittenOver)
     EXPECT_TRUE(store->Put(name, ItemOf(5)));
 }
 
+TEST_F(FileStore, AFileSetAsideKeepsItsBytesAndTheNextOneDoesNotWriteOverIt)
+{
+    const QByteArray first = Encryption::SecuredRandom(64);
+    const QByteArray second = Encryption::SecuredRandom(64);
+    WriteFile("a", first);
+    store->SetAside("a");
+    EXPECT_FALSE(store->Contains("a"));
+    WriteFile("a", second);
+    store->SetAside("a");
+    store->Put("a", ItemOf(3));
+
+    EXPECT_EQ(ReadFile("a.damaged"), first);
+    EXPECT_EQ(ReadFile("a.damaged2"), second);
+    EXPECT_EQ(store->Get<Item>("a")->count, 3);
+    EXPECT_THAT(store->Keys(), UnorderedElementsAreArray({"a", "a.damaged", "a.damaged2"}));
+}
+
 TEST_F(FileStore, AFailedWriteIsReportedAndMemoryStillTakesTheValue)
 {
     const QString name(300, 'n');

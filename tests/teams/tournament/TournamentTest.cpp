@@ -284,6 +284,33 @@ TEST_F(TournamentJourney, ABoosterPaidForOnTheOverviewGoesIntoTheNextRoundOnly)
     EXPECT_FALSE(booster("TimeBooster").GetButton()->IsInteractable());
 }
 
+TEST_F(TournamentJourney, ARoundKilledWhileItRunsGoesOnOnItsOwnBoardAfterTheRestart)
+{
+    Hold(Field(5, 0));
+    TournamentOverviewController::Open();
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    Wait(4s);
+    Tap("PlayTournament");
+    ASSERT_TRUE(Reaches("GameView"));
+    Wait(2s);
+    TraceWords(3);
+    const Grid board = *Record().board;
+    const auto words = Record().allCollectedWords;
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_TRUE(AbstractGameController::isTournamentMode());
+    EXPECT_EQ(static_cast<const Grid&>(*Record().board), board);
+    EXPECT_EQ(Record().allCollectedWords, words);
+    // The seeded board has its dictionary again, which takes the words that are left.
+    TraceWords(2);
+    EXPECT_EQ(Record().numberOfRightWords, 5);
+    const int score = Record().totalScore;
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_EQ(TournamentHelper::GetMyDailyTournamentParticipant()->stats.dailyScore, score);
+}
+
 TEST_F(TournamentJourney, TheCountdownShowsHoursMinutesAndSecondsAndStopsAtTheEnd)
 {
     const std::pair<std::chrono::milliseconds, QString> cases[] = {

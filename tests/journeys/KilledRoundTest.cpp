@@ -1,0 +1,152 @@
+#include "backend/core/World.h"
+#include "backend/games/Games.h"
+#include "connector/queue/PersistedRequests.h"
+#include "game/clock/TimeController.h"
+#include "game/record/GameResultData.h"
+#include "game/round/KeptRound.h"
+#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
+#include "tests/journeys/Journey.h"
+
+namespace Vorlex {
+namespace {
+
+using namespace Testing;
+using Vantorra::GameMethods;
+
+/// A round of a game whose app is killed while it runs, as `RestartApp` kills it.
+class KilledRound : public Journey {
+protected:
+    /// Up to the running clock of the first round of a game against a sample player.
+    void StartTheFirstRound()
+    {
+        LaunchAsNewPlayer("anna");
+        Tap("New game");
+        Tap("Find a random opponent online");
+        ASSERT_TRUE(Reaches("MainView"));
+        ASSERT_TRUE(Eventually([] { return !GameMethods::GetAllGameListsFromCache().Games.empty(); }));
+        m_gameId = GameMethods::GetAllGameListsFromCache().Games.front()->id;
+        CloseAchievements();
+        Tap("GameCard");
+        ASSERT_TRUE(Reaches("GameSummaryView"));
+        Tap("PlayRound");
+        ASSERT_TRUE(Reaches("GameView"));
+        ASSERT_TRUE(Eventually([] { return TimeController::GetTime() < 119.5s; }));
+    }
+
+    /// Anna's turn of the first round, as the backend has it.
+    Backend::Turn AnnasTurn()
+    {
+        Backend::Turn turn;
+        const Backend::UserId anna = backend.IdOf("anna");
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, m_gameId);
+            turn = game->turns[0][game->SeatOf(anna)];
+        });
+        return turn;
+    }
+
+    /// The played rounds that the device keeps for the server, as long as it has not answered.
+    static int RoundsWaitingToBeSent()
+    {
+        const auto stored =
+            Vantorra::VantorraHost::Persistence().Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
+                                                      std::make_shared<TessaroConnector::PersistedRequests>());
+        return int(std::ranges::count_if(stored->Requests,
+                                         [](const auto& request) { return request->URI().endsWith("playRound"); }));
+    }
+
+    static GameResultData& Record() { return *GameResultData::Instance(); }
+
+    qint64 m_gameId = 0;
+};
+
+TEST_F(KilledRound, GoesOnAtTheNextStartWithItsWordsAndItsTime)
+{
+    StartTheFirstRound();
+    TraceWords(3);
+    Wait(20s);
+    const auto words = Record().allCollectedWords;
+    const int score = Record().totalScore;
+    const Engine::Seconds left = TimeController::GetTime();
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_EQ(Record().allCollectedWords, words);
+    EXPECT_EQ(Record().numberOfRightWords, 3);
+    EXPECT_EQ(Record().totalScore, score);
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    // The round is kept every second, and counts on from the moment it shows again.
+    const Engine::Seconds resumed = TimeController::GetTime();
+    EXPECT_GT(resumed, left - 1s);
+    EXPECT_LE(resumed, left + 1s);
+    Wait(2s);
+    EXPECT_LT(TimeController::GetTime(), resumed - 1.5s);
+
+    // A word found after the restart counts with the others, and the round ends and is sent as any other.
+    TraceWords(1);
+    const int total = Record().totalScore;
+    EXPECT_GT(total, score);
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
+    EXPECT_EQ(AnnasTurn().score, total);
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_EQ(TopScreen(), "MainView");
+}
+
+TEST_F(KilledRound, WithASecondLeftEndsAtTheNextStartAndIsSentOnce)
+{
+    StartTheFirstRound();
+    TraceWords(3);
+    while (TimeController::GetTime() >= 1.6s)
+        Step(0.25s);
+    ASSERT_EQ(Engine::GetComponentInChildren<Engine::Label>(Find("HeaderTime"))->Text(), "0:01");
+    const int score = Record().totalScore;
+
+    // Offline, what the device sends stays in its store, where it can be counted.
+    backend.Stop();
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_EQ(Record().totalScore, score);
+    EXPECT_EQ(Record().numberOfRightWords, 3);
+    EXPECT_EQ(RoundsWaitingToBeSent(), 1);
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_EQ(TopScreen(), "MainView");
+    EXPECT_EQ(RoundsWaitingToBeSent(), 1);
+
+    backend.Start();
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }, 90s));
+    EXPECT_EQ(AnnasTurn().score, score);
+    EXPECT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }));
+}
+
+TEST_F(KilledRound, WhoseTurnTheServerHasHadMeanwhileIsNotTakenUpAgain)
+{
+    StartTheFirstRound();
+    TraceWords(3);
+    // As if anna had played the round on another device while this one was off.
+    const Backend::UserId anna = backend.IdOf("anna");
+    backend.Transact([&](Backend::World& world) {
+        auto game = Backend::Games::Find(world, m_gameId);
+        game->turns[0][game->SeatOf(anna)] = {.done = true, .score = 5, .moves = "10", .moveTimes = "1000"};
+        Backend::Games::Save(world, *game);
+    });
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_EQ(TopScreen(), "MainView");
+    EXPECT_FALSE(KeptRounds::Of(anna));
+    EXPECT_EQ(RoundsWaitingToBeSent(), 0);
+    EXPECT_EQ(AnnasTurn().score, 5);
+}
+
+} // namespace
+} // namespace Vorlex
