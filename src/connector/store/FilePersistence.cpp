@@ -80,14 +80,8 @@ bool FilePersistence::Remove(const QString& name)
 void FilePersistence::SetAside(const QString& name)
 {
     MemoryPersistence::Remove(name);
-    const QString path = GetPath(name);
-    if (!QFileInfo(path).isFile())
-        return;
-    QString aside = GetPath(name + ".damaged");
-    for (int number = 2; QFileInfo::exists(aside); ++number)
-        aside = GetPath(name + ".damaged" + QString::number(number));
-    if (!QFile::rename(path, aside))
-        Debug::LogWarning(QString("Could not set %1 aside").arg(path));
+    if (QFileInfo::exists(GetPath(name)))
+        SetAside(name, "what it holds cannot be used");
 }
 
 bool FilePersistence::Contains(const QString& name) const

@@ -20,7 +20,7 @@ public:
 
     /// Tells whether memory held the name.
     bool Remove(const QString& name) override;
-    /// The file keeps its bytes, under the name followed by ".damaged" and, when that is taken, a number.
+    /// The file keeps its bytes beside the store's files, as one that cannot be read does.
     void SetAside(const QString& name) override;
     [[nodiscard]] bool Contains(const QString& name) const override;
 

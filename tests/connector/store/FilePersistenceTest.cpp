@@ -1,8 +1,8 @@
-#include "platform/engine/DamagedFiles.h"
 #include "connector/users/SessionUser.h"
 #include "connector/wire/Encryption.h"
 #include "connector/wire/Keys.h"
 #include "framework/core/Debug.h"
+#include "platform/engine/DamagedFiles.h"
 #include "tests/connector/ConnectorTest.h"
 
 #include <QDir>
@@ -148,10 +148,12 @@ TEST_F(FileStore, AFileSetAsideKeepsItsBytesAndTheNextOneDoesNotWriteOverIt)
     store->SetAside("a");
     store->Put("a", ItemOf(3));
 
-    EXPECT_EQ(ReadFile("a.damaged"), first);
-    EXPECT_EQ(ReadFile("a.damaged2"), second);
+    const QStringList copies = DamagedCopies("a");
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(ReadFile(QFileInfo(copies[0]).fileName()), first);
+    EXPECT_EQ(ReadFile(QFileInfo(copies[1]).fileName()), second);
     EXPECT_EQ(store->Get<Item>("a")->count, 3);
-    EXPECT_THAT(store->Keys(), UnorderedElementsAreArray({"a", "a.damaged", "a.damaged2"}));
+    EXPECT_THAT(store->Keys(), ElementsAre("a"));
 }
 
 TEST_F(FileStore, AFailedWriteIsReportedAndMemoryStillTakesTheValue)

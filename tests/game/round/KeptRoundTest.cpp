@@ -1,5 +1,6 @@
 #include "game/round/KeptRound.h"
 #include "connector/json/JsonObject.h"
+#include "connector/store/FilePersistence.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "tests/game/RoundTest.h"
@@ -68,7 +69,7 @@ TEST(KeptRoundReading, RefusesWhatNoRoundCanHold)
 
 using KeptRoundStore = Testing::RoundTest;
 
-TEST_F(KeptRoundStore, IsItsPlayersAndOneThatCannotBeReadIsSetAsideUntilALogoutClearsBoth)
+TEST_F(KeptRoundStore, IsItsPlayersAndOneThatCannotBeReadIsSetAsideAndNeverWrittenOver)
 {
     Launch();
     KeptRounds::Keep(std::make_shared<KeptRound>(ARound()));
@@ -84,12 +85,17 @@ TEST_F(KeptRoundStore, IsItsPlayersAndOneThatCannotBeReadIsSetAsideUntilALogoutC
     RestartApp();
     Wait(2s);
     EXPECT_FALSE(KeptRounds::Of(kAnna));
-    EXPECT_TRUE(store().Contains("kept_round_7.damaged"));
+    const auto copies = [&] {
+        const QDir folder(dynamic_cast<TessaroConnector::FilePersistence&>(store()).BasePath());
+        return folder.entryList({".kept_round_7.damaged-*"}, QDir::Files | QDir::Hidden).size();
+    };
+    EXPECT_EQ(copies(), 1);
     KeptRounds::Keep(std::make_shared<KeptRound>(ARound()));
-    EXPECT_TRUE(store().Contains("kept_round_7") && store().Contains("kept_round_7.damaged"));
+    EXPECT_TRUE(store().Contains("kept_round_7"));
+    EXPECT_EQ(copies(), 1) << "a new round does not write over the damaged one";
 
     Vantorra::UserMethods::Logout();
-    EXPECT_FALSE(store().Contains("kept_round_7") || store().Contains("kept_round_7.damaged"));
+    EXPECT_FALSE(store().Contains("kept_round_7"));
 }
 
 } // namespace
