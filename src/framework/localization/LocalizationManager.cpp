@@ -88,7 +88,7 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     return table;
 }
 
-/// The casing rules of the interface's language.
+/// The casing rules and the decimal sign of the interface's language.
 QLocale InterfaceLocale()
 {
     return QLocale(kDeviceLanguages.key(LocalizationManager::LanguageInApp(), QLocale::English));
@@ -114,6 +114,13 @@ QString LocalizationManager::ToUpper(const QString& text)
 QString LocalizationManager::ToLower(const QString& text)
 {
     return InterfaceLocale().toLower(text);
+}
+
+QString LocalizationManager::Number(double number, char format, int precision)
+{
+    QLocale locale = InterfaceLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number, format, precision);
 }
 
 void LocalizationManager::LocalizeLabels()

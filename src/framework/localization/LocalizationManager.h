@@ -34,6 +34,11 @@ public:
     /// Small letters by the rules of the interface's language.
     [[nodiscard]] static QString ToLower(const QString& text);
 
+    /// A number as the interface's language writes it, with its own decimal sign and without group separators, in
+    /// the format and precision of `QString::number`: by default the fewest digits that give the value back.
+    [[nodiscard]] static QString Number(double number, char format = 'f',
+                                        int precision = QLocale::FloatingPointShortest);
+
     /// Replaces the text of every label in the scene by its translation.
     static void LocalizeLabels();
 
