@@ -23,6 +23,7 @@ const std::array kTitles{
     "Number of games",          "Number of wins",      "Number of losses",   "Number of draws",
     "STATS_LABEL_WIN_STREAK",   "Longest word",        "Best word",          "STATS_LABEL_SWIPE_DISTANCE"};
 constexpr std::size_t kLongestWordRow = 9;
+constexpr qint64 kMillimetresPerMetre = 1000;
 
 QString Points(int points)
 {
@@ -34,10 +35,11 @@ QString Upper(const QString& text)
     return QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(text);
 }
 
+/// The distance is kept in millimetres, as each round measures it; the page shows whole metres.
 QString SwipeDistance(qint64 swipeDistance)
 {
-    const auto metres = float(swipeDistance / 100);
-    return QString::number(metres, 'g', 7) + " " + Localize("STATS_VALUE_METERS");
+    const auto metres = float(swipeDistance / kMillimetresPerMetre);
+    return Framewell::LocalizationManager::Number(metres, 'g', 7) + " " + Localize("STATS_VALUE_METERS");
 }
 
 } // namespace
