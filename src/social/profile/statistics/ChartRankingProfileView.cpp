@@ -1,5 +1,6 @@
 #include "social/profile/statistics/ChartRankingProfileView.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "platform/engine/time/Clock.h"
 
@@ -80,6 +81,12 @@ void ChartRankingProfileView::SetupChart(const std::shared_ptr<Vantorra::UserSta
     SetLineChartData(points);
     SetupLabelsYAxis();
     SetupLabelsXAxis(points);
+}
+
+void ChartRankingProfileView::SetupHiddenChart()
+{
+    if (m_emptyText)
+        m_emptyText->SetText(Framewell::LocalizationManager::Localize("HIDDEN"));
 }
 
 std::vector<UserRankingEntry> ChartRankingProfileView::GetSubSetOfData(std::vector<UserRankingEntry> history,

@@ -73,12 +73,13 @@ std::vector<std::pair<QString, QString>> ProfileStatsView::HiddenRows()
     return rows;
 }
 
-void ProfileStatsView::SetupView(std::shared_ptr<UserStatistic> userStats, bool addGameStatisticsCell)
+void ProfileStatsView::SetupView(std::shared_ptr<UserStatistic> userStats, bool addGameStatisticsCell,
+                                 bool statisticHidden)
 {
     m_userStats = std::move(userStats);
     m_addGameStatisticsCell = addGameStatisticsCell;
     m_numberOfCells = 0;
-    CreateCellsForChart(!m_userStats);
+    CreateCellsForChart(!m_userStats, statisticHidden && !m_userStats);
     for (const auto& [title, data] : m_userStats ? Rows(*m_userStats) : HiddenRows())
         CreateCell(title, data);
     if (m_addGameStatisticsCell)
@@ -91,10 +92,13 @@ void ProfileStatsView::SetScrollable(bool scrollable)
         m_scrollView->setProperty("interactive", scrollable);
 }
 
-void ProfileStatsView::CreateCellsForChart(bool withoutData)
+void ProfileStatsView::CreateCellsForChart(bool withoutData, bool statisticHidden)
 {
     QQuickItem* chart = Instantiate(m_chartTemplate, m_contentParent);
-    GetComponent<ChartRankingProfileView>(chart)->SetupChart(withoutData ? nullptr : m_userStats);
+    auto* view = GetComponent<ChartRankingProfileView>(chart);
+    view->SetupChart(withoutData ? nullptr : m_userStats);
+    if (statisticHidden)
+        view->SetupHiddenChart();
 }
 
 void ProfileStatsView::CreateCell(const QString& title, const QString& data)
