@@ -1,5 +1,6 @@
 #include "backend/accounts/Users.h"
 #include "backend/core/World.h"
+#include "backend/progress/Statistics.h"
 #include "connector/queue/QueueExecutor.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
@@ -90,9 +91,12 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     ASSERT_TRUE(Reaches("ProfileView"));
     Wait(2s);
     EXPECT_EQ(TextOf("ProfileName"), "ANNA");
-    // Without the statistics pack the values are hidden, and so is the ranking.
+    // Without the statistics pack the values are hidden, but the ranking is the player's own, as in the top list.
     EXPECT_TRUE(Sees("HIDDEN"));
-    EXPECT_EQ(TextOf("ProfileRank"), "1500");
+    int ranking = 0;
+    const Backend::UserId anna = backend.IdOf("anna");
+    backend.Transact([&](Backend::World& world) { ranking = Backend::Statistics::RankingOf(world, anna, 0); });
+    EXPECT_EQ(TextOf("ProfileRank"), QString::number(ranking));
     Screenshot("profile-statistics");
 
     // The friends ranking holds the player; the global one the best players.

@@ -1,5 +1,6 @@
 #include "framework/effects/FPSDisplay.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/scene/Scene.h"
 
 using namespace Engine;
@@ -21,7 +22,7 @@ void Vorlex::FPSDisplay::Update()
     ++m_frames;
     if (m_timeleft > kRoundingSlack)
         return;
-    m_text->SetText(QString::number(m_accum / m_frames, 'f', 2) + " FPS");
+    m_text->SetText(Framewell::LocalizationManager::Number(m_accum / m_frames, 'f', 2) + " FPS");
     m_timeleft = Seconds(m_updateInterval);
     m_accum = 0;
     m_frames = 0;

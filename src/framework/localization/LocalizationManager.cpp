@@ -116,7 +116,7 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     return table;
 }
 
-/// The casing rules of the interface's language.
+/// The casing rules and the decimal sign of the interface's language.
 QLocale InterfaceLocale()
 {
     return QLocale(kDeviceLanguages.key(LocalizationManager::LanguageInApp(), QLocale::English));
@@ -150,6 +150,13 @@ QString LocalizationManager::DayAndMonth(const QDate& date)
     constexpr auto kKey = "DAY_MONTH_FORMAT";
     const QString pattern = Localize(kKey);
     return date.toString(pattern == kKey ? "d/M" : pattern);
+}
+
+QString LocalizationManager::Number(double number, char format, int precision)
+{
+    QLocale locale = InterfaceLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number, format, precision);
 }
 
 void LocalizationManager::LocalizeLabels()

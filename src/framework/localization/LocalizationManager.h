@@ -38,6 +38,11 @@ public:
     /// A date's day and month without the year, written as the interface's language writes them (7/3, 7.3.).
     [[nodiscard]] static QString DayAndMonth(const QDate& date);
 
+    /// A number as the interface's language writes it, with its own decimal sign and without group separators, in
+    /// the format and precision of `QString::number`: by default the fewest digits that give the value back.
+    [[nodiscard]] static QString Number(double number, char format = 'f',
+                                        int precision = QLocale::FloatingPointShortest);
+
     /// Replaces the text of every label in the scene by its translation.
     static void LocalizeLabels();
 

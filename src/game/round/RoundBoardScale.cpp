@@ -1,6 +1,7 @@
 #include "game/round/RoundBoardScale.h"
 
 #include "framework/core/QORUtils.h"
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/Shielded.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
@@ -64,7 +65,7 @@ float RoundBoardScale::ShownSetting() const
 
 void RoundBoardScale::UpdateButton()
 {
-    m_settingLabel->SetText(QString::number(ShownSetting()) + u'×');
+    m_settingLabel->SetText(Framewell::LocalizationManager::Number(ShownSetting()) + u'×');
 }
 
 } // namespace Vorlex

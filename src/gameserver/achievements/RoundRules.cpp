@@ -70,14 +70,27 @@ void FantasticFour::Update(const GameRound& round)
 void Distance::Update(const GameRound& round)
 {
     const auto statistics = StatisticMethods::GetAllPlayerStatisticFromCache();
-    if (!statistics)
+    const auto ofRound = [&](const auto& entry) { return entry->language == round.languageId; };
+    if (!statistics || std::ranges::none_of(statistics->statistics, ofRound)) {
+        CountFromServer();
         return;
+    }
     // Only in memory: the next answer brings the server's own sum.
     for (const auto& entry : statistics->statistics) {
-        if (entry->language == round.languageId)
+        if (ofRound(entry))
             entry->swipeDistance += round.swipeDistance;
     }
     Sync(AchievementHelper::GetUnifiedStatistic(*statistics));
+}
+
+void Distance::CountFromServer()
+{
+    // Requests go out in order, so the answer to this one has the round that was sent before it.
+    StatisticMethods::GetAllPlayerStats(RequestReceiver<UserStatistics>::Unowned(
+        [](const std::shared_ptr<UserStatistics>& statistics, const ErrorPtr&) {
+            if (statistics)
+                Sync(AchievementHelper::GetUnifiedStatistic(*statistics));
+        }));
 }
 
 void Distance::Sync(const UserStatistic& unified)

@@ -50,6 +50,10 @@ struct Distance {
     static constexpr int kDistancePerStep = 1000;
     static void Update(const GameRound& round);
     static void Sync(const UserStatistic& unified);
+
+private:
+    /// For a round that no cached statistic can take, as the first one in a language: the server has it.
+    static void CountFromServer();
 };
 
 /// Many different words, which only this device keeps track of.

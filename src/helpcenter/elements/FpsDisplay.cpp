@@ -1,5 +1,6 @@
 #include "helpcenter/elements/FpsDisplay.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "platform/engine/time/Clock.h"
 
@@ -24,7 +25,7 @@ void FpsDisplay::Update()
     if (m_timeleft > 0)
         return;
     if (m_textField)
-        m_textField->setProperty("text", QString::number(m_accum / m_frames, 'f', 1));
+        m_textField->setProperty("text", Framewell::LocalizationManager::Number(m_accum / m_frames, 'f', 1));
     m_timeleft = m_updateInterval;
     m_accum = 0;
     m_frames = 0;

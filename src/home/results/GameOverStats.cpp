@@ -1,12 +1,11 @@
 #include "home/results/GameOverStats.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/native/Preferences.h"
-
-#include <QLocale>
 
 namespace Vorlex {
 namespace {
@@ -41,9 +40,10 @@ const GameResultData& Round()
     return *GameResultData::Instance();
 }
 
+/// The shortest form, such as 12 or 12.5, with the decimal sign of the interface's language.
 QString Plain(double number)
 {
-    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return Framewell::LocalizationManager::Number(number);
 }
 
 double Share(double value, double scale)

@@ -98,7 +98,8 @@ void ProductCellDetailedScript::Initialize(const CellConfig& config)
     ShowDescription(shown);
 
     const QString setting = m_product->config.value_or(QString());
-    const QString detail = level.name.contains(kTileUpgrade) ? QString::number(BonusPercent(setting)) : setting;
+    const QString detail =
+        level.name.contains(kTileUpgrade) ? Framewell::LocalizationManager::Number(BonusPercent(setting)) : setting;
     m_description2->SetText(Localize(shown.description2, detail));
     m_priceLabel->SetRichText(PriceText(*m_product));
 

@@ -180,10 +180,12 @@ void ProfileController::SnapFinished(int activePage)
     SetActive(m_rankChangeIndicator, false);
     const bool hasPage = m_userStats && activePage >= 0 && std::size_t(activePage) < m_userStats->statistics.size();
     const auto statistic = hasPage ? m_userStats->statistics[std::size_t(activePage)] : nullptr;
-    if (!statistic || statistic->subsetOfRankingOverTime.empty()) {
+    if (!statistic) {
         m_rank->SetText(kNoRanking);
         return;
     }
+    // A page without chart points, such as one whose values the statistics pack would show, still has its own
+    // ranking, the one that the top list shows; only the change since yesterday needs the points.
     SetUpRankingChangedIndicator(statistic->subsetOfRankingOverTime.Items());
     m_rank->SetText(QString::number(statistic->ranking));
 }

@@ -125,6 +125,22 @@ TEST_F(Localization, ADayAndMonthAreWrittenAsTheLanguageWritesThem)
     }
 }
 
+TEST_F(Localization, NumbersTakeTheDecimalSignOfTheInterfaceLanguageAndNoGroupSeparators)
+{
+    // A Catalan phone shows the Spanish interface.
+    for (const auto& [locale, fraction, large] : {std::tuple{"en_US", "96.9", "1234567.5"},
+                                                  {"de_DE", "96,9", "1234567,5"},
+                                                  {"tr_TR", "96,9", "1234567,5"},
+                                                  {"ca_ES", "96,9", "1234567,5"},
+                                                  {"ja_JP", "96.9", "1234567.5"}}) {
+        Launch(locale);
+        EXPECT_EQ(LocalizationManager::Number(96.9), fraction) << locale;
+        EXPECT_EQ(LocalizationManager::Number(1234567.5), large) << locale;
+        EXPECT_EQ(LocalizationManager::Number(12), "12") << locale;
+        EXPECT_EQ(LocalizationManager::Number(1234567, 'g', 7), "1234567") << locale;
+    }
+}
+
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
 {
     const auto show = [&](const QString& text) {

@@ -83,6 +83,12 @@ void ChartRankingProfileView::SetupChart(const std::shared_ptr<Vantorra::UserSta
     SetupLabelsXAxis(points);
 }
 
+void ChartRankingProfileView::SetupHiddenChart()
+{
+    if (m_emptyText)
+        m_emptyText->SetText(Framewell::LocalizationManager::Localize("HIDDEN"));
+}
+
 std::vector<UserRankingEntry> ChartRankingProfileView::GetSubSetOfData(std::vector<UserRankingEntry> history,
                                                                        const QDateTime& now)
 {

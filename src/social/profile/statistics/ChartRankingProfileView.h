@@ -20,6 +20,7 @@ class ChartRankingProfileView : public Engine::TableCell {
     Q_PROPERTY(Engine::Label* yAxisMiddle MEMBER m_yAxisMiddle)
     Q_PROPERTY(Engine::Label* yAxisBottom MEMBER m_yAxisBottom)
     Q_PROPERTY(QQuickItem* xAxisLabels MEMBER m_xAxisLabels)
+    Q_PROPERTY(Engine::Label* emptyText MEMBER m_emptyText)
 
 public:
     static constexpr int kDays = 15;
@@ -27,6 +28,8 @@ public:
     /// Without a statistic or a history it changes nothing. Otherwise it also leaves the points, newest first, as
     /// the statistic's `subsetOfRankingOverTime`.
     void SetupChart(const std::shared_ptr<Vantorra::UserStatistic>& userStats);
+    /// Says, where no line is drawn, that the ranking is hidden: there is one, which only the statistics pack shows.
+    void SetupHiddenChart();
 
     /// The day and the month, as in 7/3.
     [[nodiscard]] static QString GetDateLabel(qint64 timestamp);
@@ -48,6 +51,7 @@ private:
     Engine::Label* m_yAxisMiddle = nullptr;
     Engine::Label* m_yAxisBottom = nullptr;
     QQuickItem* m_xAxisLabels = nullptr;
+    Engine::Label* m_emptyText = nullptr;
 
     // They hold across set-ups, as a page sets its chart up only once.
     float m_max = std::numeric_limits<float>::lowest();

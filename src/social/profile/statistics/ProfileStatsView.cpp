@@ -23,6 +23,7 @@ const std::array kTitles{
     "Number of games",          "Number of wins",      "Number of losses",   "Number of draws",
     "STATS_LABEL_WIN_STREAK",   "Longest word",        "Best word",          "STATS_LABEL_SWIPE_DISTANCE"};
 constexpr std::size_t kLongestWordRow = 9;
+constexpr qint64 kMillimetresPerMetre = 1000;
 
 QString Points(int points)
 {
@@ -34,10 +35,11 @@ QString Upper(const QString& text)
     return QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(text);
 }
 
+/// The distance is kept in millimetres, as each round measures it; the page shows whole metres.
 QString SwipeDistance(qint64 swipeDistance)
 {
-    const auto metres = float(swipeDistance / 100);
-    return QString::number(metres, 'g', 7) + " " + Localize("STATS_VALUE_METERS");
+    const auto metres = float(swipeDistance / kMillimetresPerMetre);
+    return Framewell::LocalizationManager::Number(metres, 'g', 7) + " " + Localize("STATS_VALUE_METERS");
 }
 
 } // namespace
@@ -71,12 +73,13 @@ std::vector<std::pair<QString, QString>> ProfileStatsView::HiddenRows()
     return rows;
 }
 
-void ProfileStatsView::SetupView(std::shared_ptr<UserStatistic> userStats, bool addGameStatisticsCell)
+void ProfileStatsView::SetupView(std::shared_ptr<UserStatistic> userStats, bool addGameStatisticsCell,
+                                 bool statisticHidden)
 {
     m_userStats = std::move(userStats);
     m_addGameStatisticsCell = addGameStatisticsCell;
     m_numberOfCells = 0;
-    CreateCellsForChart(!m_userStats);
+    CreateCellsForChart(!m_userStats, statisticHidden && !m_userStats);
     for (const auto& [title, data] : m_userStats ? Rows(*m_userStats) : HiddenRows())
         CreateCell(title, data);
     if (m_addGameStatisticsCell)
@@ -89,10 +92,13 @@ void ProfileStatsView::SetScrollable(bool scrollable)
         m_scrollView->setProperty("interactive", scrollable);
 }
 
-void ProfileStatsView::CreateCellsForChart(bool withoutData)
+void ProfileStatsView::CreateCellsForChart(bool withoutData, bool statisticHidden)
 {
     QQuickItem* chart = Instantiate(m_chartTemplate, m_contentParent);
-    GetComponent<ChartRankingProfileView>(chart)->SetupChart(withoutData ? nullptr : m_userStats);
+    auto* view = GetComponent<ChartRankingProfileView>(chart);
+    view->SetupChart(withoutData ? nullptr : m_userStats);
+    if (statisticHidden)
+        view->SetupHiddenChart();
 }
 
 void ProfileStatsView::CreateCell(const QString& title, const QString& data)

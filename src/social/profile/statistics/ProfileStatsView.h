@@ -18,8 +18,10 @@ class ProfileStatsView : public Engine::Behaviour {
     Q_PROPERTY(QQuickItem* scrollView MEMBER m_scrollView)
 
 public:
-    /// Without a statistic the values are hidden.
-    void SetupView(std::shared_ptr<Vantorra::UserStatistic> userStats, bool addGameStatisticsCell);
+    /// Without a statistic the values are hidden. `statisticHidden` says that there is one, which the page does not
+    /// show, so that its chart does not ask for a game in place of its values.
+    void SetupView(std::shared_ptr<Vantorra::UserStatistic> userStats, bool addGameStatisticsCell,
+                   bool statisticHidden = false);
     void SetScrollable(bool scrollable);
 
     /// The twelve titles, with their values.
@@ -27,7 +29,7 @@ public:
     [[nodiscard]] static std::vector<std::pair<QString, QString>> HiddenRows();
 
 private:
-    void CreateCellsForChart(bool withoutData);
+    void CreateCellsForChart(bool withoutData, bool statisticHidden);
     void CreateCell(const QString& title, const QString& data);
     void CreateCellsForGameStatistics();
     void GameStatisticsClicked();

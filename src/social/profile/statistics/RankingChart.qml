@@ -10,7 +10,7 @@ Card {
     implicitHeight: 300
     color: Theme.cardMuted
 
-    ChartRankingProfileView { lineChart: line; yAxisTop: top; yAxisMiddle: middle; yAxisBottom: bottom; xAxisLabels: dates }
+    ChartRankingProfileView { lineChart: line; yAxisTop: top; yAxisMiddle: middle; yAxisBottom: bottom; xAxisLabels: dates; emptyText: empty.label }
 
     Label { id: title; x: Theme.margin; y: 16; text: "STATS_CHART_TITLE"; font: Theme.caption; color: Theme.quiet }
     Item {
@@ -31,6 +31,7 @@ Card {
         antialiasing: true
     }
     EmptyState {
+        id: empty
         objectName: "RankingChartEmpty"
         anchors { centerIn: line; horizontalCenterOffset: -values.width / 2 }
         width: root.width - 2 * Theme.margin

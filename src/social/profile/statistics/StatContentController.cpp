@@ -61,7 +61,7 @@ void StatContentController::CreateHorizontalPagingStats()
     }
     const auto& statistics = m_userStats->statistics;
     for (std::size_t i = 0; i < statistics.size(); ++i)
-        CreatePage(int(i), owned ? statistics[i] : nullptr);
+        CreatePage(int(i), owned ? statistics[i] : nullptr, !owned);
     if (statistics.empty())
         return;
     ShowShopCell(owned);
@@ -69,12 +69,12 @@ void StatContentController::CreateHorizontalPagingStats()
         SwitchOffVerticalScrolling();
 }
 
-void StatContentController::CreatePage(int index, std::shared_ptr<UserStatistic> statistic)
+void StatContentController::CreatePage(int index, std::shared_ptr<UserStatistic> statistic, bool statisticHidden)
 {
     QQuickItem* page = Instantiate(m_pageTemplate, m_parentPagingContent);
     page->setObjectName(QString("Page_%1").arg(index));
     page->setWidth(Item()->width());
-    GetComponent<ProfileStatsView>(page)->SetupView(std::move(statistic), m_addGameStatisticsCell);
+    GetComponent<ProfileStatsView>(page)->SetupView(std::move(statistic), m_addGameStatisticsCell, statisticHidden);
 }
 
 void StatContentController::ShowShopCell(bool owned)

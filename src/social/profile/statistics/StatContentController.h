@@ -43,7 +43,7 @@ protected:
 
 private:
     void CreateHorizontalPagingStats();
-    void CreatePage(int index, std::shared_ptr<Vantorra::UserStatistic> statistic);
+    void CreatePage(int index, std::shared_ptr<Vantorra::UserStatistic> statistic, bool statisticHidden = false);
     void ShowShopCell(bool owned);
     void SwitchOffVerticalScrolling();
 
