@@ -23,6 +23,15 @@ void Write(const QString& path, const QByteArray& contents)
         qWarning("Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
 }
 
+void SetAside(const QString& path)
+{
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = QString("%1.damaged-%2").arg(path).arg(number);
+    if (!QFile::rename(path, aside))
+        qWarning("Cannot move %s aside", qPrintable(path));
+}
+
 QString ReadOrMakeId(const QString& path)
 {
     if (const auto stored = Read(path); stored && !stored->isEmpty())

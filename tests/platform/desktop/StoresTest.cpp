@@ -40,6 +40,28 @@ TEST_F(Stores, CredentialsAreSealedForTheirOwnerAndTheirSecret)
     EXPECT_EQ(CredentialStore::Get().Read("password"), std::nullopt);
 }
 
+TEST_F(Stores, PermissionAnswersAreReadBackAndAnUnreadableRecordIsSetAsideWhole)
+{
+    const QString file = Desktop().directory.File("permissions.json");
+    PrivateFile::Write(file, R"({"granted": ["a.CAMERA"], "deniedOnce": ["b.CONTACTS"], "neverAskAgain": []})");
+    RestartRun();
+    EXPECT_TRUE(Desktop().permissions.IsGranted("a.CAMERA"));
+    EXPECT_TRUE(Desktop().permissions.shouldShowRequestPermissionRationale("b.CONTACTS"));
+
+    AllowWarning("cannot be read");
+    const std::vector<QByteArray> damaged{R"({"granted": "a.CAMERA", "deniedOnce": [], "neverAskAgain": []})",
+                                          R"({"granted": [7], "deniedOnce": [], "neverAskAgain": []})", "{\"gran"};
+    for (const QByteArray& contents : damaged) {
+        PrivateFile::Write(file, contents);
+        RestartRun();
+        EXPECT_FALSE(Desktop().permissions.IsGranted("a.CAMERA")) << contents.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    EXPECT_EQ(PrivateFile::Read(file + ".damaged"), damaged[0]);
+    EXPECT_EQ(PrivateFile::Read(file + ".damaged-2"), damaged[1]);
+    EXPECT_EQ(PrivateFile::Read(file + ".damaged-3"), damaged[2]);
+}
+
 TEST_F(Stores, ResourcePathsCannotLeaveTheResourceDirectory)
 {
     EXPECT_TRUE(resources.Load("Art/Brand/logo"));
