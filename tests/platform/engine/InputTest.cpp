@@ -74,6 +74,25 @@ TEST_F(Touching, ButtonClicksOnlyForATapThatStaysOnItAndFlickingScrollsInstead)
     EXPECT_GT(Find("list")->property("contentY").toReal(), 200);
 }
 
+TEST_F(Touching, AFingerIsTakenByTheItemThatItCameDownOn)
+{
+    LoadScene(R"(Item {
+        anchors.fill: parent
+        Tappable { objectName: "button"; x: 0; y: 0; width: 200; height: 200 }
+        TouchLayer { objectName: "layer"; x: 440; y: 0; width: 200; height: 200 }
+        TouchLayer { objectName: "open"; x: 0; y: 956; width: 200; height: 200; catchesTouches: false }
+    })");
+    for (const auto& [name, isTaken] : {std::pair{"button", true}, {"layer", true}, {"open", false}, {"", false}}) {
+        const QPointF point = *name ? LocalToWorld(Find(name), {}) : QPointF(0, 0);
+        TouchDown(point);
+        ASSERT_EQ(Input::Touches().size(), 1);
+        EXPECT_EQ(Input::Touches()[0].isTaken, isTaken) << name;
+        TouchMove(point + QPointF(0, 300));
+        EXPECT_EQ(Input::Touches()[0].isTaken, isTaken) << name;
+        TouchUp();
+    }
+}
+
 TEST_F(Touching, CanvasKeepsTheDevicesShapeInAnyWindow)
 {
     OpenWindow().Window().resize(1000, 578);

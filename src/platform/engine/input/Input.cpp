@@ -17,6 +17,7 @@ struct Sample {
     int fingerId;
     TouchPhase phase;
     QPointF position;
+    bool isTaken = false;
 };
 
 /// Notes what the window receives between two frames, and lets it through to the items.
@@ -24,6 +25,20 @@ class Recorder : public QObject {
 public:
     std::deque<Sample> samples;
     int backPresses = 0;
+
+    void NoteTaken(const QPointerEvent& event)
+    {
+        for (const QEventPoint& point : event.points()) {
+            if (point.state() != QEventPoint::Pressed)
+                continue;
+            const bool isTaken = event.exclusiveGrabber(point) || !event.passiveGrabbers(point).isEmpty();
+            const int fingerId = event.isSinglePointEvent() ? kMouseFingerId : point.id();
+            const auto sample = std::find_if(samples.rbegin(), samples.rend(),
+                                             [fingerId](const Sample& sample) { return sample.fingerId == fingerId; });
+            if (sample != samples.rend() && sample->phase == TouchPhase::Began)
+                sample->isTaken = isTaken;
+        }
+    }
 
 private:
     bool eventFilter(QObject*, QEvent* event) override
@@ -102,7 +117,7 @@ bool Take(const Sample& sample)
     if (touch == touches.end()) {
         const bool hasRoom = s_state->isMultiTouchEnabled || std::ranges::none_of(touches, &Touch::IsDown);
         if (sample.phase == TouchPhase::Began && hasRoom)
-            touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}});
+            touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}, sample.isTaken});
         return true;
     }
     if (touch->phase == TouchPhase::Began || !touch->IsDown())
@@ -143,6 +158,14 @@ void ConsumeBackKey()
 void ListenTo(QWindow& window)
 {
     window.installEventFilter(&s_state->recorder);
+}
+
+void NoteDelivered(const QEvent& event)
+{
+    const bool isMousePress = event.type() == QEvent::MouseButtonPress
+        && static_cast<const QMouseEvent&>(event).deviceType() != QInputDevice::DeviceType::TouchScreen;
+    if (isMousePress || event.type() == QEvent::TouchBegin || event.type() == QEvent::TouchUpdate)
+        s_state->recorder.NoteTaken(static_cast<const QPointerEvent&>(event));
 }
 
 void BeginFrame()

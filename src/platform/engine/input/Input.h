@@ -19,6 +19,11 @@ struct Touch {
     /// Every point that the finger passed since the last frame, ending with `position`.
     std::vector<QPointF> path;
 
+    /// Whether an item took the finger when it came down: a button, a list, or a layer that keeps touches from what
+    /// lies beneath it, such as a popup or a sheet. What reads the fingers for the ground beneath every item, as the
+    /// board does, leaves such a finger alone.
+    bool isTaken = false;
+
     [[nodiscard]] bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
@@ -40,6 +45,9 @@ void ConsumeBackKey();
 
 /// For Stage.
 void ListenTo(QWindow& window);
+
+/// For Stage's window, once it has given an event to the items: notes which of the fingers that came down they took.
+void NoteDelivered(const QEvent& event);
 
 /// For RunFrame.
 void BeginFrame();
