@@ -2,6 +2,7 @@
 
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/TouchLayer.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Transform.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@ using namespace Engine;
 namespace {
 
 constexpr int kWindowHeight = 1156;
+
+/// Between the lift of a player's first tap and the second one.
+constexpr Seconds kDoubleTapGap{0.15};
 
 QString TextOf(const QQuickItem* item)
 {
@@ -165,8 +169,23 @@ void SceneTest::Tap(const QString& nameOrText)
 
 void SceneTest::Tap(QQuickItem* item)
 {
+    WaitForTaps();
     TouchDown(LocalToWorld(item, {}));
     TouchUp();
+}
+
+void SceneTest::DoubleTap(const QString& nameOrText)
+{
+    Tap(nameOrText);
+    Wait(kDoubleTapGap);
+    TouchDown(m_finger);
+    TouchUp();
+}
+
+void SceneTest::WaitForTaps()
+{
+    if (!Eventually([] { return !Input::IsHoldingTaps(); }, 10s))
+        throw std::runtime_error("The app takes no taps");
 }
 
 void SceneTest::Send(QInputEvent& event)
@@ -204,6 +223,7 @@ void SceneTest::TouchUp()
 
 void SceneTest::Trace(std::span<const QPointF> points)
 {
+    WaitForTaps();
     TouchDown(points.front());
     for (const QPointF& point : points.subspan(1))
         TouchMove(point);

@@ -93,6 +93,29 @@ TEST_F(Touching, AFingerIsTakenByTheItemThatItCameDownOn)
     }
 }
 
+TEST_F(Touching, HeldTapsReachNothingAndEachHeldTapHoldsTheNextOne)
+{
+    LoadScene(R"(Tappable { objectName: "button"; anchors.fill: parent })");
+    int clicks = 0;
+    auto* button = Find<Button>("button");
+    button->OnClick.Subscribe(button, [&] { ++clicks; });
+
+    Tap("button");
+    Input::HoldTaps();
+    // Taps as quick as a double tap are held, each one for the next; a later tap clicks again.
+    for (int tap = 0; tap < 2; ++tap) {
+        Wait(0.2s);
+        TouchDown({0, 0});
+        EXPECT_TRUE(Input::Touches().empty());
+        TouchUp();
+    }
+    EXPECT_TRUE(Input::IsHoldingTaps());
+    Wait(Input::kDoubleTapTime);
+    EXPECT_FALSE(Input::IsHoldingTaps());
+    Tap("button");
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Touching, CanvasKeepsTheDevicesShapeInAnyWindow)
 {
     OpenWindow().Window().resize(1000, 578);

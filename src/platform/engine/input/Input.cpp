@@ -4,9 +4,11 @@
 #include "platform/engine/scene/Transform.h"
 
 #include <QKeyEvent>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace Engine::Input {
 namespace {
@@ -20,11 +22,20 @@ struct Sample {
     bool isTaken = false;
 };
 
-/// Notes what the window receives between two frames, and lets it through to the items.
+/// Notes what the window receives between two frames, and lets it through to the items unless taps are held.
 class Recorder : public QObject {
 public:
     std::deque<Sample> samples;
     int backPresses = 0;
+    std::optional<Seconds> lastLift;
+    std::optional<Seconds> holdUntil;
+
+    /// The fingers that came down while taps were held, until they lift.
+    QSet<int> heldFingers;
+
+    [[nodiscard]] bool IsHolding() const { return holdUntil && Clock::Time() <= *holdUntil; }
+
+    void HoldUntil(Seconds until) { holdUntil = std::max(until, holdUntil.value_or(until)); }
 
     void NoteTaken(const QPointerEvent& event)
     {
@@ -32,7 +43,7 @@ public:
             if (point.state() != QEventPoint::Pressed)
                 continue;
             const bool isTaken = event.exclusiveGrabber(point) || !event.passiveGrabbers(point).isEmpty();
-            const int fingerId = event.isSinglePointEvent() ? kMouseFingerId : point.id();
+            const int fingerId = FingerIdOf(event, point);
             const auto sample = std::find_if(samples.rbegin(), samples.rend(),
                                              [fingerId](const Sample& sample) { return sample.fingerId == fingerId; });
             if (sample != samples.rend() && sample->phase == TouchPhase::Began)
@@ -45,17 +56,17 @@ private:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            RecordMouse(*static_cast<QMouseEvent*>(event));
-            return false;
+            return FilterMouse(*static_cast<QMouseEvent*>(event));
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-            RecordFingers(*static_cast<QTouchEvent*>(event));
-            return false;
+            return FilterFingers(*static_cast<QTouchEvent*>(event));
         case QEvent::TouchCancel:
             CancelFingers();
+            heldFingers.clear();
             return false;
         case QEvent::KeyPress:
             return RecordKey(*static_cast<QKeyEvent*>(event));
@@ -64,25 +75,65 @@ private:
         }
     }
 
-    void RecordMouse(const QMouseEvent& event)
+    static int FingerIdOf(const QPointerEvent& event, const QEventPoint& point)
+    {
+        return event.isSinglePointEvent() ? kMouseFingerId : point.id();
+    }
+
+    /// Whether the finger's event is to be kept from the items, as it came down while taps were held.
+    bool IsHeld(int fingerId, QEventPoint::State state)
+    {
+        if (state == QEventPoint::Pressed) {
+            if (!IsHolding()) {
+                heldFingers.remove(fingerId);
+                return false;
+            }
+            heldFingers.insert(fingerId);
+            return true;
+        }
+        if (!heldFingers.contains(fingerId))
+            return false;
+        // A held tap is one of the taps it followed, and so may be followed by yet another.
+        if (state == QEventPoint::Released) {
+            heldFingers.remove(fingerId);
+            HoldUntil(Clock::Time() + kDoubleTapTime);
+        }
+        return true;
+    }
+
+    bool FilterMouse(const QMouseEvent& event)
     {
         const bool isMove = event.type() == QEvent::MouseMove;
         const bool isLeft = isMove ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton;
-        if (isLeft && event.deviceType() != QInputDevice::DeviceType::TouchScreen)
-            Record(kMouseFingerId, event.points().constFirst(), isMove);
+        if (!isLeft || event.deviceType() == QInputDevice::DeviceType::TouchScreen)
+            return false;
+        // The second press of a double click comes with an event of its own, which goes where that press went.
+        if (event.type() == QEvent::MouseButtonDblClick)
+            return heldFingers.contains(kMouseFingerId);
+        if (IsHeld(kMouseFingerId, event.points().constFirst().state()))
+            return true;
+        Record(kMouseFingerId, event.points().constFirst(), isMove);
+        return false;
     }
 
-    void RecordFingers(const QTouchEvent& event)
+    bool FilterFingers(const QTouchEvent& event)
     {
+        bool isEveryFingerHeld = true;
         for (const QEventPoint& point : event.points()) {
+            if (IsHeld(point.id(), point.state()))
+                continue;
+            isEveryFingerHeld = false;
             if (point.state() != QEventPoint::Stationary)
                 Record(point.id(), point, point.state() == QEventPoint::Updated);
         }
+        return isEveryFingerHeld;
     }
 
     void Record(int fingerId, const QEventPoint& point, bool isMove)
     {
         const TouchPhase edge = point.state() == QEventPoint::Pressed ? TouchPhase::Began : TouchPhase::Ended;
+        if (!isMove && edge == TouchPhase::Ended)
+            lastLift = Clock::Time();
         samples.push_back({fingerId, isMove ? TouchPhase::Moved : edge, WindowToWorld(point.scenePosition())});
     }
 
@@ -153,6 +204,19 @@ bool IsBackPressed()
 void ConsumeBackKey()
 {
     s_state->isBackPressed = false;
+}
+
+void HoldTaps()
+{
+    Recorder& recorder = s_state->recorder;
+    recorder.HoldUntil(Clock::Time());
+    if (recorder.lastLift)
+        recorder.HoldUntil(*recorder.lastLift + kDoubleTapTime);
+}
+
+bool IsHoldingTaps()
+{
+    return s_state->recorder.IsHolding();
 }
 
 void ListenTo(QWindow& window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/time/Clock.h"
+
 #include <QPointF>
 #include <QWindow>
 
@@ -31,6 +33,9 @@ struct Touch {
 /// is the back key.
 namespace Input {
 
+/// The longest time from a finger's lift to the next finger coming down that still makes a double tap.
+inline constexpr Seconds kDoubleTapTime{0.3};
+
 /// In the order they came down. However short a touch is, it begins in one frame and ends in a later one.
 [[nodiscard]] std::span<const Touch> Touches();
 
@@ -42,6 +47,13 @@ void SetMultiTouchEnabled(bool isEnabled);
 
 /// Hides this frame's back key from the behaviours that come later.
 void ConsumeBackKey();
+
+/// What the screen shows is changing, so the taps of this moment belong to what was there before: a finger that
+/// comes down before the end of this frame, or within a double tap of the last finger's lift, reaches no item and is
+/// not among the touches, from its coming down until it lifts. A second tap thus never lands on what the first one
+/// opened or closed.
+void HoldTaps();
+[[nodiscard]] bool IsHoldingTaps();
 
 /// For Stage.
 void ListenTo(QWindow& window);
