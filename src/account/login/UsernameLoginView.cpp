@@ -3,6 +3,7 @@
 #include "account/login/LoginViewController.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
+#include "framework/widgets/FormRequest.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
 
@@ -28,10 +29,13 @@ void UsernameLoginView::LoginAction()
 {
     if (!CanLoginWithCredentials())
         return;
-    Vantorra::UserMethods::LoginWithUsername(
+    using Vantorra::UserMethods;
+    UserMethods::LoginWithUsername(
         m_usernameInputField->Text(), m_passwordInputField->Text(),
-        {this, [this](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
-    SetButtonsEnabled(false);
+        Framewell::HoldWhileSending({m_loginButton, m_forgotPasswordButton},
+                                    UserMethods::PlayerReceiver{this, [this](const auto&, const ErrorPtr& error) {
+                                                                    LoggedInVantorraCallback(error);
+                                                                }}));
 }
 
 bool UsernameLoginView::CanLoginWithCredentials() const
@@ -39,15 +43,8 @@ bool UsernameLoginView::CanLoginWithCredentials() const
     return !m_usernameInputField->Text().isEmpty() && !m_passwordInputField->Text().isEmpty();
 }
 
-void UsernameLoginView::SetButtonsEnabled(bool isEnabled)
-{
-    m_loginButton->SetInteractable(isEnabled);
-    m_forgotPasswordButton->SetInteractable(isEnabled);
-}
-
 void UsernameLoginView::LoggedInVantorraCallback(const ErrorPtr& error)
 {
-    SetButtonsEnabled(true);
     LoginViewController& screen = LoginViewController::Get();
     if (Utils::IsServerError(error, ServerError::UNKOWN_USERNAME)) {
         screen.ShowLoginError("Unknown username");
