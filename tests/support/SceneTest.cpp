@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <ranges>
 
@@ -169,8 +170,12 @@ void SceneTest::Tap(const QString& nameOrText)
 
 void SceneTest::Tap(QQuickItem* item)
 {
+    // The item may go while the app takes no taps; then the finger finds nothing to tap.
+    const QPointer<QQuickItem> target(item);
     WaitForTaps();
-    TouchDown(LocalToWorld(item, {}));
+    if (!target)
+        return;
+    TouchDown(LocalToWorld(target, {}));
     TouchUp();
 }
 
