@@ -1,3 +1,4 @@
+#include "framework/popups/AlertViewManagerNew.h"
 #include "game/howtoplay/TutorialController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Application.h"
@@ -105,6 +106,38 @@ TEST_F(Login, RegistrationQuestionsThePasswordTheEmailAndATakenName)
     Tap(suggestion);
     ASSERT_TRUE(Reaches("TutorialView"));
     EXPECT_EQ(UserMethods::Player()->username, suggestion);
+}
+
+TEST_F(Login, ADoubleTapSendsAFormOnce)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Tap("Create account");
+    Tap("RegisterName");
+    Type("anna");
+    PressKey(Qt::Key_Tab);
+    Type("secret");
+    PressKey(Qt::Key_Return);
+    Type("anna@example.org");
+    // The answer comes before the second tap, and the tutorial takes the screen while it slides in.
+    DoubleTap("RegisterButton");
+    ASSERT_TRUE(Reaches("TutorialView"));
+    Wait(2s);
+    EXPECT_FALSE(Framewell::AlertViewManagerNew::Instance()->IsShowingAlert())
+        << TextsInView().join(" | ").toStdString();
+
+    // A slow answer finds the button still waiting for it.
+    SwitchToDevice("second");
+    Tap("OpenLogin");
+    Tap("Forgot password?");
+    Tap("ResetEmail");
+    Type("anna@example.org");
+    backend.InjectFault(Backend::TestBackend::Fault::Slow, 1, "resetPassword");
+    DoubleTap("ResetSend");
+    ExpectNotice("An email has been sent to your email address with a link to your new password");
+    Wait(5s);
+    EXPECT_FALSE(Framewell::AlertViewManagerNew::Instance()->IsShowingAlert())
+        << TextsInView().join(" | ").toStdString();
 }
 
 TEST_F(Login, EachFailureHasItsPopupAndTheRightPasswordLeadsHome)

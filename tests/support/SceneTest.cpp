@@ -2,10 +2,12 @@
 
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/TouchLayer.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Transform.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <ranges>
 
@@ -16,6 +18,9 @@ using namespace Engine;
 namespace {
 
 constexpr int kWindowHeight = 1156;
+
+/// Between the lift of a player's first tap and the second one.
+constexpr Seconds kDoubleTapGap{0.15};
 
 QString TextOf(const QQuickItem* item)
 {
@@ -165,8 +170,27 @@ void SceneTest::Tap(const QString& nameOrText)
 
 void SceneTest::Tap(QQuickItem* item)
 {
-    TouchDown(LocalToWorld(item, {}));
+    // The item may go while the app takes no taps; then the finger finds nothing to tap.
+    const QPointer<QQuickItem> target(item);
+    WaitForTaps();
+    if (!target)
+        return;
+    TouchDown(LocalToWorld(target, {}));
     TouchUp();
+}
+
+void SceneTest::DoubleTap(const QString& nameOrText)
+{
+    Tap(nameOrText);
+    Wait(kDoubleTapGap);
+    TouchDown(m_finger);
+    TouchUp();
+}
+
+void SceneTest::WaitForTaps()
+{
+    if (!Eventually([] { return !Input::IsHoldingTaps(); }, 10s))
+        throw std::runtime_error("The app takes no taps");
 }
 
 void SceneTest::Send(QInputEvent& event)
@@ -204,6 +228,7 @@ void SceneTest::TouchUp()
 
 void SceneTest::Trace(std::span<const QPointF> points)
 {
+    WaitForTaps();
     TouchDown(points.front());
     for (const QPointF& point : points.subspan(1))
         TouchMove(point);

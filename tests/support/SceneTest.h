@@ -12,7 +12,8 @@ namespace Testing {
 /// A device with an off-screen window, driven as a player drives it: through real mouse and key events.
 ///
 /// Items are named by their objectName or by the text they show. A tap waits for its item to come into view and to
-/// rest, and fails the test when that does not happen.
+/// rest, and fails the test when that does not happen. A tap and a trace also wait, as a player does, while the
+/// screen is changing and takes no taps; a bare touch does not.
 class SceneTest : public EngineTest {
 protected:
     /// Builds a scene from QML text, which gets the usual imports, and runs its first frame.
@@ -44,6 +45,9 @@ protected:
 
     void Tap(const QString& nameOrText);
     void Tap(QQuickItem* item);
+
+    /// Two taps on one spot as close together as a player's double tap; the second one does not wait.
+    void DoubleTap(const QString& nameOrText);
 
     // One finger, at points of the world. Each takes a frame.
     void TouchDown(QPointF point);
@@ -80,6 +84,7 @@ private:
     void Send(QInputEvent& event);
     void SendMouse(QEvent::Type type, QPointF point);
     void SendKey(int key, const QString& text);
+    void WaitForTaps();
 
     std::optional<Engine::Stage> m_stage;
     QPointF m_finger;

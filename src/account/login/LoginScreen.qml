@@ -145,7 +145,7 @@ BareScreen {
     LoginPanel {
         id: resetPanel
 
-        ResetPasswordLoginView { id: reset; emailInputField: email }
+        ResetPasswordLoginView { id: reset; emailInputField: email; sendButton: send }
         Label { width: parent.width; text: "Reset password"; font: Theme.heading; centered: true }
         Label { width: parent.width; text: "LOGIN_USER_TEXT_RESET"; color: Theme.quiet; centered: true; wraps: true }
         Field {
@@ -157,7 +157,7 @@ BareScreen {
             contentType: NativeInputField.EmailAddress
             onSubmitted: reset.OnSubmit()
         }
-        Button { width: parent.width; kind: Button.Primary; text: "Send"; onClicked: reset.OnSubmit() }
+        Button { id: send; objectName: "ResetSend"; width: parent.width; kind: Button.Primary; text: "Send"; onClicked: reset.OnSubmit() }
         Button { width: parent.width; kind: Button.Quiet; text: "Back"; onClicked: login.BackToLogin() }
     }
 }

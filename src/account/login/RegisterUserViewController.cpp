@@ -7,6 +7,7 @@
 #include "framework/input/CharacterValidator.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/popups/AlertViewManagerNew.h"
+#include "framework/widgets/FormRequest.h"
 #include "game/howtoplay/TutorialController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
@@ -72,15 +73,20 @@ void RegisterUserViewController::AskAboutMissingEmail()
 
 void RegisterUserViewController::RegisterAs(const QString& username)
 {
-    Vantorra::UserMethods::RegisterUser(
+    using Vantorra::UserMethods;
+    UserMethods::RegisterUser(
         username, m_passwordInputField->Text(), m_emailInputField->Text(),
-        {this, [this](const auto&, const ErrorPtr& error) { RegisteredCallback(error); }});
-    m_registerButton->SetInteractable(false);
+        Framewell::HoldWhileSending({m_registerButton},
+                                    UserMethods::PlayerReceiver{this, [this](const auto&, const ErrorPtr& error) {
+                                                                    RegisteredCallback(error);
+                                                                }}));
 }
 
 void RegisterUserViewController::RegisteredCallback(const ErrorPtr& error)
 {
     if (Utils::IsServerError(error, ServerError::USER_ALREADY_EXIST)) {
+        // The button waits for a name from the suggestions.
+        m_registerButton->SetInteractable(false);
         ShowSuggestUsernamePopup(error);
         return;
     }
@@ -91,7 +97,6 @@ void RegisterUserViewController::RegisteredCallback(const ErrorPtr& error)
         Platform::Preferences::Get().SetString(kRegistrationVersionKey,
                                                QString::number(Platform::Device::Get().AppVersionCode()));
     }
-    EnableButtons();
 }
 
 void RegisterUserViewController::ShowSuggestUsernamePopup(const ErrorPtr& error)

@@ -3,6 +3,7 @@
 #include "account/login/LoginViewController.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
+#include "framework/widgets/FormRequest.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
 
@@ -13,13 +14,21 @@ using namespace TessaroConnector;
 void ResetPasswordLoginView::OnSubmit()
 {
     Engine::Shielded([&] {
+        // Each request mails another new password, which would leave the first mail's one useless; the Enter key comes
+        // here too.
+        if (!m_sendButton->IsInteractable())
+            return;
         if (m_emailInputField->Text().isEmpty()) {
             ShowPasswordResetErrorPopup("LOGIN_USER_TEXT_RESET");
             return;
         }
-        Vantorra::UserMethods::RequestResetPassword(
+        using Vantorra::UserMethods;
+        UserMethods::RequestResetPassword(
             m_emailInputField->Text(),
-            {this, [](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
+            Framewell::HoldWhileSending({m_sendButton},
+                                        UserMethods::PlayerReceiver{this, [](const auto&, const ErrorPtr& error) {
+                                                                        LoggedInVantorraCallback(error);
+                                                                    }}));
     });
 }
 

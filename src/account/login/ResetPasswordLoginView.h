@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connector/messages/Error.h"
+#include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/scene/Behaviour.h"
 
@@ -11,6 +12,7 @@ class ResetPasswordLoginView : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::InputField* emailInputField MEMBER m_emailInputField)
+    Q_PROPERTY(Engine::Button* sendButton MEMBER m_sendButton)
 
 public:
     void ClearInputFields() { m_emailInputField->SetText({}); }
@@ -21,6 +23,7 @@ private:
     static void ShowPasswordResetErrorPopup(const QString& message);
 
     Engine::InputField* m_emailInputField = nullptr;
+    Engine::Button* m_sendButton = nullptr;
 };
 
 } // namespace Vorlex

@@ -3,6 +3,7 @@
 #include "account/login/LoginViewController.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
+#include "framework/widgets/FormRequest.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
@@ -35,10 +36,13 @@ void UsernameLoginView::LoginAction()
     Engine::Shielded([&] {
         if (!CanLoginWithCredentials())
             return;
-        Vantorra::UserMethods::LoginWithUsername(
+        using Vantorra::UserMethods;
+        UserMethods::LoginWithUsername(
             m_usernameInputField->Text(), m_passwordInputField->Text(),
-            {this, [this](const auto&, const ErrorPtr& error) { LoggedInVantorraCallback(error); }});
-        SetButtonsEnabled(false);
+            Framewell::HoldWhileSending({m_loginButton, m_forgotPasswordButton},
+                                        UserMethods::PlayerReceiver{this, [this](const auto&, const ErrorPtr& error) {
+                                                                        LoggedInVantorraCallback(error);
+                                                                    }}));
     });
 }
 
@@ -47,15 +51,8 @@ bool UsernameLoginView::CanLoginWithCredentials() const
     return !m_usernameInputField->Text().isEmpty() && !m_passwordInputField->Text().isEmpty();
 }
 
-void UsernameLoginView::SetButtonsEnabled(bool isEnabled)
-{
-    m_loginButton->SetInteractable(isEnabled);
-    m_forgotPasswordButton->SetInteractable(isEnabled);
-}
-
 void UsernameLoginView::LoggedInVantorraCallback(const ErrorPtr& error)
 {
-    SetButtonsEnabled(true);
     LoginViewController& screen = LoginViewController::Get();
     if (Utils::IsServerError(error, ServerError::UNKOWN_USERNAME)) {
         screen.ShowLoginError("Unknown username");

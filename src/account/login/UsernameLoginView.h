@@ -26,7 +26,6 @@ public:
 
 private:
     [[nodiscard]] bool CanLoginWithCredentials() const;
-    void SetButtonsEnabled(bool isEnabled);
     void LoggedInVantorraCallback(const TessaroConnector::ErrorPtr& error);
 
     Engine::InputField* m_usernameInputField = nullptr;

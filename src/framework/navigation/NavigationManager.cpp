@@ -222,16 +222,23 @@ ViewController* NavigationManager::TakeTop()
 
 void NavigationManager::InvokePushOnViewController(ViewController* pushedViewController)
 {
+    // The tap that opened a screen, and its second tap, are for the screen it was made on.
+    Input::HoldTaps();
     pushedViewController->Push(true);
 }
 
 void NavigationManager::InvokePopOnViewController(ViewController* viewControllerToPop)
 {
+    Input::HoldTaps();
     viewControllerToPop->Pop(true);
 }
 
 void NavigationManager::Update()
 {
+    // Nothing on a screen that slides or fades takes a tap.
+    if (m_isRunningAction)
+        Input::HoldTaps();
+
     const BackKeyClaim* claim = BackKeyClaim::Find();
     if (Input::IsBackPressed() && !(claim && claim->IsOpen()))
         HandleBackKey();

@@ -10,7 +10,7 @@ using namespace Engine;
 
 void RaycasterToggler::ChildrenChanged()
 {
-    GetComponent<TouchLayer>(Item())->catchesTouches = std::ranges::any_of(Item()->childItems(), IsActive);
+    GetComponent<TouchLayer>(Item())->SetCatchesTouches(std::ranges::any_of(Item()->childItems(), IsActive));
 }
 
 void RaycasterTogglerAlerts::Start()

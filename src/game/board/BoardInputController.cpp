@@ -38,7 +38,8 @@ void BoardInputController::Update()
 
 bool BoardInputController::TryBeginTrace(const Touch& touch)
 {
-    if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved)
+    // A finger that came down on a button, a popup or a sheet over the board is theirs, wherever it goes.
+    if (touch.isTaken || (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved))
         return false;
     for (std::span<const QPointF> points = touch.path; !points.empty(); points = points.subspan(1)) {
         TileController* tile = GetTileFromPoint(points.front());

@@ -35,9 +35,11 @@ constexpr Seconds kCursorDelay = 1s;
 constexpr Seconds kDemonstrationRepeat = 7s;
 constexpr Seconds kMainSceneDelay = 2.75s;
 
+/// A finger that a button or a popup over the board took is not for the round.
 bool TouchBegan()
 {
-    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.phase == TouchPhase::Began && !touch.isTaken; });
 }
 
 } // namespace

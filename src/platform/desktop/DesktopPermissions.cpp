@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopPermissions.h"
 
+#include "platform/desktop/PrivateFile.h"
 #include "platform/desktop/SimulatedSheet.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/TimedCall.h"
@@ -14,6 +15,35 @@ namespace {
 
 enum Choice { Allow, Deny, DenyForGood };
 
+constexpr auto kGrantedKey = "granted";
+constexpr auto kDeniedOnceKey = "deniedOnce";
+constexpr auto kNeverAskAgainKey = "neverAskAgain";
+
+/// The ids under the key, or none when the file's record does not have the shape that Keep writes.
+std::optional<QSet<QString>> ReadIdSet(const nlohmann::json& record, const char* key)
+{
+    const auto found = record.find(key);
+    if (found == record.end() || !found->is_array())
+        return std::nullopt;
+    QSet<QString> ids;
+    for (const auto& id : *found) {
+        if (!id.is_string())
+            return std::nullopt;
+        ids.insert(QString::fromStdString(id.get<std::string>()));
+    }
+    return ids;
+}
+
+nlohmann::json WriteIdSet(const QSet<QString>& ids)
+{
+    QStringList sorted(ids.begin(), ids.end());
+    sorted.sort();
+    nlohmann::json list = nlohmann::json::array();
+    for (const QString& id : sorted)
+        list.push_back(id.toStdString());
+    return list;
+}
+
 QStringList ReadIds(const QString& permissionIdsJson)
 {
     QStringList ids;
@@ -25,6 +55,28 @@ QStringList ReadIds(const QString& permissionIdsJson)
 }
 
 } // namespace
+
+DesktopPermissions::DesktopPermissions(const DataDirectory& directory)
+    : m_file(directory.File("permissions.json"))
+{
+    const auto text = PrivateFile::Read(m_file);
+    if (!text) {
+        m_mayWriteFile = PrivateFile::SetAside(m_file);
+        return;
+    }
+    const auto record = nlohmann::json::parse(text->toStdString(), nullptr, false);
+    auto grantedIds = record.is_object() ? ReadIdSet(record, kGrantedKey) : std::nullopt;
+    auto deniedIds = record.is_object() ? ReadIdSet(record, kDeniedOnceKey) : std::nullopt;
+    auto neverIds = record.is_object() ? ReadIdSet(record, kNeverAskAgainKey) : std::nullopt;
+    if (!grantedIds || !deniedIds || !neverIds) {
+        qWarning("The permissions' answers in %s cannot be read; the app asks again", qPrintable(m_file));
+        m_mayWriteFile = PrivateFile::SetAside(m_file);
+        return;
+    }
+    granted = std::move(*grantedIds);
+    deniedOnce = std::move(*deniedIds);
+    neverAskAgain = std::move(*neverIds);
+}
 
 void DesktopPermissions::grantPermissions(const QString& permissionIdsJson)
 {
@@ -49,6 +101,7 @@ void DesktopPermissions::grantPermissions(const QString& permissionIdsJson)
                                  else
                                      deniedOnce.insert(id);
                              }
+                             Keep();
                              Answer(ids);
                          }));
 }
@@ -63,6 +116,16 @@ bool DesktopPermissions::shouldShowRequestPermissionRationale(const QString& per
 {
     return deniedOnce.contains(permissionId) && !neverAskAgain.contains(permissionId)
         && !granted.contains(permissionId);
+}
+
+void DesktopPermissions::Keep() const
+{
+    if (!m_mayWriteFile)
+        return;
+    const nlohmann::json record = {{kGrantedKey, WriteIdSet(granted)},
+                                   {kDeniedOnceKey, WriteIdSet(deniedOnce)},
+                                   {kNeverAskAgainKey, WriteIdSet(neverAskAgain)}};
+    PrivateFile::Write(m_file, QByteArray::fromStdString(record.dump()));
 }
 
 void DesktopPermissions::Answer(const QStringList& ids) const

@@ -46,7 +46,7 @@ struct DesktopPlatform {
     DesktopCredentialStore credentials{directory, settings.secret, settings.mayUseKeyring};
     DesktopStorage storage{directory};
     DesktopPush push{directory};
-    DesktopPermissions permissions{};
+    DesktopPermissions permissions{directory};
     DesktopPhoneState phone{permissions};
     DesktopSharing sharing{};
     DesktopKeyboard keyboard{};

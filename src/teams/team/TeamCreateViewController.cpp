@@ -7,6 +7,7 @@
 #include "framework/core/Debug.h"
 #include "framework/localization/LanguagePickerViewController.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/widgets/FormRequest.h"
 #include "game/rules/BoardConstants.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -103,7 +104,6 @@ void TeamCreateViewController::ShirtSelected(int avatarId)
 
 void TeamCreateViewController::SetSaving(bool saving)
 {
-    m_saveButton->SetInteractable(!saving);
     m_saveButton->setOpacity(saving ? 0.5 : 1);
     if (saving)
         m_save->SetText(Localize(m_isEditMode ? "TEAM_SAVING" : "TEAM_CREATING"));
@@ -119,6 +119,9 @@ void TeamCreateViewController::ShowMessage(const QString& title, const QString& 
 void TeamCreateViewController::OnClickCreateTeam()
 {
     Engine::Shielded([&] {
+        // The question about unsaved changes saves from here too.
+        if (!m_saveButton->IsInteractable())
+            return;
         if (m_teamName->Text().size() < TeamplayHelper::MinTeamNameLength) {
             ShowMessage("TEAM_CREATE_NAME_TOO_SHORT_TITLE", "TEAM_CREATE_NAME_TOO_SHORT");
             return;
@@ -131,11 +134,13 @@ void TeamCreateViewController::OnClickCreateTeam()
         team.icon = m_iconId;
         team.description = m_description->Text();
         team.privacy = m_visibilityOpen;
+        const auto done = Framewell::HoldWhileSending(
+            {m_saveButton}, TeamplayMethods::ResultReceiver{this, &TeamCreateViewController::CreateTeamDone});
         if (m_isEditMode) {
-            TeamplayMethods::UpdateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
+            TeamplayMethods::UpdateTeam(team, done);
         } else {
             team.language = BoardLanguage();
-            TeamplayMethods::CreateTeam(team, {this, &TeamCreateViewController::CreateTeamDone});
+            TeamplayMethods::CreateTeam(team, done);
         }
     });
 }

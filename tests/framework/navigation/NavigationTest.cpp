@@ -1,5 +1,6 @@
 #include "framework/navigation/BackKeyClaim.h"
 #include "framework/navigation/InstantiatedViews.h"
+#include "platform/engine/controls/Button.h"
 #include "platform/engine/controls/TouchLayer.h"
 #include "platform/engine/scene/Transform.h"
 #include "tests/framework/UiTest.h"
@@ -110,13 +111,13 @@ TEST_F(Screens, ModalScreenCoversWithoutHidingAndComesBackWithTheScreenBelowIt)
     Go({"A", "Modal"});
     EXPECT_THAT(ActiveScreens(), ElementsAre("A", "Modal"));
     EXPECT_EQ(header.title, "Title of A");
-    EXPECT_TRUE(Find<TouchLayer>("modals")->catchesTouches);
+    EXPECT_TRUE(Find<TouchLayer>("modals")->CatchesTouches());
 
     Navigation().OnModalWillHide.Subscribe(Scene::Root(), Note("modal will hide"));
     Navigation().Push(Screen("B"));
     EXPECT_THAT(Events(), ElementsAre("modal will hide", "A will hide", "Modal will hide", "B will show"));
     Wait(0.5s);
-    EXPECT_FALSE(Find<TouchLayer>("modals")->catchesTouches);
+    EXPECT_FALSE(Find<TouchLayer>("modals")->CatchesTouches());
 
     Navigation().Pop();
     Wait(0.5s);
@@ -241,6 +242,38 @@ TEST_F(Screens, TemplateIsBuiltOnceTranslatedAndPreparedBeforeItShows)
 
     EXPECT_EQ(Stack(), "/Root/Built/Built");
     EXPECT_THAT(ActiveScreens(), ElementsAre("Built"));
+}
+
+class ScreenTaps : public UiTest {
+protected:
+    RecordingHeader header;
+};
+
+TEST_F(ScreenTaps, ATapThatOpensAScreenNeverTapsTheScreenItOpens)
+{
+    LoadScreens(R"(
+        AppScreen { id: root; objectName: "Root"; Tappable { objectName: "Open"; anchors.fill: parent } }
+        AppScreen { objectName: "Sliding"; Tappable { objectName: "OnSliding"; anchors.fill: parent } })",
+                R"(ModalScreen { objectName: "Fading"; Tappable { objectName: "OnFading"; anchors.fill: parent } })");
+    QString opened;
+    Find<Button>("Open")->OnClick.Subscribe(Scene::Root(), [&] { Navigation().Push(Screen(opened)); });
+    QStringList clicked;
+    for (const char* screen : {"Sliding", "Fading"}) {
+        auto* button = Find<Button>(QString("On") + screen);
+        button->OnClick.Subscribe(button, [&clicked, screen] { clicked.append(screen); });
+    }
+
+    for (const char* screen : {"Sliding", "Fading"}) {
+        opened = screen;
+        DoubleTap("Open");
+        Wait(1s);
+        EXPECT_EQ(Navigation().GetStackOfViewControllersAsString(), QString("/Root/") + screen);
+        EXPECT_THAT(clicked, IsEmpty()) << screen;
+        Tap(QString("On") + screen);
+        EXPECT_THAT(std::exchange(clicked, {}), ElementsAre(screen));
+        Navigation().Pop();
+        Wait(1s);
+    }
 }
 
 } // namespace

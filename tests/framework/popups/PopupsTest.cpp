@@ -44,7 +44,7 @@ TEST_F(Popups, ShowOneAtATimeInOrderWithShowFirstJumpingTheWaitingOnes)
     Screen("Root")->ShowPopup(Notice("2"));
     Queue().ShowFirst(Template("single"), Notice("urgent"));
     Wait(1s);
-    EXPECT_TRUE(Find<TouchLayer>("popups")->catchesTouches);
+    EXPECT_TRUE(Find<TouchLayer>("popups")->CatchesTouches());
 
     for (int popup = 0; popup < 3; ++popup) {
         Tap("OK");
@@ -54,7 +54,7 @@ TEST_F(Popups, ShowOneAtATimeInOrderWithShowFirstJumpingTheWaitingOnes)
     EXPECT_THAT(Events(),
                 ElementsAre("1 will show", "1 hidden", "queue hidden", "urgent will show", "urgent hidden",
                             "queue hidden", "2 will show", "2 hidden", "queue hidden"));
-    EXPECT_FALSE(Find<TouchLayer>("popups")->catchesTouches);
+    EXPECT_FALSE(Find<TouchLayer>("popups")->CatchesTouches());
     EXPECT_TRUE(Find("popups")->childItems().isEmpty());
 }
 

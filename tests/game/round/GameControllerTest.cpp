@@ -1,6 +1,10 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/popups/AlertViewData.h"
+#include "game/board/BoardInputController.h"
 #include "game/boosters/Boosters.h"
 #include "gameserver/model/games/Game.h"
+#include "home/summary/ClassicGameSummaryController.h"
+#include "platform/engine/scene/Transform.h"
 #include "teams/games/TeamHelpBooster.h"
 #include "tests/game/RoundTest.h"
 
@@ -10,7 +14,13 @@ namespace Vorlex {
 namespace {
 
 using namespace std::chrono_literals;
-using GameControllerTest = Testing::RoundTest;
+class GameControllerTest : public Testing::RoundTest {
+protected:
+    [[nodiscard]] bool IsOverATile(QPointF point)
+    {
+        return Engine::GetComponent<BoardInputController>(BoardOnScreen().Item())->GetTileFromPoint(point);
+    }
+};
 
 TEST_F(GameControllerTest, RightWrongAndRepeatedWordsAreCountedAsSuch)
 {
@@ -161,19 +171,60 @@ TEST_F(GameControllerTest, APhoneCallHidesTheBoardAndCostsNoTime)
     const Engine::Seconds before = TimeController::GetTime();
     Desktop().phone.Ring();
     Wait(30s);
+    // The sheet's button lies over the board, which must not take the tap as a trace.
+    ASSERT_TRUE(IsOverATile(Engine::LocalToWorld(FindInView("Hang up"), {})));
     Tap("Hang up");
     Wait(30s);
     EXPECT_FALSE(Sees("Board"));
+    EXPECT_TRUE(Sees("PauseView"));
     Screenshot("round-paused");
 
-    const int wrongWords = Record().numberOfWrongWords;
     Tap("Resume");
     EXPECT_EQ(TimeController::GetTime(), before);
     Wait(1.25s);
     EXPECT_NEAR((before - TimeController::GetTime()).count(), 1, 0.05);
+    EXPECT_EQ(TextOf("TracedWord"), "");
     TraceTiles(kWord);
     EXPECT_EQ(Record().numberOfRightWords, 1);
-    EXPECT_EQ(Record().numberOfWrongWords, wrongWords);
+    EXPECT_EQ(Record().numberOfWrongWords, 0);
+}
+
+TEST_F(GameControllerTest, TheTapsThatCloseASheetOrAPopupOverTheBoardNeverReachIt)
+{
+    // Without the permission to see the call the round goes on under the sheet.
+    StartRound(GameMode::NormalGame);
+    Desktop().phone.Ring();
+    ASSERT_TRUE(EventuallySees("Hang up"));
+    ASSERT_TRUE(IsOverATile(Engine::LocalToWorld(FindInView("Hang up"), {})));
+    DoubleTap("Hang up");
+
+    GameController::Get().View()->ShowPopup(Framewell::SingleButtonAlertData("Title", "Body", "Close"));
+    ASSERT_TRUE(EventuallySees("Close"));
+    Wait(0.5s);
+    ASSERT_TRUE(IsOverATile(Engine::LocalToWorld(FindInView("Close"), {})));
+    DoubleTap("Close");
+    Wait(1s);
+
+    EXPECT_EQ(TextOf("TracedWord"), "");
+    EXPECT_EQ(Record().numberOfWrongWords, 0);
+    TraceTiles(kWord);
+    EXPECT_EQ(Record().numberOfRightWords, 1);
+}
+
+TEST_F(GameControllerTest, ADoubleTapOnPlayLeavesTheRoundItOpensUntouched)
+{
+    LaunchAsNewPlayer();
+    ClassicGameSummaryController::Open(StartRandomGame());
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    CloseAchievements();
+    const QPointF play = Engine::LocalToWorld(FindInView("PlayRound"), {});
+    DoubleTap("PlayRound");
+    ASSERT_TRUE(Reaches("GameView"));
+    ASSERT_TRUE(IsOverATile(play));
+
+    Wait(2s);
+    EXPECT_EQ(TextOf("TracedWord"), "");
+    EXPECT_EQ(Record().numberOfWrongWords, 0);
 }
 
 TEST_F(GameControllerTest, ARefusedBoardShowsTheConnectionErrorInsteadOfARound)

@@ -120,5 +120,31 @@ TEST_F(GamePauseTest, OnceGrantedACallPausesTheRound)
     EXPECT_TRUE(EventuallySees("PauseView"));
 }
 
+TEST_F(GamePauseTest, TheGrantOutlastsARestartAndACallOfSixSecondsCostsNoTime)
+{
+    Qualify(3, 3);
+    BackHome();
+    ASSERT_TRUE(Reaches("GamePausePopupView"));
+    Accept("Allow");
+    ASSERT_TRUE(Reaches("MainView"));
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(Desktop().permissions.IsGranted(kPermission));
+    StartRound(GameMode::NormalGame);
+    Wait(2s);
+    const Engine::Seconds before = TimeController::GetTime();
+    Desktop().phone.Ring();
+    Wait(6s);
+    Tap("Hang up");
+    ASSERT_TRUE(EventuallySees("PauseView"));
+    Wait(3s);
+    EXPECT_EQ(TimeController::GetTime(), before);
+
+    Tap("Resume");
+    Wait(1.25s);
+    EXPECT_NEAR((before - TimeController::GetTime()).count(), 1, 0.05);
+}
+
 } // namespace
 } // namespace Vorlex

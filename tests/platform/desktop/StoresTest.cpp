@@ -87,6 +87,30 @@ TEST_F(Stores, CredentialsThatCannotBeReadAreSetAsideAndNotWrittenOver)
     EXPECT_EQ(CredentialStore::Get().Read("password"), "a-new-hash");
 }
 
+TEST_F(Stores, PermissionAnswersAreReadBackAndAnUnreadableRecordIsSetAsideWhole)
+{
+    const QString file = Desktop().directory.File("permissions.json");
+    PrivateFile::Write(file, R"({"granted": ["a.CAMERA"], "deniedOnce": ["b.CONTACTS"], "neverAskAgain": []})");
+    RestartRun();
+    EXPECT_TRUE(Desktop().permissions.IsGranted("a.CAMERA"));
+    EXPECT_TRUE(Desktop().permissions.shouldShowRequestPermissionRationale("b.CONTACTS"));
+
+    AllowWarning("cannot be read");
+    AllowWarning("Set aside the damaged");
+    const std::vector<QByteArray> damaged{R"({"granted": "a.CAMERA", "deniedOnce": [], "neverAskAgain": []})",
+                                          R"({"granted": [7], "deniedOnce": [], "neverAskAgain": []})", "{\"gran"};
+    for (const QByteArray& contents : damaged) {
+        PrivateFile::Write(file, contents);
+        RestartRun();
+        EXPECT_FALSE(Desktop().permissions.IsGranted("a.CAMERA")) << contents.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    const QStringList setAside = SetAside(file);
+    ASSERT_EQ(setAside.size(), 3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(PrivateFile::Read(Desktop().directory.File(setAside[index])), damaged[std::size_t(index)]);
+}
+
 TEST_F(Stores, ResourcePathsCannotLeaveTheResourceDirectory)
 {
     EXPECT_TRUE(resources.Load("Art/Brand/logo"));

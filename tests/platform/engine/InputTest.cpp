@@ -74,6 +74,48 @@ TEST_F(Touching, ButtonClicksOnlyForATapThatStaysOnItAndFlickingScrollsInstead)
     EXPECT_GT(Find("list")->property("contentY").toReal(), 200);
 }
 
+TEST_F(Touching, AFingerIsTakenByTheItemThatItCameDownOn)
+{
+    LoadScene(R"(Item {
+        anchors.fill: parent
+        Tappable { objectName: "button"; x: 0; y: 0; width: 200; height: 200 }
+        TouchLayer { objectName: "layer"; x: 440; y: 0; width: 200; height: 200 }
+        TouchLayer { objectName: "open"; x: 0; y: 956; width: 200; height: 200; catchesTouches: false }
+    })");
+    for (const auto& [name, isTaken] : {std::pair{"button", true}, {"layer", true}, {"open", false}, {"", false}}) {
+        const QPointF point = *name ? LocalToWorld(Find(name), {}) : QPointF(0, 0);
+        TouchDown(point);
+        ASSERT_EQ(Input::Touches().size(), 1);
+        EXPECT_EQ(Input::Touches()[0].isTaken, isTaken) << name;
+        TouchMove(point + QPointF(0, 300));
+        EXPECT_EQ(Input::Touches()[0].isTaken, isTaken) << name;
+        TouchUp();
+    }
+}
+
+TEST_F(Touching, HeldTapsReachNothingAndEachHeldTapHoldsTheNextOne)
+{
+    LoadScene(R"(Tappable { objectName: "button"; anchors.fill: parent })");
+    int clicks = 0;
+    auto* button = Find<Button>("button");
+    button->OnClick.Subscribe(button, [&] { ++clicks; });
+
+    Tap("button");
+    Input::HoldTaps();
+    // Taps as quick as a double tap are held, each one for the next; a later tap clicks again.
+    for (int tap = 0; tap < 2; ++tap) {
+        Wait(0.2s);
+        TouchDown({0, 0});
+        EXPECT_TRUE(Input::Touches().empty());
+        TouchUp();
+    }
+    EXPECT_TRUE(Input::IsHoldingTaps());
+    Wait(Input::kDoubleTapTime);
+    EXPECT_FALSE(Input::IsHoldingTaps());
+    Tap("button");
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Touching, CanvasKeepsTheDevicesShapeInAnyWindow)
 {
     OpenWindow().Window().resize(1000, 578);

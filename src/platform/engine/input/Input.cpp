@@ -4,9 +4,11 @@
 #include "platform/engine/scene/Transform.h"
 
 #include <QKeyEvent>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace Engine::Input {
 namespace {
@@ -17,30 +19,54 @@ struct Sample {
     int fingerId;
     TouchPhase phase;
     QPointF position;
+    bool isTaken = false;
 };
 
-/// Notes what the window receives between two frames, and lets it through to the items.
+/// Notes what the window receives between two frames, and lets it through to the items unless taps are held.
 class Recorder : public QObject {
 public:
     std::deque<Sample> samples;
     int backPresses = 0;
+    std::optional<Seconds> lastLift;
+    std::optional<Seconds> holdUntil;
+
+    /// The fingers that came down while taps were held, until they lift.
+    QSet<int> heldFingers;
+
+    [[nodiscard]] bool IsHolding() const { return holdUntil && Clock::Time() <= *holdUntil; }
+
+    void HoldUntil(Seconds until) { holdUntil = std::max(until, holdUntil.value_or(until)); }
+
+    void NoteTaken(const QPointerEvent& event)
+    {
+        for (const QEventPoint& point : event.points()) {
+            if (point.state() != QEventPoint::Pressed)
+                continue;
+            const bool isTaken = event.exclusiveGrabber(point) || !event.passiveGrabbers(point).isEmpty();
+            const int fingerId = FingerIdOf(event, point);
+            const auto sample = std::find_if(samples.rbegin(), samples.rend(),
+                                             [fingerId](const Sample& sample) { return sample.fingerId == fingerId; });
+            if (sample != samples.rend() && sample->phase == TouchPhase::Began)
+                sample->isTaken = isTaken;
+        }
+    }
 
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            RecordMouse(*static_cast<QMouseEvent*>(event));
-            return false;
+            return FilterMouse(*static_cast<QMouseEvent*>(event));
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-            RecordFingers(*static_cast<QTouchEvent*>(event));
-            return false;
+            return FilterFingers(*static_cast<QTouchEvent*>(event));
         case QEvent::TouchCancel:
             CancelFingers();
+            heldFingers.clear();
             return false;
         case QEvent::KeyPress:
             return RecordKey(*static_cast<QKeyEvent*>(event));
@@ -49,25 +75,65 @@ private:
         }
     }
 
-    void RecordMouse(const QMouseEvent& event)
+    static int FingerIdOf(const QPointerEvent& event, const QEventPoint& point)
+    {
+        return event.isSinglePointEvent() ? kMouseFingerId : point.id();
+    }
+
+    /// Whether the finger's event is to be kept from the items, as it came down while taps were held.
+    bool IsHeld(int fingerId, QEventPoint::State state)
+    {
+        if (state == QEventPoint::Pressed) {
+            if (!IsHolding()) {
+                heldFingers.remove(fingerId);
+                return false;
+            }
+            heldFingers.insert(fingerId);
+            return true;
+        }
+        if (!heldFingers.contains(fingerId))
+            return false;
+        // A held tap is one of the taps it followed, and so may be followed by yet another.
+        if (state == QEventPoint::Released) {
+            heldFingers.remove(fingerId);
+            HoldUntil(Clock::Time() + kDoubleTapTime);
+        }
+        return true;
+    }
+
+    bool FilterMouse(const QMouseEvent& event)
     {
         const bool isMove = event.type() == QEvent::MouseMove;
         const bool isLeft = isMove ? event.buttons().testFlag(Qt::LeftButton) : event.button() == Qt::LeftButton;
-        if (isLeft && event.deviceType() != QInputDevice::DeviceType::TouchScreen)
-            Record(kMouseFingerId, event.points().constFirst(), isMove);
+        if (!isLeft || event.deviceType() == QInputDevice::DeviceType::TouchScreen)
+            return false;
+        // The second press of a double click comes with an event of its own, which goes where that press went.
+        if (event.type() == QEvent::MouseButtonDblClick)
+            return heldFingers.contains(kMouseFingerId);
+        if (IsHeld(kMouseFingerId, event.points().constFirst().state()))
+            return true;
+        Record(kMouseFingerId, event.points().constFirst(), isMove);
+        return false;
     }
 
-    void RecordFingers(const QTouchEvent& event)
+    bool FilterFingers(const QTouchEvent& event)
     {
+        bool isEveryFingerHeld = true;
         for (const QEventPoint& point : event.points()) {
+            if (IsHeld(point.id(), point.state()))
+                continue;
+            isEveryFingerHeld = false;
             if (point.state() != QEventPoint::Stationary)
                 Record(point.id(), point, point.state() == QEventPoint::Updated);
         }
+        return isEveryFingerHeld;
     }
 
     void Record(int fingerId, const QEventPoint& point, bool isMove)
     {
         const TouchPhase edge = point.state() == QEventPoint::Pressed ? TouchPhase::Began : TouchPhase::Ended;
+        if (!isMove && edge == TouchPhase::Ended)
+            lastLift = Clock::Time();
         samples.push_back({fingerId, isMove ? TouchPhase::Moved : edge, WindowToWorld(point.scenePosition())});
     }
 
@@ -102,7 +168,7 @@ bool Take(const Sample& sample)
     if (touch == touches.end()) {
         const bool hasRoom = s_state->isMultiTouchEnabled || std::ranges::none_of(touches, &Touch::IsDown);
         if (sample.phase == TouchPhase::Began && hasRoom)
-            touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}});
+            touches.push_back({sample.fingerId, sample.phase, sample.position, {sample.position}, sample.isTaken});
         return true;
     }
     if (touch->phase == TouchPhase::Began || !touch->IsDown())
@@ -140,9 +206,30 @@ void ConsumeBackKey()
     s_state->isBackPressed = false;
 }
 
+void HoldTaps()
+{
+    Recorder& recorder = s_state->recorder;
+    recorder.HoldUntil(Clock::Time());
+    if (recorder.lastLift)
+        recorder.HoldUntil(*recorder.lastLift + kDoubleTapTime);
+}
+
+bool IsHoldingTaps()
+{
+    return s_state->recorder.IsHolding();
+}
+
 void ListenTo(QWindow& window)
 {
     window.installEventFilter(&s_state->recorder);
+}
+
+void NoteDelivered(const QEvent& event)
+{
+    const bool isMousePress = event.type() == QEvent::MouseButtonPress
+        && static_cast<const QMouseEvent&>(event).deviceType() != QInputDevice::DeviceType::TouchScreen;
+    if (isMousePress || event.type() == QEvent::TouchBegin || event.type() == QEvent::TouchUpdate)
+        s_state->recorder.NoteTaken(static_cast<const QPointerEvent&>(event));
 }
 
 void BeginFrame()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/time/Clock.h"
+
 #include <QPointF>
 #include <QWindow>
 
@@ -19,12 +21,20 @@ struct Touch {
     /// Every point that the finger passed since the last frame, ending with `position`.
     std::vector<QPointF> path;
 
+    /// Whether an item took the finger when it came down: a button, a list, or a layer that keeps touches from what
+    /// lies beneath it, such as a popup or a sheet. What reads the fingers for the ground beneath every item, as the
+    /// board does, leaves such a finger alone.
+    bool isTaken = false;
+
     [[nodiscard]] bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
 /// The fingers and the back key as of this frame, whichever item lies under them. The mouse is a finger, and Escape
 /// is the back key.
 namespace Input {
+
+/// The longest time from a finger's lift to the next finger coming down that still makes a double tap.
+inline constexpr Seconds kDoubleTapTime{0.3};
 
 /// In the order they came down. However short a touch is, it begins in one frame and ends in a later one.
 [[nodiscard]] std::span<const Touch> Touches();
@@ -38,8 +48,18 @@ void SetMultiTouchEnabled(bool isEnabled);
 /// Hides this frame's back key from the behaviours that come later.
 void ConsumeBackKey();
 
+/// What the screen shows is changing, so the taps of this moment belong to what was there before: a finger that
+/// comes down before the end of this frame, or within a double tap of the last finger's lift, reaches no item and is
+/// not among the touches, from its coming down until it lifts. A second tap thus never lands on what the first one
+/// opened or closed.
+void HoldTaps();
+[[nodiscard]] bool IsHoldingTaps();
+
 /// For Stage.
 void ListenTo(QWindow& window);
+
+/// For Stage's window, once it has given an event to the items: notes which of the fingers that came down they took.
+void NoteDelivered(const QEvent& event);
 
 /// For RunFrame.
 void BeginFrame();

@@ -33,6 +33,13 @@ Stage::~Stage()
     Canvas::Get().setParentItem(nullptr);
 }
 
+bool Stage::InputWindow::event(QEvent* event)
+{
+    const bool isHandled = QQuickWindow::event(event);
+    Input::NoteDelivered(*event);
+    return isHandled;
+}
+
 QQuickItem* Stage::Load(const QUrl& file)
 {
     QQmlComponent component(&m_qml, file);

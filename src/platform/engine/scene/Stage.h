@@ -24,8 +24,14 @@ public:
     [[nodiscard]] QQmlEngine& Qml() { return m_qml; }
 
 private:
+    /// Lets the input see which item took each finger.
+    class InputWindow : public QQuickWindow {
+    protected:
+        bool event(QEvent* event) override;
+    };
+
     QQmlEngine m_qml;
-    QQuickWindow m_window;
+    InputWindow m_window;
 };
 
 } // namespace Engine
