@@ -4,6 +4,7 @@
 #include "account/login/FacebookLogin.h"
 #include "connector/environment/Environment.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "connector/json/JsonReader.h"
 #include "framework/core/Debug.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -59,6 +60,8 @@ std::optional<QString> TextAt(const Json& object, const char* member)
     const Json& value = object.at(member);
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
+    if (value.is_number_unsigned())
+        return QString::number(value.get<quint64>());
     if (value.is_number_integer())
         return QString::number(value.get<qint64>());
     return std::nullopt;
@@ -358,8 +361,12 @@ void FacebookIntegration::TakeAppRequest(const Json& request)
     if (!data.is_object() || !data.contains("teamplay") || !data.at("teamplay").is_boolean())
         return;
     if (data.at("teamplay").get<bool>()) {
-        if (data.contains("teamId") && data.at("teamId").is_number_integer())
-            teamIdsTeamPlayAppRequests().push_back(data.at("teamId").get<qint64>());
+        // A number beyond 64 signed bits is no team's id.
+        const auto teamId = data.contains("teamId") && data.at("teamId").is_number_integer()
+            ? TessaroConnector::WholeNumber(data.at("teamId"))
+            : std::nullopt;
+        if (teamId)
+            teamIdsTeamPlayAppRequests().push_back(*teamId);
     } else if (const auto sender = request.contains("from") ? TextAt(request.at("from"), "id") : std::nullopt) {
         facebookIdsAppRequests().push_back(*sender);
     }

@@ -1,6 +1,7 @@
 #include "account/notifications/NotificationManager.h"
 
 #include "connector/users/AccountRequests.h"
+#include "framework/core/Numbers.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -114,8 +115,9 @@ void NotificationManager::ScheduleLocalNotification(QDateTime fireDate, const QS
     const QTime end = QuietHoursEdge("doNotDisturbEnd", kDoNotDisturbEndHours);
     if (IsTimeBetweenTwoTimes(fireDate.time(), start, end))
         fireDate = QDateTime(fireDate.date().addDays(fireDate.time() <= end ? 0 : 1), end);
-    Platform::LocalNotifications::Get().scheduleNotification(int(Clock::Now().secsTo(fireDate)), notificationTitle,
-                                                             notificationBody);
+    // The server's delay in minutes may reach beyond what the delay's 32 bits of seconds hold.
+    Platform::LocalNotifications::Get().scheduleNotification(
+        Framewell::Numbers::ClampedTo<int>(Clock::Now().secsTo(fireDate)), notificationTitle, notificationBody);
 }
 
 bool NotificationManager::IsTimeBetweenTwoTimes(QTime timeToCheck, QTime start, QTime end)

@@ -3,6 +3,7 @@
 #include "account/links/ProductLinks.h"
 #include "account/login/RegisterUserViewController.h"
 #include "account/rateus/RateUsController.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/settings/CommonMethods.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/native/Device.h"
@@ -65,7 +66,8 @@ bool IncentivisedRateUsPopupController::ShouldShowRateUs()
     if (!isNumber)
         lastOffer = 0;
     const qint64 today = DateTicks(Engine::Clock::Now().date());
-    if (today < lastOffer + qint64(dayInterval) * kTicksPerDay)
+    using namespace Framewell::Numbers;
+    if (today < SaturatingSum(lastOffer, SaturatingProduct(qint64{dayInterval}, kTicksPerDay)))
         return false;
 
     const QString shownKey = kDidShowForVersionKey + VersionCode();

@@ -2,6 +2,7 @@
 
 #include "framework/conditions/TimeUtils.h"
 #include "framework/core/Debug.h"
+#include "framework/core/Numbers.h"
 #include "platform/engine/Application.h"
 #include "platform/native/LocalNotifications.h"
 
@@ -23,7 +24,9 @@ void NotificationScheduler::ScheduleLocalNotification(QDateTime fireDate, const 
     Debug::Log(QString("[NotificationScheduler] Schedule notification [fire date = %1, alert body = '%2']")
                    .arg(TimeUtils::ToIsoText(fireDate), notificationBody));
     const auto delay = std::chrono::duration_cast<std::chrono::seconds>(fireDate - Engine::Clock::Now());
-    LocalNotifications::Get().scheduleNotification(int(delay.count()), notificationTitle, notificationBody);
+    // A configured offset may reach beyond what the delay's 32 bits hold.
+    LocalNotifications::Get().scheduleNotification(Numbers::ClampedTo<int>(delay.count()), notificationTitle,
+                                                   notificationBody);
 }
 
 void NotificationScheduler::CancelAllLocalNotifications()

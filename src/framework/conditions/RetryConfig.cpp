@@ -1,6 +1,7 @@
 #include "framework/conditions/RetryConfig.h"
 
 #include "framework/core/Extensions.h"
+#include "framework/core/Numbers.h"
 #include "platform/engine/time/Clock.h"
 #include "platform/native/Preferences.h"
 
@@ -60,7 +61,7 @@ bool RetryConfig::HasExceededTimeAtInterval(int interval) const
 void RetryConfig::ScheduleNextRetryTime() const
 {
     Preferences::Get().SetString(m_key, TimeUtils::ToIsoText(Engine::Clock::Now()));
-    Preferences::Get().SetInt(IndexKey(), GetIntervalIndex() + 1);
+    Preferences::Get().SetInt(IndexKey(), Numbers::SaturatingSum(GetIntervalIndex(), 1));
 }
 
 } // namespace Framewell

@@ -1,5 +1,6 @@
 #include "framework/effects/AnimateLabel.h"
 
+#include "framework/core/Numbers.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -10,8 +11,16 @@ namespace Framewell {
 using namespace Engine;
 
 namespace {
+
 constexpr double kStepsPerSecond = 60;
+
+/// How far apart two amounts are. A balance from the server may be any 64-bit amount, so the distance is unsigned.
+quint64 Distance(qint64 from, qint64 to)
+{
+    return from < to ? quint64(to) - quint64(from) : quint64(from) - quint64(to);
 }
+
+} // namespace
 
 void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
 {
@@ -22,7 +31,8 @@ void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, 
     Show(startAmount);
 
     const double steps = std::max(duration.count() * kStepsPerSecond, 1.0);
-    const qint64 step = std::max(qint64(double(std::abs(endAmount - startAmount)) / steps), qint64(1));
+    const double distance = double(Distance(startAmount, endAmount));
+    const qint64 step = std::max(Numbers::TruncatedTo<qint64>(distance / steps), qint64(1));
     StartRoutine(Roll(startAmount < endAmount ? step : -step, delay));
 }
 
@@ -45,7 +55,8 @@ Routine AnimateLabel::Roll(qint64 increaseStep, Seconds delay)
 {
     if (delay > Seconds::zero())
         co_await delay;
-    while (std::abs(m_endAmount - m_currentAmount) > std::abs(increaseStep)) {
+    // A step is shorter than what is left of the way, so no amount on it leaves 64 bits.
+    while (Distance(m_currentAmount, m_endAmount) > quint64(std::abs(increaseStep))) {
         Show(m_currentAmount + increaseStep);
         co_await NextFrame();
     }

@@ -1,5 +1,6 @@
 #include "game/record/GameResultData.h"
 
+#include "framework/core/Numbers.h"
 #include "game/rules/Solver.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "platform/native/Preferences.h"
@@ -88,8 +89,10 @@ void GameResultData::CalculateInkGained()
         return;
     const double accuracy = double(numberOfRightWords) / traced;
     const double base = std::min(accuracy * xpGained.Value() / kExperiencePerInk, kMaxBaseInk);
-    const int earned = int(std::lround(base * CommerceMethods::GetInkMultiplier()));
-    const int roomInBottle = CommerceMethods::GetMaximumInkLevel() - CommerceMethods::GetCurrentInkAmount();
+    // The multiplier, the bottle and the balance are the server's, and may be any number.
+    const int earned = Framewell::Numbers::RoundedTo<int>(base * CommerceMethods::GetInkMultiplier());
+    const int roomInBottle = Framewell::Numbers::SaturatingDifference(CommerceMethods::GetMaximumInkLevel(),
+                                                                      CommerceMethods::GetCurrentInkAmount());
     inkGained = std::max(inkGained, std::min(earned, roomInBottle));
 }
 

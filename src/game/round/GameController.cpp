@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/Environment.h"
+#include "framework/core/Numbers.h"
 #include "game/record/GameResultData.h"
 #include "game/round/KeptRound.h"
 #include "game/round/RoundBoards.h"
@@ -140,7 +141,8 @@ void GameController::OnShown()
     }
     Invoke(&GameController::StartTimer, kDelayTimerStart);
     if (!isPracticeMode())
-        Preferences::Get().SetInt(RoundCountKey(), Preferences::Get().GetInt(RoundCountKey()) + 1);
+        Preferences::Get().SetInt(RoundCountKey(),
+                                  Framewell::Numbers::SaturatingSum(Preferences::Get().GetInt(RoundCountKey()), 1));
 }
 
 void GameController::StartTimer()

@@ -1,6 +1,7 @@
 #include "game/round/GamePausePermissionManager.h"
 
 #include "account/permissions/AndroidPermissions.h"
+#include "framework/core/Numbers.h"
 #include "game/round/GameController.h"
 #include "game/round/GamePausePopupController.h"
 #include "gameserver/api/settings/CommonHelper.h"
@@ -24,8 +25,8 @@ constexpr qint64 kHoldBack = 604800001; // a week and a millisecond
 
 bool GamePausePermissionManager::TryShowGamePausePopup(bool afterAppIsSuspended)
 {
-    const qint64 sinceLater =
-        Vantorra::CommonHelper::GetCurrentUnixTimeInMilliSeconds() - Preferences::Get().GetLong(kLaterKey);
+    const qint64 sinceLater = Framewell::Numbers::SaturatingDifference(
+        Vantorra::CommonHelper::GetCurrentUnixTimeInMilliSeconds(), Preferences::Get().GetLong(kLaterKey));
     // A later time in the future (the clock was set back) holds the popup back too.
     if (!afterAppIsSuspended && sinceLater < kHoldBack)
         return false;

@@ -1,5 +1,6 @@
 #include "gameserver/achievements/AchievementHelper.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/achievements/GameRules.h"
 #include "gameserver/achievements/PreferenceArrays.h"
 #include "gameserver/achievements/RoundRules.h"
@@ -79,11 +80,12 @@ void AchievementHelper::SyncAchivementsOnLogin(const UserStatistics& userStats)
 UserStatistic AchievementHelper::GetUnifiedStatistic(const UserStatistics& userStats)
 {
     using S = UserStatistic;
+    using Framewell::Numbers::SaturatingSum;
     UserStatistic unified;
     for (const auto& entry : userStats.statistics) {
         for (const auto total : {&S::matchesPlayed, &S::won, &S::draw, &S::lost})
-            unified.*total += (*entry).*total;
-        unified.swipeDistance += entry->swipeDistance;
+            unified.*total = SaturatingSum(unified.*total, (*entry).*total);
+        unified.swipeDistance = SaturatingSum(unified.swipeDistance, entry->swipeDistance);
         for (const auto record : {&S::mostWordsInRound, &S::bestWordScore, &S::bestScoreInRound,
                                   &S::mostGamesWonAgainstOpponent, &S::winningStreak})
             unified.*record = std::max(unified.*record, (*entry).*record);

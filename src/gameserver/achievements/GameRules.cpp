@@ -1,5 +1,6 @@
 #include "gameserver/achievements/GameRules.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/achievements/Progress.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/model/games/Game.h"
@@ -59,7 +60,7 @@ void Lemon::Update(const Game& game)
     if (!opponent || opponent->avatarId % kPlainAvatarStride != 0 || opponent->useFacebookImage)
         return;
     auto& preferences = Platform::Preferences::Get();
-    preferences.SetInt(kCountKey, preferences.GetInt(kCountKey) + 1);
+    preferences.SetInt(kCountKey, Framewell::Numbers::SaturatingSum(preferences.GetInt(kCountKey), 1));
     Step(LEMON);
 }
 
@@ -90,7 +91,9 @@ void Globetrotter::Sync(const UserStatistics& userStats)
 
 void CloseCall::Update(const Game& game)
 {
-    StepIf(game.DidPlayerWin() && game.MyScore() <= game.OpponentScore() + kMargin, CLOSECALL);
+    // The server's scores may lie at the ends of 64 bits, where their sum or difference would not.
+    const qint64 margin = Framewell::Numbers::SaturatingDifference(game.MyScore(), game.OpponentScore());
+    StepIf(game.DidPlayerWin() && margin <= kMargin, CLOSECALL);
 }
 
 void Tie::Update(const Game& game)

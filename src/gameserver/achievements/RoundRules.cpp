@@ -1,5 +1,6 @@
 #include "gameserver/achievements/RoundRules.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/achievements/PreferenceArrays.h"
 #include "gameserver/achievements/Progress.h"
@@ -78,7 +79,7 @@ void Distance::Update(const GameRound& round)
     // Only in memory: the next answer brings the server's own sum.
     for (const auto& entry : statistics->statistics) {
         if (ofRound(entry))
-            entry->swipeDistance += round.swipeDistance;
+            entry->swipeDistance = Framewell::Numbers::SaturatingSum(entry->swipeDistance, round.swipeDistance);
     }
     Sync(AchievementHelper::GetUnifiedStatistic(*statistics));
 }

@@ -1,6 +1,7 @@
 #include "helpcenter/content/HelpDeskModels.h"
 
 #include "connector/json/JsonReader.h"
+#include "framework/core/Numbers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,9 @@ std::vector<Model> List(const Json& json, const char* name, Read read)
 std::int32_t Count(const Json& json)
 {
     const auto found = json.find("count");
-    return found != json.end() && found->is_number_integer() ? found->get<std::int32_t>() : 0;
+    const auto number =
+        found != json.end() && found->is_number_integer() ? TessaroConnector::WholeNumber(*found) : std::nullopt;
+    return number ? Framewell::Numbers::ClampedTo<std::int32_t>(*number) : 0;
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void GameCardCellController::SetRunningGame(const QString& roundKey)
 {
     const auto round = m_game->CurrentRound();
     SetTexts(Localize("Playing with X", StrippedName(m_game->Opponent())),
-             Localize(roundKey, (round ? round->round : m_game->round) + 1));
+             Localize(roundKey, qint64{round ? round->round : m_game->round} + 1));
     SetOpponent();
     if (m_game->language != kUnknown)
         m_flag->SetSource(AvatarFlagResources::GetFlagFromLanguage(m_game->language));
@@ -160,7 +160,7 @@ void GameCardCellController::SetTeamGame()
     const auto opponent = game->Opponent();
     const QString name = opponent ? opponent->username.value_or("") : QString();
     SetStatus(TeamShirt(), Localize("TEAM_MAIN_CELL_TITLE_GAME_WITH_X", name),
-              Localize("Ready to play round X", game->round + 1));
+              Localize("Ready to play round X", qint64{game->round} + 1));
 }
 
 void GameCardCellController::SetTexts(const QString& main, const QString& secondary)

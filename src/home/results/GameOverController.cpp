@@ -1,6 +1,7 @@
 #include "home/results/GameOverController.h"
 
 #include "account/facebook/FacebookSharing.h"
+#include "framework/core/Numbers.h"
 #include "framework/core/SocialManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
@@ -75,7 +76,7 @@ void GameOverController::SubmitRound()
     if (Mode::isPracticeMode())
         return;
 
-    if (UserMethods::WillLevelUp(int(Record().GetXPGained())))
+    if (UserMethods::WillLevelUp(Framewell::Numbers::TruncatedTo<int>(Record().GetXPGained())))
         m_levelReached = UserMethods::GetNextLevel().level;
     RoundResults::Send(Record());
     // The result waits in the queue's own store now; kept as well, a restart would send it again.

@@ -1,5 +1,6 @@
 #include "home/results/RoundResults.h"
 
+#include "framework/core/Numbers.h"
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -18,7 +19,8 @@ GameRoundResult FromRecord(const GameResultData& record)
     result.SwipeDistance = record.swipeDistance();
     result.Score = record.totalScore;
     result.Moves = record.listMoves;
-    result.Experience = int(record.GetXPGained());
+    // The stored development multiplier may make more of it than a whole number holds.
+    result.Experience = Framewell::Numbers::TruncatedTo<int>(record.GetXPGained());
     result.Ink = record.GetInkGained();
     if (const auto longest = record.GetLongestMove())
         result.LongestWord = longest->Word;

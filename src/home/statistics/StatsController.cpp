@@ -53,7 +53,7 @@ void StatsController::SetTournamentStats(Vantorra::TournamentHelper::ClimbingSta
 QString StatsController::TitleOf(const Vantorra::GameRound* gameRound)
 {
     if (Mode::isGameAgainstOpponent() && gameRound)
-        return Localize("Round X", gameRound->round + 1);
+        return Localize("Round X", qint64{gameRound->round} + 1);
     return "TOURNAMENT_ROUND_SUMMARY_TITLE";
 }
 

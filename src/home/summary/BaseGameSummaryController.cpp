@@ -1,5 +1,6 @@
 #include "home/summary/BaseGameSummaryController.h"
 
+#include "framework/core/Numbers.h"
 #include "game/round/GameController.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/statistics/StatsController.h"
@@ -45,7 +46,8 @@ int BaseGameSummaryController::CalculateOpponentScore() const
         if (round->round <= game->round && round->MeDone() && round->OpponentDone())
             total += round->OpponentScore();
     }
-    return int(total);
+    // The server's round scores may add up to more than the total's 32 bits hold.
+    return Framewell::Numbers::ClampedTo<int>(total);
 }
 
 void BaseGameSummaryController::StartGame(AbstractGameController::GameMode gameMode)

@@ -33,7 +33,7 @@ QString WordCount(size_t words)
 void RoundController::SetRoundsData(const GameRound& gameRound, int currentRound, bool gameIsResigned)
 {
     if (m_roundText)
-        m_roundText->SetText(Framewell::LocalizationManager::ToUpper(Localize("Round X", gameRound.round + 1)));
+        m_roundText->SetText(Framewell::LocalizationManager::ToUpper(Localize("Round X", qint64{gameRound.round} + 1)));
 
     const bool showsNumbers = !gameIsResigned && gameRound.MeDone();
     SetActive(m_hideForResignGame, showsNumbers);

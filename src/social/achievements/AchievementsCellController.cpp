@@ -1,5 +1,6 @@
 #include "social/achievements/AchievementsCellController.h"
 
+#include "framework/core/Numbers.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
 #include "platform/engine/Shielded.h"
@@ -37,7 +38,9 @@ int AchievementsCellController::Progress(const Vantorra::Achievement& level)
     // A level without steps is either done or not begun.
     if (level.steps <= 0)
         return level.IsCompleted() ? 100 : 0;
-    return int(std::floor(float(level.userAchievement.stepsComplete) / float(level.steps) * 100.0F));
+    // The server's steps may make a share of many times the whole, which the percentage holds at its limit.
+    return Framewell::Numbers::TruncatedTo<int>(
+        std::floor(float(level.userAchievement.stepsComplete) / float(level.steps) * 100.0F));
 }
 
 void AchievementsCellController::SetProgress()
@@ -73,7 +76,7 @@ void AchievementsCellController::ShowIndicators()
     for (qsizetype i = 0; i < dots.size() && i < kMostLevels; ++i)
         SetActive(dots[i], false);
     for (const auto& level : m_listOfAchievements) {
-        const int index = level->level - 1;
+        const qint64 index = qint64{level->level} - 1;
         if (index < 0 || index >= kMostLevels || index >= dots.size())
             continue;
         SetActive(dots[index], true);

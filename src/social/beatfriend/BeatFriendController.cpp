@@ -2,6 +2,7 @@
 
 #include "account/facebook/FacebookIntegration.h"
 #include "account/facebook/FacebookSharing.h"
+#include "framework/core/Numbers.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
@@ -20,8 +21,9 @@ constexpr qint64 kResignedWinnersScore = 300;
 
 qreal BeatFriendController::ShareOf(qint64 myScore, qint64 opponentScore)
 {
-    const qint64 total = myScore + opponentScore;
-    return total == 0 ? 0.5 : qreal(myScore) / qreal(total);
+    // The total of the server's scores may lie beyond 64 bits, though not beyond a double.
+    const bool hasTotal = Framewell::Numbers::SaturatingSum(myScore, opponentScore) != 0;
+    return hasTotal ? qreal(myScore) / (qreal(myScore) + qreal(opponentScore)) : 0.5;
 }
 
 void BeatFriendController::Fill(const Vantorra::Game& game)
@@ -43,7 +45,7 @@ void BeatFriendController::Fill(const Vantorra::Game& game)
     Framewell::EmojiTextExtension::DoEmojiText(m_meUsername, me ? me->usernameStripped().value_or("") : QString());
     Framewell::EmojiTextExtension::DoEmojiText(m_opponentUsername, opponentName);
 
-    const qint64 margin = game.MyScore() - game.OpponentScore();
+    const qint64 margin = Framewell::Numbers::SaturatingDifference(game.MyScore(), game.OpponentScore());
     const bool resigned = game.IsGameResigned() && game.MyScore() == kResignedWinnersScore;
     SetActive(m_meScore, !resigned);
     SetActive(m_opponentScore, !resigned);

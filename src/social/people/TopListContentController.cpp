@@ -4,6 +4,7 @@
 #include "account/login/LoginFacebookCellContoller.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Debug.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -98,7 +99,7 @@ std::shared_ptr<VorlexUser> TopListContentController::PlayerEntry() const
     if (!player)
         return nullptr;
     auto entry = VorlexUser::WithId(player->userId);
-    entry->ranking = m_playerStats ? int(m_playerStats->ranking) : 0;
+    entry->ranking = m_playerStats ? Framewell::Numbers::ClampedTo<int>(m_playerStats->ranking) : 0;
     entry->avatarId = player->avatarId;
     entry->username = player->username;
     return entry;

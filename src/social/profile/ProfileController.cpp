@@ -2,6 +2,7 @@
 
 #include "account/achievements/GooglePlayServices.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
@@ -195,7 +196,7 @@ void ProfileController::SetUpRankingChangedIndicator(std::vector<UserRankingEntr
     if (points.size() < 2)
         return;
     std::ranges::stable_sort(points, std::ranges::greater(), &UserRankingEntry::timestamp);
-    const qint64 change = points[0].ranking - points[1].ranking;
+    const qint64 change = Framewell::Numbers::SaturatingDifference(points[0].ranking, points[1].ranking);
     if (change == 0)
         return;
     SetActive(m_rankChangeIndicator, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/pictures/ToggleUserImage.h"
+#include "framework/core/Numbers.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/teams/TeamResult.h"
 #include "platform/engine/controls/Bar.h"
@@ -101,8 +102,11 @@ public:
 
     static void Open();
 
-    /// What a win pays in all, before the split.
-    [[nodiscard]] static int WinFigure(int bet, double odds) { return static_cast<int>(bet * odds); }
+    /// What a win pays in all, before the split. The server's odds may make more of it than a count of chips holds.
+    [[nodiscard]] static int WinFigure(int bet, double odds)
+    {
+        return Framewell::Numbers::TruncatedTo<int>(bet * odds);
+    }
 
     Q_INVOKABLE void OnPlayButtonClicked();
     void OnBettingAmountSelected(int bettingAmount);

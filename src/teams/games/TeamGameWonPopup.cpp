@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "framework/effects/AnimateLabel.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/transitions/SceneObjectExtensions.h"
@@ -32,10 +33,11 @@ QString ClaimedKey(qint64 gameId)
 
 TeamWinnings TeamWinnings::For(int bet, double odds)
 {
-    const int total = static_cast<int>(bet * odds);
+    // The server's odds and bet may make a total beyond what a count of chips holds, which stops at its limit.
+    const int total = Framewell::Numbers::TruncatedTo<int>(bet * odds);
     const int half = total / 2;
     if (half < bet)
-        return {.total = total, .player = bet, .team = total - bet};
+        return {.total = total, .player = bet, .team = Framewell::Numbers::SaturatingDifference(total, bet)};
     return {.total = total, .player = half, .team = half};
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "framework/effects/AnimateLabel.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
@@ -151,7 +152,7 @@ void TeamRewardPopup::SetupWithTeamLeague(const std::shared_ptr<TeamLeague>& lea
     if (m_teamChipCount)
         m_teamChipCount->SetText(QString::number(team->stats ? team->stats->score : 0));
     if (const TeamMember me = TeamplayHelper::GetPlayerTeamMemberFromTeam(*team); me.reward)
-        m_coinsGained = int(me.reward->amount);
+        m_coinsGained = Framewell::Numbers::ClampedTo<int>(me.reward->amount);
     TeamPromoteDemotePopup::SetTeamLeague(league);
 }
 

@@ -1,5 +1,6 @@
 #include "teams/tournament/TournamentOpponentCell.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/model/tournaments/Tournament.h"
 #include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
@@ -26,11 +27,13 @@ void TournamentOpponentCell::SetTopListPositionIncidator(int oldPosition, int ne
     m_isTopListCell = true;
     Engine::SetActive(m_positionGain, false);
     Engine::SetActive(m_arrow, false);
+    // The old position is the server's, and may be any number.
+    using Framewell::Numbers::SaturatingDifference;
     if (oldPosition != Vantorra::TournamentStats::kNoPosition) {
         if (newPosition < oldPosition)
-            ShowMovement(upArrow, oldPosition - newPosition);
+            ShowMovement(upArrow, SaturatingDifference(oldPosition, newPosition));
         else if (newPosition > oldPosition)
-            ShowMovement(downArrow, newPosition - oldPosition);
+            ShowMovement(downArrow, SaturatingDifference(newPosition, oldPosition));
     }
     if (m_background)
         m_background->setProperty("color", newPosition % 2 == 0 ? m_colorBGDark : m_colorBGLight);

@@ -2,6 +2,7 @@
 
 #include "connector/environment/FilePersistantManager.h"
 #include "connector/json/Json.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/achievements/Progress.h"
 #include "gameserver/api/achievements/AchievementRequests.h"
@@ -172,8 +173,9 @@ void AchievementMethods::RecalculateProgress()
         }
     }
     // An exact half goes to the even neighbour.
-    Held().totalProgress =
-        all == 0 ? 0 : static_cast<int>(std::lrint(static_cast<float>(done) / static_cast<float>(all) * kPercent));
+    Held().totalProgress = all == 0
+        ? 0
+        : Framewell::Numbers::ClampedTo<int>(std::lrint(static_cast<float>(done) / static_cast<float>(all) * kPercent));
 }
 
 std::optional<AchievementLevels> AchievementMethods::GetAchievementForKey(GameAchievement kind)
@@ -221,7 +223,8 @@ int AchievementMethods::AmountOfUnlockedAchievements(const AchievementLevels& le
 void AchievementMethods::UpdateStepsForAchievement(qint64 steps, GameAchievement kind)
 {
     Progress::AdvanceOpenLevels(kind, [steps](Achievement& level) {
-        level.userAchievement.stepsComplete += steps;
+        level.userAchievement.stepsComplete =
+            Framewell::Numbers::SaturatingSum(level.userAchievement.stepsComplete, steps);
         AchievementHelper::CheckAchievementCompleted(level);
         return true;
     });
@@ -232,7 +235,8 @@ void AchievementMethods::UpdateCompleteLevelForAchievement(int level, GameAchiev
     Progress::AdvanceOpenLevels(kind, [level](Achievement& each) {
         if (each.level != level)
             return false;
-        each.userAchievement.stepsComplete += each.steps;
+        each.userAchievement.stepsComplete =
+            Framewell::Numbers::SaturatingSum(each.userAchievement.stepsComplete, each.steps);
         each.userAchievement.completed = true;
         return true;
     });

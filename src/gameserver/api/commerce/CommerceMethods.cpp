@@ -1,6 +1,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 
 #include "connector/commerce/CommerceRequests.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/commerce/ShopRoles.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/teams/TeamRequests.h"
@@ -8,12 +9,12 @@
 #include "gameserver/api/users/UserMethods.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vantorra {
 
 using namespace TessaroConnector;
 using namespace Currency;
+using namespace Framewell::Numbers;
 
 namespace {
 
@@ -61,7 +62,7 @@ qint64 BalanceOf(int currency)
 void AddLocally(int currency, qint64 amount)
 {
     if (const WalletPtr wallet = WalletOf(currency)) {
-        wallet->amount += amount;
+        wallet->amount = SaturatingSum(wallet->amount, amount);
         RefreshedEventOf(currency).Raise(wallet);
     }
 }
@@ -292,7 +293,7 @@ void CommerceMethods::PurchaseProduct(const ProductPtr& product, const QString& 
     const auto bought = std::make_shared<CommerceProduct>(*product);
     for (const CommercePrice& price : bought->prices) {
         if (IsIn(price, currency))
-            AddLocally(price.currency, -price.amount);
+            AddLocally(price.currency, SaturatingDifference(qint64{0}, price.amount));
     }
     SendPurchase(PurchaseOf(bought, currency), [bought, currency, callback](bool success) {
         if (success)
@@ -320,8 +321,7 @@ void CommerceMethods::VerifyCoinsInAppPurchase(const ProductPtr& product, const 
     if (const auto* billing = StoreBilling::Find()) {
         const QString name = product->name.value_or(QString());
         request.purchaseCurrency = billing->GetStoreCurrency(name);
-        request.purchasePrice =
-            static_cast<int>(std::lround(static_cast<double>(billing->GetStoreValue(name)) * kHundredths));
+        request.purchasePrice = RoundedTo<int>(static_cast<double>(billing->GetStoreValue(name)) * kHundredths);
     }
     SendPurchase(std::move(request), [product, isCredited, callback](bool success) {
         if (!success && isCredited)

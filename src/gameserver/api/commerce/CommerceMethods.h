@@ -2,6 +2,7 @@
 
 #include "connector/commerce/CommerceDetails.h"
 #include "connector/commerce/CommerceWallet.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/Methods.h"
 #include "gameserver/model/configuration/GameFeature.h"
 
@@ -56,7 +57,8 @@ public:
     [[nodiscard]] static qint64 AvailableCoins();
     [[nodiscard]] static qint64 AvailableInk();
     [[nodiscard]] static qint64 AvailableChips();
-    [[nodiscard]] static int GetCurrentInkAmount() { return static_cast<int>(AvailableInk()); }
+    /// Held within 32 bits.
+    [[nodiscard]] static int GetCurrentInkAmount() { return Framewell::Numbers::ClampedTo<int>(AvailableInk()); }
 
     static void UpdateAvailableCoins();
     static void UpdateAvailableInk();

@@ -2,11 +2,13 @@
 
 #include "gameserver/api/commerce/CommerceMethods.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/api/commerce/ShopRoles.h"
 #include "gameserver/api/users/UserMethods.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace Vantorra {
@@ -14,6 +16,7 @@ namespace {
 
 using enum GameFeature;
 using ProductPtr = CommerceMethods::ProductPtr;
+using namespace Framewell::Numbers;
 
 constexpr int kDefaultBottleCapacity = 200;
 constexpr double kDefaultInkMultiplier = 1;
@@ -32,6 +35,14 @@ ProductPtr ProductOf(GameFeature feature)
 QString ConfigOf(const ProductPtr& product)
 {
     return product ? product->config.value_or(QString()) : QString();
+}
+
+/// The config as a decimal number, 0 when it reads as none. Infinity and "nan" are no price or multiplier either.
+double DecimalConfigOf(const ProductPtr& product)
+{
+    bool isNumber = false;
+    const double number = ConfigOf(product).toDouble(&isNumber);
+    return isNumber && std::isfinite(number) ? number : 0;
 }
 
 std::vector<qint64> InkPricesOf(const ProductPtr& product)
@@ -63,7 +74,7 @@ GameFeature NextUpgrade(std::span<const GameFeature> ladder)
 
 int RoomInBottle()
 {
-    return CommerceMethods::GetMaximumInkLevel() - CommerceMethods::GetCurrentInkAmount();
+    return SaturatingDifference(CommerceMethods::GetMaximumInkLevel(), CommerceMethods::GetCurrentInkAmount());
 }
 
 int MissingInkForNextOrder()
@@ -98,14 +109,14 @@ int CommerceMethods::GetMaximumInkLevel()
 
 int CommerceMethods::CostForInk(int inkToRefill)
 {
-    const double price = ConfigOf(GetProductWithName(kRefillInk)).toDouble();
-    return static_cast<int>(inkToRefill * (price != 0 ? price : kDefaultInkPrice));
+    const double price = DecimalConfigOf(GetProductWithName(kRefillInk));
+    return TruncatedTo<int>(inkToRefill * (price != 0 ? price : kDefaultInkPrice));
 }
 
 int CommerceMethods::MissingInkForProduct(const ProductPtr& product)
 {
     const auto prices = InkPricesOf(product);
-    return prices.empty() ? 0 : static_cast<int>(prices.front() - GetCurrentInkAmount());
+    return prices.empty() ? 0 : ClampedTo<int>(SaturatingDifference(prices.front(), qint64{GetCurrentInkAmount()}));
 }
 
 int CommerceMethods::CostToRefillInkBottle()
@@ -122,7 +133,7 @@ double CommerceMethods::GetInkMultiplier()
 {
     const GameFeature owned = GetOwnedTileUpgradeFeature();
     const ProductPtr product = owned == Unknown ? nullptr : ProductOf(owned);
-    return product ? ConfigOf(product).toDouble() : kDefaultInkMultiplier;
+    return product ? DecimalConfigOf(product) : kDefaultInkMultiplier;
 }
 
 ProductPtr CommerceMethods::AdjustProduct(const ProductPtr& product)

@@ -1,5 +1,6 @@
 #include "gameserver/api/games/GameMethods.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameRequests.h"
@@ -12,6 +13,7 @@
 namespace Vantorra {
 
 using namespace GameListType;
+using namespace Framewell::Numbers;
 using CachedGames::Caching;
 
 namespace {
@@ -121,7 +123,7 @@ void RemoveInvitation(qint64 gameId)
 int RankingIn(int language)
 {
     const auto statistic = StatisticMethods::GetPlayerStatsFromCache(language);
-    return statistic ? static_cast<int>(statistic->ranking) : kDefaultRanking;
+    return statistic ? ClampedTo<int>(statistic->ranking) : kDefaultRanking;
 }
 
 } // namespace
@@ -210,7 +212,8 @@ void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
     UserMethods::AddExperienceLocally(result.Experience);
     game->UpdateRounds();
     round->SetResult(result, game->IsPlayer1());
-    (game->IsPlayer1() ? game->player1Score : game->player2Score) += result.Score;
+    qint64& score = game->IsPlayer1() ? game->player1Score : game->player2Score;
+    score = SaturatingSum(score, qint64{result.Score});
     if (round->OpponentDone())
         AdvanceRound(game);
     // The tutorial's game has no id, and would take the place of the placeholder for a random opponent.

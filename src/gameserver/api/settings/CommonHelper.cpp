@@ -1,6 +1,7 @@
 #include "gameserver/api/settings/CommonHelper.h"
 
 #include "connector/messages/Utils.h"
+#include "framework/core/Numbers.h"
 #include "platform/engine/time/Clock.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 namespace Vantorra {
 
 using namespace std::chrono;
+using namespace Framewell::Numbers;
 
 namespace {
 
@@ -16,10 +18,11 @@ using Ticks = duration<qint64, std::ratio<1, 10'000'000>>;
 constexpr days kFromYearOneTo1970{719'162};
 constexpr int kDaysPerWeek = 7;
 
-/// The time since 1970 as the local wall clock counts it.
+/// The time since 1970 as the local wall clock counts it. A date from the server may lie at the end of the range.
 milliseconds WallTime(const QDateTime& date)
 {
-    return milliseconds(date.toMSecsSinceEpoch()) + CommonHelper::GetLocalOffset(date);
+    const milliseconds offset = CommonHelper::GetLocalOffset(date);
+    return milliseconds(SaturatingSum(date.toMSecsSinceEpoch(), qint64{offset.count()}));
 }
 
 } // namespace
@@ -51,8 +54,9 @@ QDateTime CommonHelper::GetStartDate(const QDateTime& date)
 
 int CommonHelper::GetCurrentDay(qint64 startDate)
 {
-    const auto elapsed = duration_cast<days>(WallTime(Engine::Clock::Now()) - WallTime(FromUnixTime(startDate)));
-    return static_cast<int>(std::clamp<qint64>(elapsed.count() + 1, 1, kDaysPerWeek));
+    const milliseconds elapsed(
+        SaturatingDifference(WallTime(Engine::Clock::Now()).count(), WallTime(FromUnixTime(startDate)).count()));
+    return static_cast<int>(std::clamp<qint64>(duration_cast<days>(elapsed).count() + 1, 1, kDaysPerWeek));
 }
 
 qint64 CommonHelper::ToTicks(const QDateTime& date)

@@ -1,5 +1,6 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 
+#include "framework/core/Numbers.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/host/Translator.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -154,7 +155,7 @@ int TeamplayHelper::GetRewardAmount()
 {
     const auto team = CanClaimReward() ? GetMyTeamFromList(TeamplayMethods::archivedLeague()->teams) : nullptr;
     const TeamMember* member = team ? FindPlayerIn(*team) : nullptr;
-    return member && member->reward ? static_cast<int>(member->reward->amount) : 0;
+    return member && member->reward ? Framewell::Numbers::ClampedTo<int>(member->reward->amount) : 0;
 }
 
 void TeamplayHelper::ClaimReward()

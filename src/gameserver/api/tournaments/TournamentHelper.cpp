@@ -1,6 +1,7 @@
 #include "gameserver/api/tournaments/TournamentHelper.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
@@ -98,8 +99,9 @@ std::chrono::milliseconds TournamentHelper::GetRemainingTimeSpan()
     const auto tournament = TournamentMethods::tournament();
     if (!tournament)
         return std::chrono::days(kDays);
-    return std::chrono::milliseconds(tournament->startDate + tournament->duration
-                                     - CommonHelper::GetCurrentUnixTimeInMilliSeconds());
+    using namespace Framewell::Numbers;
+    const qint64 end = SaturatingSum(tournament->startDate, tournament->duration);
+    return std::chrono::milliseconds(SaturatingDifference(end, CommonHelper::GetCurrentUnixTimeInMilliSeconds()));
 }
 
 int TournamentHelper::GetUserPlacement(qint64 userId, const Leaderboard& leaderboard)

@@ -1,6 +1,7 @@
 #include "gameserver/api/tournaments/TournamentMethods.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/settings/CommonMethods.h"
@@ -33,7 +34,9 @@ void ImproveDailyBest(const std::shared_ptr<Tournament>& tournament, qint64 user
     const auto entry = FindParticipant(tournament->participants.Items(), userId);
     if (!entry || entry->stats.dailyScore >= score)
         return;
-    entry->stats.score += score - entry->stats.dailyScore;
+    // In 64 bits, where the server's figures cannot overflow, and then held within the score's range.
+    entry->stats.score =
+        Framewell::Numbers::ClampedTo<int>(qint64{entry->stats.score} + score - entry->stats.dailyScore);
     entry->stats.dailyScore = score;
     TournamentMethods::TakeTournament(tournament);
 }
@@ -53,7 +56,7 @@ void CreditPrizeLocally()
     const auto wallet = CommerceMethods::GetCachedCommerceWalletCoins();
     if (!entry || !entry->reward || !wallet)
         return;
-    wallet->amount += entry->reward->amount;
+    wallet->amount = Framewell::Numbers::SaturatingSum(wallet->amount, entry->reward->amount);
     CommerceMethods::OnWalletUpdated(wallet);
 }
 

@@ -1,6 +1,7 @@
 #include "gameserver/api/users/UserMethods.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/core/Numbers.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/games/GameRequests.h"
 #include "gameserver/api/tournaments/TournamentRequests.h"
@@ -12,6 +13,7 @@
 namespace Vantorra {
 
 using namespace TessaroConnector;
+using Framewell::Numbers::SaturatingSum;
 
 namespace {
 
@@ -148,7 +150,7 @@ GameLevelConfiguration UserMethods::GetCurrentLevel()
 
 GameLevelConfiguration UserMethods::GetNextLevel()
 {
-    return LevelOrLast(GetCurrentLevelNumber() + 1);
+    return LevelOrLast(SaturatingSum(GetCurrentLevelNumber(), 1));
 }
 
 int UserMethods::GetCurrentLevelUpExperience()
@@ -164,14 +166,14 @@ int UserMethods::GetCurrentExperience()
 bool UserMethods::WillLevelUp(int addedXP)
 {
     return Player() && GetCurrentLevelNumber() < GameConfigurationMethods::GetLastLevelNumber()
-        && GetCurrentLevelUpExperience() < GetCurrentExperience() + addedXP;
+        && GetCurrentLevelUpExperience() < qint64{GetCurrentExperience()} + addedXP;
 }
 
 void UserMethods::AddExperienceLocally(int addedXP)
 {
     if (const auto player = Player()) {
         player->userProgress = UserProgress{
-            .userExperience = GetCurrentExperience() + addedXP,
+            .userExperience = SaturatingSum(GetCurrentExperience(), addedXP),
             .userExperienceLevel = GetCurrentLevelNumber() + (WillLevelUp(addedXP) ? 1 : 0),
         };
     }
@@ -198,7 +200,7 @@ void UserMethods::AddLocallyToInventory(const CommerceProduct& product)
 
     const auto owned = std::ranges::find(player->inventory, product.name, &Item::name);
     if (owned != player->inventory.end()) {
-        ++owned->count;
+        owned->count = SaturatingSum(owned->count, 1);
         return;
     }
     player->inventory.push_back({.name = product.name, .count = 1});

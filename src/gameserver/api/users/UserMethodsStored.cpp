@@ -2,6 +2,7 @@
 
 #include "framework/core/Debug.h"
 #include "framework/core/Extensions.h"
+#include "framework/core/Numbers.h"
 #include "framework/core/QORUtils.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/native/CredentialStore.h"
@@ -61,7 +62,7 @@ void UserMethods::SetLaunchCount(int count)
 
 void UserMethods::IncrementLaunchCount()
 {
-    SetLaunchCount(launchCount() + 1);
+    SetLaunchCount(Framewell::Numbers::SaturatingSum(launchCount(), 1));
 }
 
 bool UserMethods::CanAutologin()

@@ -1,5 +1,7 @@
 #include "gameserver/model/configuration/GameConfiguration.h"
 
+#include "framework/core/Numbers.h"
+
 namespace Vantorra {
 
 using TessaroConnector::JsonError;
@@ -24,7 +26,8 @@ void GameConfiguration::OnRead()
     int experience = 0;
     for (GameLevelConfiguration& level : levels) {
         level.minimumExperience = experience;
-        experience += level.deltaXP;
+        // A total beyond 32 bits is held at its limit, so that the levels and what they unlock stay readable.
+        experience = Framewell::Numbers::SaturatingSum(experience, level.deltaXP);
         level.maximumExperience = experience;
 
         for (const GameFeatureDefinition& definition : level.features) {

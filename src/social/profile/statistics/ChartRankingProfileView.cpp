@@ -1,5 +1,6 @@
 #include "social/profile/statistics/ChartRankingProfileView.h"
 
+#include "framework/core/Numbers.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "platform/engine/time/Clock.h"
@@ -45,7 +46,8 @@ QDateTime TimeOf(const UserRankingEntry& entry)
 void FillUpDataPointsUntilNow(Points& points, const UserRankingEntry& newest, const QDateTime& now)
 {
     const qint64 days = ChartRankingProfileView::DaysInBetween(TimeOf(newest), now.addDays(1));
-    for (qint64 day = 0; day < days; ++day)
+    // A time stamp of the server's may lie ages back, so the walk ends with the chart's last point.
+    for (qint64 day = 0; day < days && !points.IsFull(); ++day)
         points.Add(newest.ranking, now.addDays(-day));
 }
 
@@ -58,7 +60,7 @@ void FillUpDataPoints(Points& points, const std::vector<UserRankingEntry>& histo
         // Each day without an entry carries the ranking that held on it: the older entry's.
         const UserRankingEntry& older = history[i + 1];
         const qint64 gap = ChartRankingProfileView::DaysInBetween(TimeOf(older), TimeOf(history[i]));
-        for (qint64 day = gap; day >= 1; --day)
+        for (qint64 day = gap; day >= 1 && !points.IsFull(); --day)
             points.Add(older.ranking, TimeOf(older).addDays(day));
     }
 }
@@ -117,7 +119,8 @@ QString ChartRankingProfileView::GetDateLabel(qint64 timestamp)
 qint64 ChartRankingProfileView::AxisValue(float value)
 {
     // The default rounding mode sends a tie to the even neighbour.
-    return qint64(std::nearbyint(value / 5)) * 5;
+    using namespace Framewell::Numbers;
+    return SaturatingProduct(TruncatedTo<qint64>(std::nearbyint(value / 5)), qint64{5});
 }
 
 void ChartRankingProfileView::SetLineChartData(std::vector<UserRankingEntry>& points)
@@ -136,7 +139,8 @@ void ChartRankingProfileView::SetLineChartData(std::vector<UserRankingEntry>& po
 
 void ChartRankingProfileView::SetupLabelsYAxis()
 {
-    const int middle = int(m_max + m_min) / 2;
+    // A ranking of the server's may lie beyond 32 bits.
+    const qint64 middle = Framewell::Numbers::TruncatedTo<qint64>(m_max + m_min) / 2;
     m_yAxisTop->SetText(QString::number(AxisValue(m_max + m_padding)));
     m_yAxisMiddle->SetText(QString::number(AxisValue(float(middle))));
     m_yAxisBottom->SetText(QString::number(AxisValue(m_min - m_padding)));

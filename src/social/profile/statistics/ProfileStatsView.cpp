@@ -52,7 +52,7 @@ std::vector<std::pair<QString, QString>> ProfileStatsView::Rows(const UserStatis
         {Localize(kTitles[1]), Points(stats.bestScoreInRound)},
         {Localize(kTitles[2]), Points(stats.bestScoreInMatch)},
         {Localize(kTitles[3]), QString::number(stats.mostWordsInRound)},
-        {Localize(kTitles[4]), QString::number(stats.won + stats.lost + stats.draw)},
+        {Localize(kTitles[4]), QString::number(qint64{stats.won} + stats.lost + stats.draw)},
         {Localize(kTitles[5]), QString::number(stats.won)},
         {Localize(kTitles[6]), QString::number(stats.lost)},
         {Localize(kTitles[7]), QString::number(stats.draw)},
