@@ -22,6 +22,8 @@ void TessaroCache::Clear()
 {
     for (const QString& name : m_store.Keys())
         m_store.Remove(name);
+    // What could not be read goes too: the player chose to leave nothing of theirs behind.
+    m_store.RemoveSetAside();
 }
 
 void TessaroCache::ClearEntries()

@@ -73,7 +73,7 @@ public:
         m_store.Remove(GenerateCacheKey<T>(identifier));
     }
 
-    /// Empties the whole store, the persisted requests included. Copies of damaged files that were moved aside stay.
+    /// Empties the whole store, the persisted requests and the copies of damaged files included.
     void Clear();
     /// Removes every answer that it holds, and leaves the rest of the store.
     void ClearEntries();

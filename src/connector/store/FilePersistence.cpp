@@ -61,8 +61,8 @@ FilePersistence::FilePersistence(QString basePath, QByteArray sharedKey)
     const std::optional<QString> fault = FolderFault(m_basePath);
     m_writable = !fault;
     if (fault)
-        Debug::LogWarning(QString("Cannot keep files in %1: %2. What is stored lasts only until the app closes.")
-                              .arg(m_basePath, *fault));
+        Debug::Report(QString("Cannot keep files in %1: %2. What is stored lasts only until the app closes.")
+                          .arg(m_basePath, *fault));
 }
 
 QString FilePersistence::GetPath(const QString& name) const
@@ -82,6 +82,11 @@ void FilePersistence::SetAside(const QString& name)
     MemoryPersistence::Remove(name);
     if (QFileInfo::exists(GetPath(name)))
         SetAside(name, "what it holds cannot be used");
+}
+
+void FilePersistence::RemoveSetAside()
+{
+    Engine::DamagedFiles::RemoveCopies(QDir(m_basePath));
 }
 
 bool FilePersistence::Contains(const QString& name) const
@@ -133,13 +138,12 @@ bool FilePersistence::SetAside(const QString& name, const QString& failure)
     const QString path = GetPath(name);
     try {
         const QString copy = Engine::DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());
-        Debug::LogWarning(
-            QString("Could not read %1: %2. Moved it aside to %3/%4.").arg(path, failure, m_basePath, copy));
+        Debug::Report(QString("Could not read %1: %2. Moved it aside to %3/%4.").arg(path, failure, m_basePath, copy));
         return true;
     } catch (const std::exception& error) {
         m_stuck.insert(name);
-        Debug::LogWarning(QString("Could not read %1: %2. It could not be moved aside (%3), so it is left as it is.")
-                              .arg(path, failure, error.what()));
+        Debug::Report(QString("Could not read %1: %2. It could not be moved aside (%3), so it is left as it is.")
+                          .arg(path, failure, error.what()));
         return false;
     }
 }
@@ -150,7 +154,7 @@ bool FilePersistence::Save(const QString& name, const StoredObject& object) cons
         WriteFile(name, object.ToText());
         return true;
     } catch (const std::exception& error) {
-        Debug::LogWarning(QString("Could not write %1: %2").arg(GetPath(name), error.what()));
+        Debug::Report(QString("Could not write %1: %2").arg(GetPath(name), error.what()));
         return false;
     }
 }

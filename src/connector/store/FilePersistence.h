@@ -22,6 +22,7 @@ public:
     bool Remove(const QString& name) override;
     /// The file keeps its bytes beside the store's files, as one that cannot be read does.
     void SetAside(const QString& name) override;
+    void RemoveSetAside() override;
     [[nodiscard]] bool Contains(const QString& name) const override;
 
     /// The names that have a file.

@@ -39,6 +39,8 @@ public:
     /// Moves what is stored under the name out of its way, to a name of its own, so that what is stored there next
     /// does not write over it: the place for an object that could not be read.
     virtual void SetAside(const QString& name) = 0;
+    /// Deletes what was set aside.
+    virtual void RemoveSetAside() = 0;
 
     [[nodiscard]] virtual bool Contains(const QString& name) const = 0;
     [[nodiscard]] virtual QStringList Keys() const = 0;

@@ -12,6 +12,7 @@ public:
     bool Remove(const QString& name) override;
     /// Memory holds nothing that a damage could make unreadable, so this only removes.
     void SetAside(const QString& name) override { Remove(name); }
+    void RemoveSetAside() override { }
     [[nodiscard]] bool Contains(const QString& name) const override;
     [[nodiscard]] QStringList Keys() const override;
 

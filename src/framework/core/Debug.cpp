@@ -41,6 +41,11 @@ void Debug::LogWarning(const QString& message, const QObject* context)
         qCWarning(appLog).noquote() << Line(message, context);
 }
 
+void Debug::Report(const QString& message, const QObject* context)
+{
+    qCWarning(appLog).noquote() << Line(message, context);
+}
+
 void Debug::LogError(const QString& message, const QObject* context)
 {
     if (IsDevelopment())

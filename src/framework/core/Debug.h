@@ -20,6 +20,8 @@ public:
 
     static void Log(const QString& message, const QObject* context = nullptr);
     static void LogWarning(const QString& message, const QObject* context = nullptr);
+    /// A warning about the player's stored data, written whatever the log switch says, since it tells where data went.
+    static void Report(const QString& message, const QObject* context = nullptr);
     static void LogError(const QString& message, const QObject* context = nullptr);
     static void LogException(const std::exception& exception, const QObject* context = nullptr);
 

@@ -48,19 +48,21 @@ DataDirectory::~DataDirectory()
 
 int DataDirectory::OpenLock() const
 {
+    // A lock needs no more than reading, so a file that may not be written still holds the directory.
     const QByteArray lock = QFile::encodeName(File("lock"));
-    const int descriptor = open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0 || !QFileInfo::exists(File("lock")))
+    const int descriptor = open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || errno != EISDIR)
         return descriptor;
 
-    // Something that is no lock file stands in its place, a folder or a file we may not open: no live process can
-    // hold it through this name, so it is moved aside for a person to look at, and a new lock takes its place.
+    // A folder stands in its place, which no process holds as its lock: it is moved aside for a person to look at,
+    // and a new lock takes its place. A file that may not even be read could be held, so it is left as it is.
     try {
-        Engine::DamagedFiles::SetAside(QDir(m_path), "lock", QDateTime::currentDateTimeUtc());
+        const QString aside = Engine::DamagedFiles::SetAside(QDir(m_path), "lock", QDateTime::currentDateTimeUtc());
+        qWarning("A folder stood in the place of the lock %s; it is now %s", lock.constData(), qPrintable(aside));
     } catch (const std::exception&) {
         return -1;
     }
-    return open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
 }
 
 } // namespace Platform

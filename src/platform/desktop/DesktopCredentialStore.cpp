@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopCredentialStore.h"
 
 #include "platform/desktop/PrivateFile.h"
+#include "platform/engine/DamagedFiles.h"
 
 #include <QDataStream>
 #include <QEventLoop>
@@ -48,6 +49,8 @@ void DesktopCredentialStore::RemoveAll()
 {
     m_secrets.clear();
     Save();
+    const QFileInfo file(m_file.Path());
+    Engine::DamagedFiles::RemoveCopies(file.dir(), file.fileName());
 }
 
 std::optional<QByteArray> DesktopCredentialStore::ReadKeyring()

@@ -67,16 +67,19 @@ QString NameForCopy(const QDir& folder, const QString& fileName, const QDateTime
     return name;
 }
 
+void Delete(const QString& path)
+{
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
 void DeleteAllButTheNewest(const QDir& folder, const QString& fileName)
 {
     const std::vector<Copy> copies = ListCopies(folder, fileName);
-    for (std::size_t index = kKeptCopies; index < copies.size(); ++index) {
-        const QString path = folder.filePath(copies[index].name);
-        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
+    for (std::size_t index = kKeptCopies; index < copies.size(); ++index)
+        Delete(folder.filePath(copies[index].name));
 }
 
 } // namespace
@@ -89,6 +92,13 @@ QString SetAside(const QDir& folder, const QString& fileName, const QDateTime& w
         throw std::runtime_error(file.errorString().toStdString());
     DeleteAllButTheNewest(folder, fileName);
     return name;
+}
+
+void RemoveCopies(const QDir& folder, const QString& fileName)
+{
+    const QString pattern = fileName.isEmpty() ? QString(".*.damaged-*") : PrefixOf(fileName) + '*';
+    for (const QString& name : folder.entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System))
+        Delete(folder.filePath(name));
 }
 
 } // namespace Engine::DamagedFiles

@@ -13,4 +13,8 @@ inline constexpr int kKeptCopies = 3;
 /// of them. Returns the new name. Throws `std::runtime_error`, and leaves the file as it was, when it cannot be moved.
 QString SetAside(const QDir& folder, const QString& fileName, const QDateTime& when);
 
+/// Deletes the copies of one file that were set aside, or with no name given every copy in the folder: for when the
+/// player chooses to drop what the device keeps.
+void RemoveCopies(const QDir& folder, const QString& fileName = {});
+
 } // namespace Engine::DamagedFiles

@@ -101,13 +101,17 @@ TEST_F(Cache, AListWithASerializerIsRebuiltFromTheEntriesOfItsMembers)
     EXPECT_EQ(cache.GetCacheEntry<Crowd>("all"), nullptr);
 }
 
-TEST_F(Cache, ClearingTakesThePersistedRequestsToo)
+TEST_F(Cache, ClearingTakesThePersistedRequestsAndTheDamagedCopiesToo)
 {
     CacheAnswer<User>(R"({"userId":7})");
     queue->QueueRequest(RequestRegisterEvents());
     ASSERT_TRUE(store->Contains(QueueExecutor::PersistedRequestKey));
+    store->SetAside(QueueExecutor::PersistedRequestKey);
+    queue->QueueRequest(RequestRegisterEvents());
+    ASSERT_EQ(DamagedCopies(QueueExecutor::PersistedRequestKey).size(), 1);
     TessaroCache(*store).Clear();
     EXPECT_THAT(store->Keys(), IsEmpty());
+    EXPECT_THAT(QDir(storePath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
     EXPECT_EQ(CacheAnswer<User>(R"({"status":"CACHE_OK","userId":7})"), nullptr);
 }
 
