@@ -29,6 +29,8 @@ bool WordGraph::ContainsPrefix(std::string_view word) const
 
 std::optional<WordGraph::NodeIndex> WordGraph::FindSibling(NodeIndex list, char16_t letter) const
 {
+    if (letter == 0)
+        return std::nullopt;
     const std::size_t end = std::min(NodeCount(), list + kMaxSiblings);
     for (NodeIndex node = list; node < end; ++node) {
         if (readChar(node) == letter)
@@ -37,6 +39,39 @@ std::optional<WordGraph::NodeIndex> WordGraph::FindSibling(NodeIndex list, char1
             break;
     }
     return std::nullopt;
+}
+
+bool WordGraph::IsInFileOrder() const
+{
+    // Lists are runs of nodes that end with the flag. A walk takes a list from its first node, or from any node inside
+    // it in a damaged file, and never beyond the run: so when every child index points into a run before the one that
+    // holds the node, each step of a walk goes back in the file, and node 0, which has no letter, stops it. The root
+    // list is the exception, whose children come after it.
+    const std::size_t count = NodeCount();
+    const auto node = [&](std::size_t index) {
+        return ReadBigEndian(std::span(m_nodes).subspan(index * kNodeSize).first<kNodeSize>());
+    };
+    if (count == 0)
+        return true;
+    if ((node(0) & kEndOfList) == 0 || (node(0) >> kLetterShift) != 0)
+        return false;
+
+    std::size_t rootEnd = kRootList;
+    while (rootEnd + 1 < count && (node(rootEnd) & kEndOfList) == 0)
+        ++rootEnd;
+    ++rootEnd;
+    std::size_t listStart = 0;
+    for (std::size_t index = 1; index < count; ++index) {
+        const std::uint32_t value = node(index);
+        const std::size_t children = value & kChildMask;
+        const bool isRoot = index < rootEnd;
+        const bool leadsNowhere = children == 0 || children >= count; // Neither list holds a letter.
+        if ((value >> kLetterShift) != 0 && !leadsNowhere && (children < rootEnd || (!isRoot && children >= listStart)))
+            return false;
+        if ((value & kEndOfList) != 0)
+            listStart = index + 1;
+    }
+    return true;
 }
 
 std::optional<WordGraph::NodeIndex> WordGraph::Walk(std::string_view word) const
