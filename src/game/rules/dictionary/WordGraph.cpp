@@ -1,6 +1,8 @@
 #include "game/rules/dictionary/WordGraph.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace Vorlex {
@@ -46,10 +48,12 @@ bool WordGraph::IsInFileOrder() const
     // Lists are runs of nodes that end with the flag. A walk takes a list from its first node, or from any node inside
     // it in a damaged file, and never beyond the run: so when every child index points into a run before the one that
     // holds the node, each step of a walk goes back in the file, and node 0, which has no letter, stops it. The root
-    // list is the exception, whose children come after it.
+    // list is the exception, whose children come after it. Without branches, since list ends come at random.
     const std::size_t count = NodeCount();
     const auto node = [&](std::size_t index) {
-        return ReadBigEndian(std::span(m_nodes).subspan(index * kNodeSize).first<kNodeSize>());
+        std::uint32_t value = 0;
+        std::memcpy(&value, m_nodes.data() + index * kNodeSize, kNodeSize);
+        return std::endian::native == std::endian::little ? __builtin_bswap32(value) : value;
     };
     if (count == 0)
         return true;
@@ -61,17 +65,17 @@ bool WordGraph::IsInFileOrder() const
         ++rootEnd;
     ++rootEnd;
     std::size_t listStart = 0;
+    bool isInOrder = true;
     for (std::size_t index = 1; index < count; ++index) {
         const std::uint32_t value = node(index);
         const std::size_t children = value & kChildMask;
-        const bool isRoot = index < rootEnd;
-        const bool leadsNowhere = children == 0 || children >= count; // Neither list holds a letter.
-        if ((value >> kLetterShift) != 0 && !leadsNowhere && (children < rootEnd || (!isRoot && children >= listStart)))
-            return false;
-        if ((value & kEndOfList) != 0)
-            listStart = index + 1;
+        const std::size_t limit = index < rootEnd ? count : listStart;
+        // Node 0 and an index beyond the graph hold no letter that a walk could take.
+        isInOrder &= (value >> kLetterShift) == 0 || children == 0 || children >= count
+            || (children >= rootEnd && children < limit);
+        listStart = (value & kEndOfList) != 0 ? index + 1 : listStart;
     }
-    return true;
+    return isInOrder;
 }
 
 std::optional<WordGraph::NodeIndex> WordGraph::Walk(std::string_view word) const
