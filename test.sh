@@ -16,6 +16,8 @@ usage="usage: ./test.sh [sanitize | fuzz [SECONDS]]"
 # the time.
 fuzz() {
     local seconds=$1 program name log crashes
+    export ASAN_OPTIONS=detect_stack_use_after_return=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer LSAN_OPTIONS=suppressions=tests/fuzz/leaks.supp
     build fuzz vorlex_fuzz_targets
     rm -rf build/fuzz/crashes build/fuzz/logs
     mkdir -p build/fuzz/finds build/fuzz/crashes build/fuzz/logs
@@ -23,10 +25,9 @@ fuzz() {
         name=${program##*/vorlex-fuzz-}
         mkdir -p "build/fuzz/finds/$name"
         echo "Exploring $name for $seconds seconds"
-        ASAN_OPTIONS=detect_stack_use_after_return=0 LSAN_OPTIONS=suppressions=tests/fuzz/leaks.supp \
-            "$program" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds" \
-            -timeout=10 -artifact_prefix="build/fuzz/crashes/$name-" \
-            "build/fuzz/finds/$name" "tests/fuzz/corpus/$name" >"build/fuzz/logs/$name.log" 2>&1 &
+        "$program" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds" -timeout=10 \
+            -artifact_prefix="build/fuzz/crashes/$name-" "build/fuzz/finds/$name" "tests/fuzz/corpus/$name" \
+            >"build/fuzz/logs/$name.log" 2>&1 &
         while (($(jobs -r | wc -l) >= 3)); do wait -n || true; done
     done
     wait || true
