@@ -58,9 +58,11 @@ void Generate(std::span<const std::string> arguments)
     const Language language = LanguageNamed(arguments[0]);
     const std::vector<FoldedWord> words = CollectWords(language, arguments[3], arguments.subspan(kFixedArguments));
     const WordGraph graph = BuildGraph(words);
+    // Refuses a graph with a cycle before the search for seeds would walk it without end.
+    const Bytes dictionary = LanguageFiles::WriteDictionary(graph);
     const std::vector<std::uint32_t> seeds = SelectSeeds(language, graph, kSeedsPerLanguage);
 
-    WriteFile(arguments[1], LanguageFiles::WriteDictionary(graph));
+    WriteFile(arguments[1], dictionary);
     WriteFile(arguments[2], LanguageFiles::WriteSeeds(seeds));
     std::cout << "-- " << arguments[0] << ": " << words.size() << " words in " << graph.NodeCount() << " nodes\n";
 }

@@ -63,6 +63,28 @@ TEST_F(FileReaderTest, ADamagedGraphInventsNoWordAndStopsEveryWalk)
     }
 }
 
+TEST_F(FileReaderTest, AGraphWithACycleIsDamagedAndNoWalkSpellsTheMissingLetter)
+{
+    UseDictionary(Language::English, GraphOf({"CAT", "CUT"}));
+    const Bytes whole = LanguageFiles::WriteDictionary(FileReader::dawg());
+    // Childless nodes lead to node 0, whose children are itself; a walk never spells its letter 0.
+    EXPECT_FALSE(FileReader::dawg().ContainsPrefix(std::string("CAT\0\0", 5)));
+
+    // In these, T's children are the list of A and U, so that CATATAT... never ends; or a list leads to itself.
+    const std::pair<char, std::uint8_t> loops[] = {{'T', 3}, {'A', 3}, {'C', 1}};
+    for (const auto& [letter, children] : loops) {
+        Bytes looped = whole;
+        for (std::size_t node = 8; node < looped.size(); node += 4) { // After the header.
+            if (looped[node] == letter)
+                looped[node + 3] = children;
+        }
+        resources["Dictionaries/en"] = looped;
+        FileReader::ReadDictionary();
+        EXPECT_EQ(log.back(), "Error reading dictionary The graph is out of order, and may have a cycle.") << letter;
+    }
+    EXPECT_TRUE(Solver::LookUpWordDawg("CUT"));
+}
+
 TEST_F(FileReaderTest, SeedsAreUnsignedAndAnUnreadableListGivesTheFallback)
 {
     Board::language = Language::Danish;

@@ -1,4 +1,5 @@
 #include "game/rules/Encoding.h"
+#include "game/rules/dictionary/LanguageFiles.h"
 #include "tools/dictionaries/GraphBuilder.h"
 #include "tools/dictionaries/LetterFolding.h"
 #include "tools/dictionaries/SeedSelection.h"
@@ -85,6 +86,23 @@ TEST(GraphBuilderTest, RefusesMoreNodesThanAChildIndexCanName)
         std::ranges::generate(word, [&] { return 1 + random() % 255; });
     SortWords(words);
     EXPECT_THROW(std::ignore = BuildGraph(words), std::length_error);
+}
+
+TEST(GraphBuilderTest, WritesAGraphOnlyWithoutACycle)
+{
+    std::vector<FoldedWord> words{{'T', 'O'}, {'T', 'O', 'T'}, {'O'}};
+    SortWords(words);
+    const WordGraph graph = BuildGraph(words);
+    EXPECT_TRUE(graph.IsInFileOrder()); // Childless nodes lead to node 0, which leads to itself without a letter.
+    EXPECT_EQ(LanguageFiles::WriteDictionary(graph).size(), 8 + graph.Nodes().size());
+
+    // O's children are the root list again, so that TOTOTO... never ends.
+    Bytes looped = graph.Nodes();
+    for (std::size_t node = 0; node < graph.NodeCount(); ++node) {
+        if (looped[node * 4] == 'O')
+            looped[node * 4 + 3] = WordGraph::kRootList;
+    }
+    EXPECT_THROW(std::ignore = LanguageFiles::WriteDictionary(WordGraph(looped)), std::invalid_argument);
 }
 
 TEST(SeedSelectionTest, GivesUpOnADictionaryWithoutWords)

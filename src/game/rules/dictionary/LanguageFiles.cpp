@@ -62,7 +62,10 @@ WordGraph ParseDictionary(Bytes file)
     const std::size_t length = ReadCount(file, kDictionaryHeaderSize, 1);
     file.erase(file.begin(), file.begin() + kDictionaryHeaderSize);
     file.resize(length);
-    return WordGraph(std::move(file));
+    WordGraph graph(std::move(file));
+    if (!graph.IsInFileOrder())
+        throw std::runtime_error("The graph is out of order, and may have a cycle.");
+    return graph;
 }
 
 std::vector<std::int64_t> ParseSeeds(std::span<const std::uint8_t> file)
@@ -75,6 +78,8 @@ std::vector<std::int64_t> ParseSeeds(std::span<const std::uint8_t> file)
 
 Bytes WriteDictionary(const WordGraph& graph)
 {
+    if (!graph.IsInFileOrder())
+        throw std::invalid_argument("The graph is out of order, and may have a cycle.");
     Bytes file = Header(kDictionaryHeaderSize, graph.Nodes().size());
     file.insert(file.end(), graph.Nodes().begin(), graph.Nodes().end());
     return file;

@@ -19,10 +19,12 @@ namespace Vorlex::LanguageFiles {
 /// Throws `std::runtime_error` when the file cannot be read.
 [[nodiscard]] Bytes ReadFile(const std::filesystem::path& path);
 
-/// Both throw `std::runtime_error` for a file that is shorter than its header says.
+/// Both throw `std::runtime_error` for a file that is shorter than its header says; the dictionary also for a graph
+/// out of the order of a dictionary file, such as one with a cycle, which only a damaged file has.
 [[nodiscard]] WordGraph ParseDictionary(Bytes file);
 [[nodiscard]] std::vector<std::int64_t> ParseSeeds(std::span<const std::uint8_t> file);
 
+/// Throws `std::invalid_argument` for a graph out of that order, such as one with a cycle, which no reader would take.
 [[nodiscard]] Bytes WriteDictionary(const WordGraph& graph);
 [[nodiscard]] Bytes WriteSeeds(std::span<const std::uint32_t> seeds);
 

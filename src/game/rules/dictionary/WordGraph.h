@@ -32,8 +32,15 @@ public:
     [[nodiscard]] bool ContainsWord(std::string_view word) const;
     [[nodiscard]] bool ContainsPrefix(std::string_view word) const;
 
-    /// The node with this letter among the siblings that start at `list`.
+    /// The node with this letter among the siblings that start at `list`. Letter 0 is none: childless nodes lead to a
+    /// node 0 without a letter whose children are itself, which only a walk that spelt 0 would go round.
     [[nodiscard]] std::optional<NodeIndex> FindSibling(NodeIndex list, char16_t letter) const;
+
+    /// Whether the children of each list lie wholly before it, and none in the root list: the order in which the
+    /// dictionary tool writes a graph. A walk from the root over such a graph always ends. In a graph with a cycle a
+    /// beginning could grow without end, so that a search of a board would try every chain of tiles; no graph with a
+    /// cycle is in this order. One pass over the nodes, in place.
+    [[nodiscard]] bool IsInFileOrder() const;
 
     [[nodiscard]] const Bytes& Nodes() const { return m_nodes; }
     [[nodiscard]] std::size_t NodeCount() const { return m_nodes.size() / kNodeSize; }
