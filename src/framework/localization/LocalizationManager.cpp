@@ -35,23 +35,40 @@ PerRun<State> s_state;
     return letter.script() == QChar::Script_Greek;
 }
 
-/// Greek capitals carry no accents and no breathings; a diaeresis stays, since it tells two vowels apart.
+[[nodiscard]] bool IsGreekAccent(QChar mark)
+{
+    return mark == QChar(0x0301) || mark == QChar(0x0300) || mark == QChar(0x0342) || mark == QChar(0x0313)
+        || mark == QChar(0x0314);
+}
+
+/// Greek capitals carry no accents and no breathings; a diaeresis stays, since it tells two vowels apart. Where the
+/// accent kept a vowel from joining the Ι or Υ after it ("Μάιος"), that one takes a diaeresis instead ("ΜΑΪΟΣ").
 [[nodiscard]] QString WithoutGreekAccents(const QString& capitals)
 {
     if (std::ranges::none_of(capitals, IsGreek))
         return capitals;
+    constexpr QChar kDiaeresis(0x0308);
     const QString decomposed = capitals.normalized(QString::NormalizationForm_D);
     QString kept;
-    kept.reserve(decomposed.size());
+    kept.reserve(decomposed.size() + 2);
     QChar base;
-    for (const QChar letter : decomposed) {
-        const bool isAccent = letter == QChar(0x0301) || letter == QChar(0x0300) || letter == QChar(0x0342)
-            || letter == QChar(0x0313) || letter == QChar(0x0314);
-        if (letter.category() != QChar::Mark_NonSpacing)
-            base = letter;
-        else if (isAccent && IsGreek(base))
+    bool baseLostItsAccent = false;
+    for (qsizetype index = 0; index < decomposed.size(); ++index) {
+        const QChar letter = decomposed[index];
+        if (letter.category() == QChar::Mark_NonSpacing) {
+            if (IsGreekAccent(letter) && IsGreek(base))
+                baseLostItsAccent = true;
+            else
+                kept += letter;
             continue;
+        }
+        const bool joinsTheVowelBefore = letter == QChar(0x0399) || letter == QChar(0x03A5);
+        const bool hasItsDiaeresis = index + 1 < decomposed.size() && decomposed[index + 1] == kDiaeresis;
         kept += letter;
+        if (joinsTheVowelBefore && baseLostItsAccent && !hasItsDiaeresis)
+            kept += kDiaeresis;
+        base = letter;
+        baseLostItsAccent = false;
     }
     return kept.normalized(QString::NormalizationForm_C);
 }
@@ -137,6 +154,11 @@ QString LocalizationManager::LanguageName(int languageIndex)
 QString LocalizationManager::ToUpper(const QString& text)
 {
     return WithoutGreekAccents(InterfaceLocale().toUpper(text));
+}
+
+QString LocalizationManager::ToUpperAsThePhone(const QString& text)
+{
+    return WithoutGreekAccents(QLocale(QORUtils::GetPhoneLocale()).toUpper(text));
 }
 
 QString LocalizationManager::ToLower(const QString& text)

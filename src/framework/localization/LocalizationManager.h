@@ -32,6 +32,9 @@ public:
     /// Capitals by the rules of the interface's language.
     [[nodiscard]] static QString ToUpper(const QString& text);
 
+    /// Capitals by the rules of the phone's own language, as names and found words are shown.
+    [[nodiscard]] static QString ToUpperAsThePhone(const QString& text);
+
     /// Small letters by the rules of the interface's language.
     [[nodiscard]] static QString ToLower(const QString& text);
 

@@ -1,6 +1,5 @@
 #include "home/statistics/PlayerDataController.h"
 
-#include "framework/core/QORUtils.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
@@ -36,8 +35,7 @@ void PlayerDataController::SetPlayerData(const std::shared_ptr<VorlexSessionUser
 void PlayerDataController::ShowUser(const std::shared_ptr<const TessaroConnector::User>& user)
 {
     const QString name = user ? user->usernameStripped().value_or("") : QString();
-    Framewell::EmojiTextExtension::DoEmojiText(m_username,
-                                               QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(name));
+    Framewell::EmojiTextExtension::DoEmojiText(m_username, Framewell::LocalizationManager::ToUpperAsThePhone(name));
     m_image->SetImage(user, false);
 }
 

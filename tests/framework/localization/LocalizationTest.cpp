@@ -101,6 +101,7 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
         {"el_GR", u"Λεξορομπότ", u"ΛΕΞΟΡΟΜΠΟΤ", u"λεξορομπότ"},
         {"de_DE", u"Λεξορομπότ Lucía", u"ΛΕΞΟΡΟΜΠΟΤ LUCÍA", u"λεξορομπότ lucía"},
         {"el_GR", u"προϊόν ΐ ἄρτος", u"ΠΡΟΪΟΝ Ϊ ΑΡΤΟΣ", u"προϊόν ΐ ἄρτος"},
+        {"el_GR", u"Μάιος ρολόι άυλος", u"ΜΑΪΟΣ ΡΟΛΟΪ ΑΫΛΟΣ", u"μάιος ρολόι άυλος"},
     };
     // clang-format on
     for (const Case& test : cases) {
@@ -108,6 +109,7 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
         const QString text = QString::fromUtf16(test.text);
         EXPECT_EQ(LocalizationManager::ToUpper(text), QString::fromUtf16(test.upper)) << test.locale;
         EXPECT_EQ(LocalizationManager::ToLower(text), QString::fromUtf16(test.lower)) << test.locale;
+        EXPECT_EQ(LocalizationManager::ToUpperAsThePhone(text), QString::fromUtf16(test.upper)) << test.locale;
     }
 }
 

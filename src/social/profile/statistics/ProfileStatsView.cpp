@@ -1,6 +1,5 @@
 #include "social/profile/statistics/ProfileStatsView.h"
 
-#include "framework/core/QORUtils.h"
 #include "framework/lists/TableCells.h"
 #include "framework/localization/LocalizationManager.h"
 #include "platform/engine/scene/Scene.h"
@@ -32,7 +31,7 @@ QString Points(int points)
 
 QString Upper(const QString& text)
 {
-    return QLocale(Framewell::QORUtils::GetPhoneLocale()).toUpper(text);
+    return Framewell::LocalizationManager::ToUpperAsThePhone(text);
 }
 
 /// The distance is kept in millimetres, as each round measures it; the page shows whole metres.
