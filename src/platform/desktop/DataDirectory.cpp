@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -51,8 +52,13 @@ int DataDirectory::OpenLock() const
     // A lock needs no more than reading, so a file that may not be written still holds the directory.
     const QByteArray lock = QFile::encodeName(File("lock"));
     const int descriptor = open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0 || errno != EISDIR)
+    if (descriptor >= 0)
         return descriptor;
+    // Our own lock that may not be read is made readable again; that leaves a live holder's hold as it is.
+    if (errno == EACCES && chmod(lock.constData(), 0600) == 0)
+        return open(lock.constData(), O_RDONLY | O_CLOEXEC);
+    if (errno != EISDIR)
+        return -1;
 
     // A folder stands in its place, which no process holds as its lock: it is moved aside for a person to look at,
     // and a new lock takes its place. A file that may not even be read could be held, so it is left as it is.

@@ -31,6 +31,11 @@ TEST(DataDirectory, ALockThatNoLiveProcessHoldsNeverKeepsTheGameFromStarting)
         {"half-written", [](const QString& lock) { Leave(lock, "4021\nvor"); }},
         {"left by a process that is gone", [](const QString& lock) { Leave(lock, "999999999\nvorlex\nhost\n"); }},
         {"a folder in its place", [](const QString& lock) { QDir().mkpath(lock + "/inside"); }},
+        {"unreadable",
+         [](const QString& lock) {
+             Leave(lock, "4021\n");
+             QFile::setPermissions(lock, {});
+         }},
     };
     for (const auto& [name, leave] : cases) {
         const QTemporaryDir device;
@@ -66,6 +71,8 @@ TEST(DataDirectory, ALiveHolderStillKeepsASecondGameOutAndIsNamed)
     while (QProcess::execute("flock", {"--nonblock", device.filePath("lock"), "true"}) == 0)
         QThread::msleep(10);
     EXPECT_EQ(refusal(), inUse) << "held by another process";
+    QFile::setPermissions(device.filePath("lock"), {});
+    EXPECT_EQ(refusal(), inUse) << "held by another process, and then made unreadable";
     holder.kill();
     holder.waitForFinished();
     EXPECT_EQ(refusal(), "no refusal") << "a killed holder holds nothing";
