@@ -78,10 +78,11 @@ AppScreen {
             }
         }
 
+        // As high as the name and the two rows of standings below it, with a gap between them.
         Card {
             id: stats
             width: parent.width
-            height: 256
+            height: 268
 
             UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 64 }
             Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.margin } font: Theme.title }
