@@ -532,6 +532,8 @@ TEST_P(EveryScreenWalk, ATournamentWeekFromItsBoostersToThePrize)
     PlayRoundWithShots("tournament-", 6);
     ASSERT_TRUE(Sees("ClimbingPanel"));
     BackTo("MainView");
+    Wait(1s);
+    Shot("home-tournament");
     TapText("TOURNAMENT_MENU_CELL_TITLE");
     ASSERT_TRUE(Reaches("TournamentOverviewView"));
     Wait(4s);

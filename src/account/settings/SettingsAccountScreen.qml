@@ -113,7 +113,7 @@ AppScreen {
         ListRow {
             width: parent.width
             // Its title is long in some languages, and goes on to a second line rather than being cut short.
-            implicitHeight: Math.max(100, titleLabel.implicitHeight + 28)
+            shortestHeight: 100
             title: "Use my Facebook picture"
             titleWraps: true
             chevron: false

@@ -7,6 +7,6 @@ ListRow {
     property alias tint: disc.color
 
     width: parent.width
-    implicitHeight: 100
+    shortestHeight: 100
     leading: RoundIcon { id: disc; size: 64 }
 }

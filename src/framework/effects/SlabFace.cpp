@@ -1,8 +1,11 @@
 #include "framework/effects/SlabFace.h"
 
+#include "platform/engine/scene/Canvas.h"
+
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Framewell {
 
@@ -10,10 +13,22 @@ SlabFace::SlabFace(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    // The picture is drawn scaled, so it is painted finer than the item is large.
-    const auto paintFiner = [this] { setTextureSize((2 * size()).toSize()); };
-    connect(this, &QQuickItem::widthChanged, this, paintFiner);
-    connect(this, &QQuickItem::heightChanged, this, paintFiner);
+    connect(this, &QQuickItem::widthChanged, this, &SlabFace::FitPicture);
+    connect(this, &QQuickItem::heightChanged, this, &SlabFace::FitPicture);
+    connect(&Engine::Canvas::Get(), &Engine::Canvas::fitted, this, &SlabFace::FitPicture);
+}
+
+void SlabFace::SetFineness(qreal fineness)
+{
+    Change(m_fineness, fineness);
+    FitPicture();
+}
+
+void SlabFace::FitPicture()
+{
+    // As many pixels as the face covers on the screen, times the fineness.
+    const qreal pixelsPerUnit = Engine::Canvas::Get().PixelsPerUnit() * m_fineness;
+    setTextureSize(QSizeF(std::ceil(width() * pixelsPerUnit), std::ceil(height() * pixelsPerUnit)).toSize());
 }
 
 void SlabFace::paint(QPainter* painter)

@@ -17,6 +17,8 @@ class SlabFace : public QQuickPaintedItem {
     Q_PROPERTY(qreal edge READ Edge WRITE SetEdge NOTIFY lookChanged)
     Q_PROPERTY(qreal radius READ Radius WRITE SetRadius NOTIFY lookChanged)
     Q_PROPERTY(qreal borderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY lookChanged)
+    /// Pixels of the picture for each pixel that it covers on the screen: more for a face that is scaled up.
+    Q_PROPERTY(qreal fineness READ Fineness WRITE SetFineness NOTIFY lookChanged)
 
 public:
     explicit SlabFace(QQuickItem* parent = nullptr);
@@ -29,17 +31,21 @@ public:
     [[nodiscard]] qreal Edge() const { return m_edge; }
     [[nodiscard]] qreal Radius() const { return m_radius; }
     [[nodiscard]] qreal BorderWidth() const { return m_borderWidth; }
+    [[nodiscard]] qreal Fineness() const { return m_fineness; }
     void SetColor(const QColor& color) { Change(m_color, color); }
     void SetEdgeColor(const QColor& color) { Change(m_edgeColor, color); }
     void SetBorderColor(const QColor& color) { Change(m_borderColor, color); }
     void SetEdge(qreal edge) { Change(m_edge, edge); }
     void SetRadius(qreal radius) { Change(m_radius, radius); }
     void SetBorderWidth(qreal width) { Change(m_borderWidth, width); }
+    void SetFineness(qreal fineness);
 
 signals:
     void lookChanged();
 
 private:
+    void FitPicture();
+
     template <class T>
     void Change(T& member, const T& value)
     {
@@ -56,6 +62,7 @@ private:
     qreal m_edge = 0;
     qreal m_radius = 0;
     qreal m_borderWidth = 0;
+    qreal m_fineness = 2;
 };
 
 } // namespace Framewell

@@ -5,8 +5,8 @@ import Vorlex.Ui
 Card {
     readonly property SwipableCardController controller: swiping
 
-    border { width: 3; color: Theme.cardPressed }
-    antialiasing: true
+    borderWidth: 3
+    borderColor: Theme.cardPressed
 
     SwipableCardController { id: swiping }
 }

@@ -38,7 +38,7 @@ TouchLayer {
         width: 592
         height: Math.min(cells.y + cells.contentHeight + Theme.edge, root.height - 2 * Theme.headerHeight)
 
-        Card { anchors.fill: parent; radius: 36; color: Theme.ground; border { width: 3; color: Theme.card } }
+        Card { anchors.fill: parent; radius: 36; color: Theme.ground; borderWidth: 3; borderColor: Theme.card }
         Label {
             id: title
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 96; topMargin: Theme.margin }

@@ -3,7 +3,7 @@ import Vorlex.Engine
 import Vorlex.Ui
 
 // A small pill with a number or a word: a level, an unread count, "RECORD".
-Rectangle {
+Card {
     property alias text: caption.text
     property alias textColor: caption.color
     readonly property LabelBase label: caption

@@ -9,7 +9,7 @@ NativeInputField {
     property alias placeholder: hint.text
     property alias icon: symbol.name
     property bool password: false
-    readonly property Rectangle frame: box
+    readonly property Item frame: box
     readonly property LabelBase placeholderLabel: hint
 
     editor: input
@@ -21,7 +21,8 @@ NativeInputField {
         id: box
         anchors.fill: parent
         color: Theme.bar
-        border { width: 3; color: input.activeFocus ? Theme.second : Theme.card }
+        borderWidth: 3
+        borderColor: input.activeFocus ? Theme.second : Theme.card
     }
     Tappable {
         anchors.fill: parent

@@ -16,11 +16,13 @@ Tappable {
     property alias subtitleColor: secondLine.color
     property alias chevron: arrow.visible
     property color color: Theme.card
+    /// The row's height while its lines fit; a second line that wraps makes it taller.
+    property real shortestHeight: Theme.rowHeight
     readonly property LabelBase titleLabel: firstLine
     readonly property LabelBase subtitleLabel: secondLine
 
     // A second line that does not fit goes on to another, and the row grows for it.
-    implicitHeight: Math.max(Theme.rowHeight, lines.implicitHeight + 28)
+    implicitHeight: Math.max(shortestHeight, lines.implicitHeight + 28)
 
     Card { anchors.fill: parent; color: root.pressed ? Theme.cardPressed : root.color }
     RowLayout {

@@ -10,8 +10,8 @@ BarBase {
 
     implicitHeight: 22
 
-    Rectangle { id: track; anchors.fill: parent; radius: height / 2; color: Theme.bar }
-    Rectangle {
+    Card { id: track; anchors.fill: parent; radius: height / 2; color: Theme.bar }
+    Card {
         width: Math.max(height, root.width * root.fillAmount)
         height: root.height
         radius: height / 2

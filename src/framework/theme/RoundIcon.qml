@@ -2,7 +2,7 @@ import QtQuick
 import Vorlex.Ui
 
 // An icon on a coloured disc, where a row has no picture.
-Rectangle {
+Card {
     id: root
 
     property alias icon: symbol.name

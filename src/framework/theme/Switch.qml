@@ -8,7 +8,7 @@ ToggleBase {
     implicitWidth: 96
     implicitHeight: Theme.touchTarget
 
-    Rectangle {
+    Card {
         anchors.centerIn: parent
         width: 88
         height: 48
@@ -16,7 +16,7 @@ ToggleBase {
         color: root.isOn ? Theme.good : Theme.bar
         opacity: root.interactable ? 1 : 0.5
 
-        Rectangle {
+        Card {
             x: root.isOn ? 45 : 5
             y: 5
             width: 38

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vorlex.Ui
 
 // A row of Tabs, of which one is on.
-Rectangle {
+Card {
     default property alias tabs: row.data
     // The smallest share of their full text size at which every tab's text fits.
     readonly property real textScale: {

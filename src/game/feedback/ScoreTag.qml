@@ -10,7 +10,7 @@ Label {
     font: Theme.button
     centered: true
 
-    Rectangle {
+    Card {
         anchors.centerIn: parent
         z: -1
         width: root.implicitWidth + Theme.margin

@@ -52,7 +52,7 @@ Item {
         width: root.width
         height: 76
 
-        Rectangle { id: pill; anchors.centerIn: parent; width: letters.width + 112; height: parent.height; radius: height / 2; color: Theme.bar }
+        Card { id: pill; anchors.centerIn: parent; width: letters.width + 112; height: parent.height; radius: height / 2; color: Theme.bar }
         Label {
             id: letters
             objectName: "TracedWord"

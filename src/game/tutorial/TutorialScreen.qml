@@ -64,7 +64,8 @@ AppScreen {
         height: instruction.implicitHeight + 4 * Theme.margin
         opacity: 0
         color: Theme.bar
-        border { width: 4; color: Theme.highlight }
+        borderWidth: 4
+        borderColor: Theme.highlight
 
         Label {
             id: instruction

@@ -102,8 +102,8 @@ AppScreen {
             width: 500
             height: 500
 
-            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.cardMuted }
-            Rectangle { anchors { fill: parent; margins: 50 } radius: width / 2; color: Theme.card }
+            Card { anchors.fill: parent; radius: width / 2; color: Theme.cardMuted }
+            Card { anchors { fill: parent; margins: 50 } radius: width / 2 }
             Picture { id: star; anchors.centerIn: parent; width: 340; height: 340; source: "Art/Icons/level_star" }
             Label {
                 id: number

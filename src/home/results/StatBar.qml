@@ -45,8 +45,8 @@ Item {
         width: root.width
         height: 22
 
-        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.bar }
-        Rectangle {
+        Card { anchors.fill: parent; radius: height / 2; color: Theme.bar }
+        Card {
             id: fill
             width: bar.width * bar.fillAmount
             height: bar.height

@@ -48,11 +48,12 @@ Tappable {
         edgeColor: Theme.cardMuted
         sunk: root.pressed
 
+        // As large as the room above the name allows, so that the name never lies over its foot.
         Picture {
             id: picture
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
-            width: 120
-            height: 120
+            width: height
+            height: Math.max(0, Math.min(120, caption.y - y - Theme.edge))
         }
         Label {
             id: caption

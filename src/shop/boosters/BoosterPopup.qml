@@ -66,15 +66,15 @@ TouchLayer {
             width: root.panelWidth
             height: column.implicitHeight + 2 * Theme.margin
 
-            Rectangle {
+            Card {
                 id: background
 
                 property bool mirrored: false
 
                 anchors.fill: parent
-                radius: Theme.radius
                 color: Theme.groundDeep
-                border { width: 3; color: Theme.card }
+                borderWidth: 3
+                borderColor: Theme.card
                 transform: Scale { origin.x: background.width / 2; xScale: background.mirrored ? -1 : 1 }
             }
             Rectangle {

@@ -20,7 +20,8 @@ ModalScreen {
         width: 560
         height: 720
         color: Theme.ground
-        border { width: 3; color: Theme.card }
+        borderWidth: 3
+        borderColor: Theme.card
 
         Item {
             id: pageRoom

@@ -8,7 +8,8 @@ import Vorlex.Shop
 Item {
     id: root
 
-    height: 136
+    // Grows for a description of four lines rather than cutting it short.
+    height: Math.max(136, details.implicitHeight + 3 * Theme.gap)
 
     ProductCellDetailedScript {
         id: cell
@@ -37,10 +38,11 @@ Item {
             visible: text !== ""
         }
         ColumnLayout {
+            id: details
             anchors { left: picture.right; leftMargin: 18; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 2
 
-            Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 3 }
+            Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 4 }
             Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; shrinks: true; visible: text !== "" }
         }
         Button {

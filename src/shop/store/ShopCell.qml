@@ -37,7 +37,7 @@ Item {
         height: tint.height
         color: Theme.card
     }
-    Rectangle {
+    Card {
         id: tint
         width: parent.width
         height: 330
@@ -47,7 +47,7 @@ Item {
     Item {
         anchors { left: tint.left; right: tint.right; top: tint.top; bottom: tint.bottom; margins: Theme.margin }
 
-        Rectangle {
+        Card {
             id: plate
             width: 120
             height: 120
@@ -64,7 +64,7 @@ Item {
             Label { id: subtitle; Layout.fillWidth: true; font: Theme.detailStrong; visible: text !== "" }
             Label { id: description; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 3 }
         }
-        Rectangle {
+        Card {
             id: ribbon
             anchors { left: parent.left; verticalCenter: buy.verticalCenter }
             width: Math.min(ribbonText.implicitWidth + 2 * Theme.margin, buy.x - Theme.gap)

@@ -13,7 +13,7 @@ Tappable {
     implicitHeight: Theme.touchTarget
 
     data: [
-        Rectangle {
+        Card {
             id: pill
             anchors.centerIn: parent
             width: root.width

@@ -10,7 +10,7 @@ Tappable {
 
     property color color: Theme.card
 
-    height: 150
+    height: 156
     onClicked: cell.CellClicked()
 
     AchievementsCellController {
@@ -44,7 +44,8 @@ Tappable {
             spacing: 4
 
             Label { id: name; Layout.fillWidth: true; font: Theme.strong; shrinks: true }
-            Label { id: next; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
+            // Takes a third line where a kind without levels has no dots.
+            Label { id: next; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: dots.visible ? 2 : 3 }
             Row {
                 id: dots
                 spacing: 8

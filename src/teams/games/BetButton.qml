@@ -16,7 +16,7 @@ Tappable {
 
     BettingButton { id: bet; chip: chosen }
     Card { anchors.fill: parent; color: root.pressed ? Theme.cardPressed : Theme.card }
-    Rectangle { id: chosen; anchors.fill: parent; radius: Theme.radius; color: Theme.action; visible: false }
+    Card { id: chosen; anchors.fill: parent; color: Theme.action; visible: false }
     Row {
         anchors.centerIn: parent
         spacing: 4

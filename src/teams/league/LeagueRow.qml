@@ -25,7 +25,7 @@ Tappable {
         background: ground
     }
 
-    Rectangle { id: ground; anchors.fill: parent; radius: Theme.radius / 2; color: Theme.card }
+    Card { id: ground; anchors.fill: parent; radius: Theme.radius / 2 }
     Label { id: place; objectName: "LeaguePlace"; x: Theme.gap; width: 48; anchors.verticalCenter: parent.verticalCenter; font: Theme.strong; centered: true }
     Picture { id: shirt; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 60; height: 60 }
     Label { id: name; objectName: "LeagueTeamName"; anchors { left: shirt.right; leftMargin: Theme.gap; right: points.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } font: Theme.detailStrong; shrinks: true }

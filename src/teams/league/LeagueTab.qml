@@ -24,18 +24,20 @@ Item {
         spinningLoader: busy
     }
 
+    // Grows when the reward takes a second line.
     Card {
         id: head
         width: parent.width
-        height: 150
+        height: Math.max(150, about.height + 2 * Theme.gap)
 
         Picture { id: badge; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: 104; height: 104 }
         Column {
-            anchors { left: badge.right; leftMargin: Theme.margin; right: standing.left; verticalCenter: parent.verticalCenter }
+            id: about
+            anchors { left: badge.right; leftMargin: Theme.margin; right: standing.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 4
 
             Label { id: title; objectName: "LeagueTitle"; width: parent.width; font: Theme.title; shrinks: true }
-            Label { id: reward; width: parent.width; font: Theme.detail; color: Theme.highlight; shrinks: true }
+            Label { id: reward; width: parent.width; font: Theme.detail; color: Theme.highlight; wraps: true; maximumLineCount: 2 }
             Label { id: leagueDay; font: Theme.detail; color: Theme.quiet }
         }
         Row {

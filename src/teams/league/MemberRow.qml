@@ -27,7 +27,7 @@ Tappable {
         background: ground
     }
 
-    Rectangle { id: ground; anchors.fill: parent; radius: Theme.radius / 2; color: Theme.card }
+    Card { id: ground; anchors.fill: parent; radius: Theme.radius / 2 }
     Label { id: place; x: Theme.gap; width: 40; anchors.verticalCenter: parent.verticalCenter; font: Theme.strong; centered: true }
     UserPicture { id: face; x: 60; anchors.verticalCenter: parent.verticalCenter; size: 60 }
     Label { id: name; objectName: "MemberRowName"; anchors { left: face.right; leftMargin: Theme.gap; right: points.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } font: Theme.detailStrong; shrinks: true }

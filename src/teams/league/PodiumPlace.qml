@@ -23,7 +23,7 @@ Item {
         Label { id: name; objectName: "Podium" + root.place; width: root.width; font: Theme.detailStrong; centered: true; shrinks: true }
         Label { id: points; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.detail; color: Theme.highlight }
     }
-    Rectangle {
+    Card {
         id: step
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: root.place === 1 ? 90 : root.place === 2 ? 64 : 44

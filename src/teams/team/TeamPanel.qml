@@ -51,21 +51,38 @@ Item {
 
             Label { id: name; objectName: "TeamName"; width: parent.width; font: Theme.heading; shrinks: true }
             Label { id: about; width: parent.width; font: Theme.detail; color: Theme.text; wraps: true; maximumLineCount: 2; visible: text !== "" }
-            Row {
-                spacing: Theme.gap
+            // The league's day goes at the end of the standing's line, so that a description of two lines still
+            // leaves the record inside the band.
+            Item {
+                width: parent.width
+                height: standing.height
 
-                Label { id: points; objectName: "TeamPoints"; font: Theme.title; color: Theme.highlight }
                 Row {
-                    id: place
-                    anchors.bottom: points.bottom
-                    anchors.bottomMargin: 4
-                    Label { text: "#"; font: Theme.strong; color: Theme.text; visible: position.visible }
-                    Label { id: position; objectName: "TeamPlace"; font: Theme.strong }
-                    Label { id: teamCount; font: Theme.strong; color: Theme.quiet }
+                    id: standing
+                    spacing: Theme.gap
+
+                    Label { id: points; objectName: "TeamPoints"; font: Theme.title; color: Theme.highlight }
+                    Row {
+                        id: place
+                        anchors.bottom: points.bottom
+                        anchors.bottomMargin: 4
+                        Label { text: "#"; font: Theme.strong; color: Theme.text; visible: position.visible }
+                        Label { id: position; objectName: "TeamPlace"; font: Theme.strong }
+                        Label { id: teamCount; font: Theme.strong; color: Theme.quiet }
+                    }
+                }
+                Label {
+                    id: leagueDay
+                    objectName: "LeagueDay"
+                    anchors.right: parent.right
+                    y: points.baselineOffset - baselineOffset
+                    width: Math.min(implicitWidth, parent.width - standing.width - Theme.gap)
+                    font: Theme.detail
+                    color: Theme.text
+                    visible: !root.inPopup && text !== ""
                 }
             }
             Label { id: record; width: parent.width; font: Theme.detailStrong; color: Theme.text; visible: !root.inPopup }
-            Label { id: leagueDay; objectName: "LeagueDay"; width: parent.width; font: Theme.detail; color: Theme.text; visible: !root.inPopup && text !== "" }
         }
         Spinner { id: busy; objectName: "TeamPanelSpinner"; anchors { right: parent.right; top: parent.top; margins: Theme.gap } size: Theme.icon; visible: false }
     }

@@ -27,6 +27,7 @@ Item {
     Picture { id: disc; anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96 }
     UserPicture { id: face; anchors.centerIn: disc; size: 78 }
     Picture { id: rim; anchors.fill: disc }
-    Label { id: nameText; anchors.top: disc.bottom; anchors.topMargin: 6; width: parent.width; font: Theme.detailStrong; centered: true }
+    // Narrower than the markers' closest spacing, so that neighbouring names keep apart.
+    Label { id: nameText; anchors { top: disc.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter } width: parent.width - Theme.gap; font: Theme.detailStrong; centered: true; shrinks: true }
     Label { id: points; objectName: "MarkerScore"; anchors.top: nameText.bottom; width: parent.width; font: Theme.detailStrong; color: Theme.highlight; centered: true }
 }

@@ -40,7 +40,7 @@ Card {
         Label { id: headline; objectName: "ClimbingComment"; width: parent.width; font: Theme.strong; wraps: true; maximumLineCount: 1 }
         Label { id: detail; width: parent.width; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
     }
-    Rectangle {
+    Card {
         anchors { left: markers.left; right: markers.right; verticalCenter: markers.top; verticalCenterOffset: 48 }
         height: 8
         radius: 4

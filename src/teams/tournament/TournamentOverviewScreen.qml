@@ -78,10 +78,11 @@ AppScreen {
             }
         }
 
+        // As high as the name and the two rows of standings below it, with a gap between them.
         Card {
             id: stats
             width: parent.width
-            height: 256
+            height: 268
 
             UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 64 }
             Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.margin } font: Theme.title }
@@ -150,7 +151,7 @@ AppScreen {
             height: 130
 
             SectionTitle { x: 8; text: "TOURNAMENT_DAY_OF_WEEK" }
-            Rectangle {
+            Card {
                 id: track
                 y: 40
                 width: parent.width
@@ -160,7 +161,7 @@ AppScreen {
 
                 // Reaches past the current day's middle by half its height, so that its round end holds the day.
                 Item { id: fill; height: parent.height }
-                Rectangle { width: fill.width + height / 2; height: parent.height; radius: height / 2; color: Theme.action; visible: fill.width > 0 }
+                Card { width: fill.width + height / 2; height: parent.height; radius: height / 2; color: Theme.action; visible: fill.width > 0 }
                 Row {
                     id: days
                     anchors.fill: parent
@@ -173,14 +174,15 @@ AppScreen {
                     Day { text: "6" }
                     Day { text: "7" }
                 }
-                Rectangle {
+                Card {
                     id: knob
                     anchors.verticalCenter: parent.verticalCenter
                     width: 52
                     height: 52
                     radius: 26
                     color: "transparent"
-                    border { color: Theme.highlight; width: 4 }
+                    borderWidth: 4
+                    borderColor: Theme.highlight
                 }
             }
             Label { id: countdown; objectName: "Countdown"; anchors.top: track.bottom; anchors.topMargin: 8; font: Theme.detailStrong; color: Theme.quiet }

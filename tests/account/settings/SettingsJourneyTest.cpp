@@ -249,6 +249,26 @@ TEST_F(Settings, NotificationSwitchesShowThePushServiceAndSwitchingOffStopsTheRe
     EXPECT_EQ(Desktop().preferences.GetInt("notificationEnabled", -1), 0);
 }
 
+TEST_F(Settings, ADescriptionOfTwoLinesStaysInsideItsRow)
+{
+    // German says it in two lines on a phone.
+    deviceSettings.profile.locale = "de_DE";
+    RestartRun();
+    LaunchAsNewPlayer("anna");
+    OpenSettings();
+    Tap("NotificationSettings");
+    ASSERT_TRUE(Reaches("SettingsNotificationView"));
+    Wait(1s);
+
+    const QQuickItem* row = Find("Notifications");
+    const auto* description = row->property("subtitleLabel").value<QQuickItem*>();
+    ASSERT_TRUE(description);
+    const QRectF lines = description->mapRectToItem(row, description->boundingRect());
+    EXPECT_GT(lines.height(), 1.5 * description->property("font").value<QFont>().pixelSize());
+    EXPECT_GE(lines.top(), 8);
+    EXPECT_LE(lines.bottom(), row->height() - 8);
+}
+
 TEST_F(Settings, NotificationSwitchesKeepTheirPositionsAcrossARestart)
 {
     LaunchAsNewPlayer("anna");

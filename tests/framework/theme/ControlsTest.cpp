@@ -1,6 +1,11 @@
+#include "platform/desktop/DeviceProfile.h"
 #include "platform/engine/controls/InputField.h"
 #include "platform/engine/controls/Toggle.h"
 #include "tests/framework/UiTest.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace Framewell {
 namespace {
@@ -61,6 +66,62 @@ TEST_F(Controls, ExactlyOneTabIsOn)
     EXPECT_TRUE(Find<Toggle>("left")->IsOn());
     Tap("World");
     EXPECT_FALSE(Find<Toggle>("left")->IsOn());
+}
+
+/// On the tablet the canvas is scaled to the window, so that a face rarely starts on a whole pixel.
+class ScaledLook : public UiTest {
+protected:
+    void SetUp() override
+    {
+        deviceSettings.profile = Platform::DeviceProfile::Tablet();
+        RestartRun();
+        LoadScreens(R"(AppScreen { id: root; TabletScaler {}
+            Item { objectName: "faces"; width: parent.width; height: parent.height
+                Repeater { model: 8; Slab {
+                    objectName: "slab" + index; x: 20.3 + index * 101.7; y: 40.6 + index * 13.1; width: 90.4
+                    height: 72.2; radius: 12 + index * 2; color: "white"; edgeColor: "black" } }
+                Repeater { model: 8; Card {
+                    objectName: "card" + index; x: 20.3 + index * 101.7; y: 300.6 + index * 13.1; width: 90.4
+                    height: 66.2; radius: 12 + index * 2; color: "white" } }
+            }
+        })");
+    }
+
+    /// The pixels of a white face, less its antialiased outline, that show something darker through it.
+    static int SeamPixels(const QImage& picture, const QQuickItem* item, qreal edge)
+    {
+        const qreal toPixels = picture.height() / item->window()->height();
+        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height() - edge));
+        const QRectF face(inWindow.topLeft() * toPixels, inWindow.size() * toPixels);
+        const qreal radius = item->property("radius").toReal() * toPixels;
+        const auto onFace = [&](qreal x, qreal y) {
+            const qreal dx = std::max({face.left() + radius - x, 0.0, x - face.right() + radius});
+            const qreal dy = std::max({face.top() + radius - y, 0.0, y - face.bottom() + radius});
+            return dx * dx + dy * dy < (radius - 2) * (radius - 2);
+        };
+        int seam = 0;
+        for (int y = qCeil(face.top()); y < face.bottom(); ++y) {
+            for (int x = qCeil(face.left()); x < face.right(); ++x) {
+                if (onFace(x + 0.5, y + 0.5) && qGray(picture.pixel(x, y)) < 200)
+                    ++seam;
+            }
+        }
+        return seam;
+    }
+};
+
+TEST_F(ScaledLook, ARoundedFaceShowsNoSeamOfWhatLiesBelow)
+{
+    // Drawn once where they are, and again after a slide has moved them, as a screen's slide does.
+    (void)Grab();
+    Find("faces")->setX(0.37);
+    Wait(0.1s);
+    const QImage picture = Grab();
+    for (int index = 0; index < 8; ++index) {
+        // A slab's dark edge lies below its face; a card lies on the ground.
+        EXPECT_EQ(SeamPixels(picture, Find("slab" + QString::number(index)), 6), 0) << "slab " << index;
+        EXPECT_EQ(SeamPixels(picture, Find("card" + QString::number(index)), 0), 0) << "card " << index;
+    }
 }
 
 } // namespace
