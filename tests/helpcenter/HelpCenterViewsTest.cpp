@@ -102,6 +102,31 @@ TEST_F(HelpCenterViews, BrowsesDownToAnArticleAndBackAndReusesWhatItHas)
     EXPECT_TRUE(events.contains("main:close"));
 }
 
+TEST_F(HelpCenterViews, ADoubleTapOpensOrLeavesOneViewOnly)
+{
+    Open();
+    ASSERT_TRUE(UntilSees("Progress"));
+    Tap("Playing a round");
+    ASSERT_TRUE(UntilSees("Points"));
+    PressBack();
+    Step();
+    ASSERT_EQ(CurrentViewName(), "HelpCenterMainViewController");
+
+    // Shown at once from what it has, the sections put their first one under the second tap.
+    DoubleTap("Playing a round");
+    Step();
+    EXPECT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+    EXPECT_EQ(desk.Requests(kWords), 0);
+
+    // The back button stays where it is for the second tap.
+    Tap("Finding words");
+    ASSERT_TRUE(UntilSees("How long is a round?"));
+    DoubleTap("HelpCenterBack");
+    Step();
+    EXPECT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+    EXPECT_TRUE(QorCenter::IsOpen());
+}
+
 TEST_F(HelpCenterViews, ASingleCategoryOpensOnItsSectionsAndTheBackKeyClosesFromThere)
 {
     desk.Answer(kCategories, 200, Categories({{1, "Playing a round"}}));
