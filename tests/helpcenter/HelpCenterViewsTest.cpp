@@ -313,6 +313,35 @@ TEST(VorlexQorCenter, KeepsTheAnalyticsLineWhole)
               "article_coins__ink__and_chips");
 }
 
+class HelpCenterOverGame : public HelpCenterTest {
+protected:
+    HelpCenterOverGame()
+    {
+        desk.Answer(kCategories, 200, Categories({{1, "Playing a round"}, {2, "Progress"}}));
+        // Beneath the help center that the fixture has loaded.
+        game = LoadScene(R"(Item {
+            anchors.fill: parent
+            z: -1
+            property int taps: 0
+            Button { objectName: "Beneath"; anchors.fill: parent; onClicked: parent.taps += 1 }
+        })",
+                         {"Vorlex.Ui"});
+    }
+    QQuickItem* game = nullptr;
+};
+
+TEST_F(HelpCenterOverGame, TheSecondTapOnDoneDoesNotReachTheGame)
+{
+    Open();
+    ASSERT_TRUE(UntilSees("Progress"));
+    DoubleTap("HelpCenterDone");
+    Step();
+    EXPECT_FALSE(QorCenter::IsOpen());
+    EXPECT_EQ(game->property("taps").toInt(), 0);
+    Tap("Beneath");
+    EXPECT_EQ(game->property("taps").toInt(), 1);
+}
+
 class HelpCenterCover : public HelpCenterTest {
 protected:
     HelpCenterCover()
