@@ -102,6 +102,31 @@ TEST_F(HelpCenterViews, BrowsesDownToAnArticleAndBackAndReusesWhatItHas)
     EXPECT_TRUE(events.contains("main:close"));
 }
 
+TEST_F(HelpCenterViews, ADoubleTapOpensOrLeavesOneViewOnly)
+{
+    Open();
+    ASSERT_TRUE(UntilSees("Progress"));
+    Tap("Playing a round");
+    ASSERT_TRUE(UntilSees("Points"));
+    PressBack();
+    Step();
+    ASSERT_EQ(CurrentViewName(), "HelpCenterMainViewController");
+
+    // Shown at once from what it has, the sections put their first one under the second tap.
+    DoubleTap("Playing a round");
+    Step();
+    EXPECT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+    EXPECT_EQ(desk.Requests(kWords), 0);
+
+    // The back button stays where it is for the second tap.
+    Tap("Finding words");
+    ASSERT_TRUE(UntilSees("How long is a round?"));
+    DoubleTap("HelpCenterBack");
+    Step();
+    EXPECT_EQ(CurrentViewName(), "HelpCenterSectionsViewController");
+    EXPECT_TRUE(QorCenter::IsOpen());
+}
+
 TEST_F(HelpCenterViews, ASingleCategoryOpensOnItsSectionsAndTheBackKeyClosesFromThere)
 {
     desk.Answer(kCategories, 200, Categories({{1, "Playing a round"}}));
@@ -286,6 +311,35 @@ TEST(VorlexQorCenter, KeepsTheAnalyticsLineWhole)
 {
     EXPECT_EQ(Vorlex::VorlexQorCenter::AnalyticsElement("article_coins,_ink\r\nand_chips"),
               "article_coins__ink__and_chips");
+}
+
+class HelpCenterOverGame : public HelpCenterTest {
+protected:
+    HelpCenterOverGame()
+    {
+        desk.Answer(kCategories, 200, Categories({{1, "Playing a round"}, {2, "Progress"}}));
+        // Beneath the help center that the fixture has loaded.
+        game = LoadScene(R"(Item {
+            anchors.fill: parent
+            z: -1
+            property int taps: 0
+            Button { objectName: "Beneath"; anchors.fill: parent; onClicked: parent.taps += 1 }
+        })",
+                         {"Vorlex.Ui"});
+    }
+    QQuickItem* game = nullptr;
+};
+
+TEST_F(HelpCenterOverGame, TheSecondTapOnDoneDoesNotReachTheGame)
+{
+    Open();
+    ASSERT_TRUE(UntilSees("Progress"));
+    DoubleTap("HelpCenterDone");
+    Step();
+    EXPECT_FALSE(QorCenter::IsOpen());
+    EXPECT_EQ(game->property("taps").toInt(), 0);
+    Tap("Beneath");
+    EXPECT_EQ(game->property("taps").toInt(), 1);
 }
 
 class HelpCenterCover : public HelpCenterTest {

@@ -112,12 +112,15 @@ void FacebookLogin::RegisterAs(const QString& username)
         FacebookIntegration::Instance()->userDontHaveUsername = false;
         return;
     }
+    // Held until the answer: a second start would log in and register again.
+    SetLoginInProgress(true);
     UserMethods::RegisterUsernameToFacebook(username, FacebookIntegration::CurrentUserId(), TokenText(),
                                             {this, &FacebookLogin::RegisterFacebookUserVantorraCallback});
 }
 
 void FacebookLogin::RegisterFacebookUserVantorraCallback(const PlayerPtr& /*user*/, const ErrorPtr& error)
 {
+    SetLoginInProgress(false);
     if (!error) {
         FacebookIntegration::Instance()->userDontHaveUsername = false;
         TutorialController::Open(true, false);

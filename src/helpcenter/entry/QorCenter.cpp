@@ -5,6 +5,7 @@
 #include "helpcenter/settings/QorCenterSettings.h"
 #include "helpcenter/views/HelpCenterViews.h"
 #include "platform/engine/PerRun.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/time/Clock.h"
 
@@ -90,6 +91,8 @@ void QorCenter::OpenQorCenter(qint64 userId, const QString& language, const std:
     QorCenterSettings::UserId() = userId;
     QorCenterSettings::Language() = language;
     QorCenterSettings::Username() = username;
+    // The tap that opened the help center, and its second tap, are for the screen beneath.
+    Engine::Input::HoldTaps();
     Engine::SetActive(_container, true);
     TriggerEvent({"Main", QorCenterEventType::QorCenterOpen});
     if (_navigation) {
@@ -103,6 +106,8 @@ void QorCenter::CloseQorCenter()
 {
     Engine::Clock::SetTargetFrameRate(_originalFrameRate);
     TriggerEvent({"Main", QorCenterEventType::QorCenterClose});
+    // Nor do the taps that closed it reach what it uncovers.
+    Engine::Input::HoldTaps();
     Engine::SetActive(_container, false);
 }
 

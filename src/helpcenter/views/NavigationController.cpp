@@ -37,6 +37,7 @@ void NavigationController::ShowWith(ViewController* view, std::shared_ptr<IViewM
 
 void NavigationController::Pop()
 {
+    Engine::Input::HoldTaps();
     ViewController* current = CurrentView();
     if (!current || current == _rootView) {
         QorCenter::Close();

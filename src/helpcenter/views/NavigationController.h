@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpcenter/views/ViewController.h"
+#include "platform/engine/input/Input.h"
 
 #include <QQmlComponent>
 
@@ -8,6 +9,7 @@ namespace QorCenterTool {
 
 /// The help center's own stack of views, one of each kind, reused: a push brings a kind to the top with a new model,
 /// a pop sends the top view to the bottom. Popping the root closes the help center, and so does the back key there.
+/// Either holds the taps of the moment, which belong to the view that was on top.
 class NavigationController : public QorCenterTool::NavigationViewController {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +20,7 @@ public:
     template <std::derived_from<ViewController> V>
     V* Push(std::shared_ptr<IViewModel> model)
     {
+        Engine::Input::HoldTaps();
         ViewController* current = CurrentView();
         V* existing = GetViewController<V>();
         if (current && current == existing) {

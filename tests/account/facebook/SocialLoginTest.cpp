@@ -1,5 +1,6 @@
 #include "account/facebook/FacebookIntegration.h"
 #include "account/login/FacebookLogin.h"
+#include "framework/popups/AlertViewManagerNew.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -91,6 +92,30 @@ TEST_F(SocialLogin, ACancelledLoginLeavesTheButtonWorking)
     LogInAsMaja();
     ASSERT_TRUE(Reaches("TutorialView"));
     EXPECT_FALSE(FacebookLogin::Get().IsLoginInProgress());
+}
+
+TEST_F(SocialLogin, ADoubleTapWhileTheNewcomerIsRegisteredStartsNothing)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    backend.SetSlowness(20s);
+    backend.InjectFault(Backend::TestBackend::Fault::Slow, 1, "user/register");
+    LogInAsMaja();
+    ASSERT_TRUE(Eventually([&] { return backend.IsHoldingAnswer(); }));
+    EXPECT_TRUE(FacebookLogin::Get().IsLoginInProgress());
+    EXPECT_FALSE(Find<Engine::Button>("SocialLogin")->IsInteractable());
+    DoubleTap("SocialLogin");
+    FacebookLogin::Get().LoginWithFacebookClicked();
+
+    backend.ClearFaults();
+    ASSERT_TRUE(Reaches("TutorialView"));
+    Wait(3s);
+    EXPECT_EQ(TopScreen(), "TutorialView");
+    EXPECT_FALSE(FacebookLogin::Get().IsLoginInProgress());
+    EXPECT_EQ(UserMethods::Player()->username, "Maja");
+    EXPECT_EQ(backend.FaultsMet(), 1);
+    EXPECT_FALSE(Framewell::AlertViewManagerNew::Instance()->IsShowingAlert())
+        << TextsInView().join(" | ").toStdString();
 }
 
 TEST_F(SocialLogin, TheNameOfTheAccountIsTheFirstWordUnlessThereIsNone)
