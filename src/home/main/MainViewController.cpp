@@ -118,7 +118,7 @@ void MainViewController::OnFreshGameLists()
 void MainViewController::OnGameListsAnswered(const std::shared_ptr<GameLists>&, const ErrorPtr& error)
 {
     // A refresh that fails or is refused may not hold home back for the session: the cached game decides.
-    if (error && m_isHoldingForKeptRound) {
+    if (error && m_isInView && m_isHoldingForKeptRound) {
         EndHoldingForKeptRound(GameController::Lists::Failed);
         OnGameListRefreshed();
     }
