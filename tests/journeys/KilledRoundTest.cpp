@@ -148,5 +148,71 @@ TEST_F(KilledRound, WhoseTurnTheServerHasHadMeanwhileIsNotTakenUpAgain)
     EXPECT_EQ(AnnasTurn().score, 5);
 }
 
+TEST_F(KilledRound, OpenedFromItsGameWhileTheListsAreOnTheirWayGoesOnAndIsSentOnce)
+{
+    StartTheFirstRound();
+    TraceWords(3);
+    Wait(20s);
+    const auto words = Record().allCollectedWords;
+    const int score = Record().totalScore;
+    const Engine::Seconds left = TimeController::GetTime();
+
+    // Home waits for the lists, and shows the game's card from the cache meanwhile.
+    backend.SetSlowness(30min);
+    backend.InjectFault(Backend::TestBackend::Fault::Slow, 1, "refreshCache");
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    ASSERT_TRUE(Eventually([&] { return backend.IsHoldingAnswer(); }));
+    Tap("GameCard");
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    Tap("PlayRound");
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_EQ(Record().allCollectedWords, words);
+    EXPECT_EQ(Record().numberOfRightWords, 3);
+    EXPECT_EQ(Record().totalScore, score);
+    EXPECT_GT(TimeController::GetTime(), left - 1s);
+    EXPECT_LE(TimeController::GetTime(), left + 1s);
+    const Engine::Seconds resumed = TimeController::GetTime();
+    Wait(2s);
+    EXPECT_LT(TimeController::GetTime(), resumed - 1.5s);
+
+    // The lists that come now push no second copy of the round over it.
+    backend.ClearFaults();
+    ASSERT_TRUE(Eventually([&] { return !backend.IsHoldingAnswer(); }));
+    Wait(3s);
+    EXPECT_EQ(TopScreen(), "GameView");
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
+    EXPECT_EQ(AnnasTurn().score, score);
+    EXPECT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }));
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_EQ(TopScreen(), "MainView");
+    EXPECT_EQ(RoundsWaitingToBeSent(), 0);
+    EXPECT_EQ(AnnasTurn().score, score);
+}
+
+TEST_F(KilledRound, WhoseListsFailAtTheNextStartGoesOnFromTheCachedGame)
+{
+    StartTheFirstRound();
+    TraceWords(3);
+    const int score = Record().totalScore;
+
+    backend.InjectFault(Backend::TestBackend::Fault::Fail, 1000, "refreshCache");
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_EQ(Record().numberOfRightWords, 3);
+    EXPECT_EQ(Record().totalScore, score);
+
+    backend.ClearFaults();
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
+    EXPECT_EQ(AnnasTurn().score, score);
+}
+
 } // namespace
 } // namespace Vorlex

@@ -29,6 +29,10 @@ void GameController::Open(std::shared_ptr<Vantorra::Game> game, GameMode mode)
         return;
 
     GameController& self = Get();
+    // Opened from its game while home still waits to take it up, the kept round goes on rather than being started anew
+    // over what it kept.
+    if (game && self.TakeUpKeptRound(game, mode))
+        return;
     const bool isSeeded = mode == GameMode::PracticeMode || mode == GameMode::TournamentMode;
     auto newBoard = isSeeded ? RoundBoards::FromSeed() : RoundBoards::FromServer(*game, game->CurrentRound().get());
     if (!newBoard) {

@@ -31,16 +31,21 @@ class GameController : public Vorlex::AbstractGameController, public Engine::Rol
     Q_PROPERTY(int developmentScore MEMBER m_developmentScore)
 
 public:
-    /// Plays the game's current round. A server's board that cannot be read gives a popup instead.
+    /// Plays the game's current round. The round that the player's app was closed in goes on where it stood instead,
+    /// without the boosters added for this opening. A server's board that cannot be read gives a popup.
     static void Open(std::shared_ptr<Vantorra::Game> game, GameMode mode);
 
     /// For the round that is opened next, and only that one.
     static void AddBooster(std::shared_ptr<IBooster> booster);
 
-    /// What has become of the round that the player's app was closed in. Once logged in, only fresh game lists tell
-    /// whether its game still waits for it; one that can no longer be played is forgotten.
+    /// What home has heard of the game lists since it showed: nothing yet, fresh lists, or a refresh that failed.
+    enum class Lists { Awaited, Fresh, Failed };
+
+    /// What has become of the round that the player's app was closed in. Once logged in, fresh game lists tell
+    /// whether its game still waits for it; after a failed refresh the cached game does, as it does offline. One that
+    /// can no longer be played is forgotten.
     enum class KeptRoundState { None, Waiting, Ready };
-    [[nodiscard]] static KeptRoundState CheckKeptRound(bool areListsFresh);
+    [[nodiscard]] static KeptRoundState CheckKeptRound(Lists lists);
 
     /// Opens a ready one again where it stood, with its clock running at once.
     static void ResumeKeptRound();
@@ -70,6 +75,8 @@ private:
     [[nodiscard]] std::shared_ptr<TeamHelpBooster> FindTeamHelp() const;
 
     // Keeping
+    /// Pushes the player's kept round again when it is the current round of that game in that mode.
+    [[nodiscard]] bool TakeUpKeptRound(std::shared_ptr<Vantorra::Game> game, GameMode mode);
     void StartKeeping();
     void RestoreKeptRound();
     void KeepRound();

@@ -68,51 +68,62 @@ int MillisecondsOf(Seconds time)
 
 } // namespace
 
-GameController::KeptRoundState GameController::CheckKeptRound(bool areListsFresh)
+GameController::KeptRoundState GameController::CheckKeptRound(Lists lists)
 {
     const auto kept = PlayersKeptRound();
     if (!kept)
         return KeptRoundState::None;
-    const bool isDecided = !UserMethods::IsLoggedIn() || areListsFresh;
-    if (!isDecided)
+    const bool isLoggedIn = UserMethods::IsLoggedIn();
+    if (isLoggedIn && lists == Lists::Awaited)
         return KeptRoundState::Waiting;
 
     const auto game = GameOf(*kept);
     if (game && IsStillToPlay(*game, *kept))
         return KeptRoundState::Ready;
-    // Logged out, the game may still come with the lists of the next login.
-    if (!game && !UserMethods::IsLoggedIn())
+    // Logged out, the game may still come with the lists of the next login; after a failed refresh, with those of
+    // the next start, which home does not wait for now.
+    if (!game && !isLoggedIn)
         return KeptRoundState::Waiting;
+    if (!game && lists == Lists::Failed)
+        return KeptRoundState::None;
     KeptRounds::Forget(kept->owner);
     return KeptRoundState::None;
 }
 
 void GameController::ResumeKeptRound()
 {
-    if (Framewell::NavigationManager::Instance()->IsRunningAction())
+    // A round on the screen, which may be the kept one opened from its game, is not covered by another.
+    if (Framewell::NavigationManager::Instance()->IsRunningAction() || Get().m_kept)
         return;
     const auto kept = PlayersKeptRound();
-    const auto game = kept ? GameOf(*kept) : nullptr;
-    if (!game || !IsStillToPlay(*game, *kept))
-        return;
+    if (auto game = kept ? GameOf(*kept) : nullptr)
+        (void)Get().TakeUpKeptRound(std::move(game), GameMode(kept->mode));
+}
+
+bool GameController::TakeUpKeptRound(std::shared_ptr<Vantorra::Game> game, GameMode mode)
+{
+    const auto kept = PlayersKeptRound();
+    if (!kept || kept->mode != int(mode) || !IsStillToPlay(*game, *kept))
+        return false;
     auto board = kept->MakeBoard();
     if (!board) {
         KeptRounds::Forget(kept->owner);
-        return;
+        return false;
     }
 
-    GameController& self = Get();
-    self.m_boosters.clear();
+    // The boosters that the round had are in what it kept; those added for this opening would count twice.
+    m_boosters.clear();
     if (kept->helpingTeammate) {
         auto help = std::make_shared<TeamHelpBooster>();
         help->selectedTeamMember = *kept->helpingTeammate;
-        self.m_boosters.push_back(std::move(help));
+        m_boosters.push_back(std::move(help));
     }
-    self.board = std::move(board);
-    self.m_game = game;
-    self.m_resuming = kept;
-    SetCurrentGameMode(GameMode(kept->mode));
-    self.PushScreen();
+    this->board = std::move(board);
+    m_game = std::move(game);
+    m_resuming = kept;
+    SetCurrentGameMode(mode);
+    PushScreen();
+    return true;
 }
 
 void GameController::StartKeeping()

@@ -78,7 +78,7 @@ void MainViewController::OnShown()
     StartRoutine(RefreshGameLists());
     if (!UserMethods::Player())
         return;
-    m_isHoldingForKeptRound = TakeUpKeptRound(false);
+    m_isHoldingForKeptRound = TakeUpKeptRound(GameController::Lists::Awaited);
     if (!m_isHoldingForKeptRound) {
         TryShowPopups();
         AchievementHelper::ShowAchievementDetailPopup({});
@@ -111,20 +111,34 @@ void MainViewController::OnGameListRefreshed()
 
 void MainViewController::OnFreshGameLists()
 {
-    if (m_isHoldingForKeptRound) {
-        m_isHoldingForKeptRound = TakeUpKeptRound(true);
-        if (!m_isHoldingForKeptRound) {
-            TryShowPopups();
-            AchievementHelper::ShowAchievementDetailPopup({});
-        }
-    }
+    EndHoldingForKeptRound(GameController::Lists::Fresh);
     OnGameListRefreshed();
 }
 
-bool MainViewController::TakeUpKeptRound(bool areListsFresh)
+void MainViewController::OnGameListsAnswered(const std::shared_ptr<GameLists>&, const ErrorPtr& error)
+{
+    // A refresh that fails or is refused may not hold home back for the session: the cached game decides.
+    if (error && m_isInView && m_isHoldingForKeptRound) {
+        EndHoldingForKeptRound(GameController::Lists::Failed);
+        OnGameListRefreshed();
+    }
+}
+
+void MainViewController::EndHoldingForKeptRound(GameController::Lists lists)
+{
+    if (!m_isHoldingForKeptRound)
+        return;
+    m_isHoldingForKeptRound = TakeUpKeptRound(lists);
+    if (!m_isHoldingForKeptRound) {
+        TryShowPopups();
+        AchievementHelper::ShowAchievementDetailPopup({});
+    }
+}
+
+bool MainViewController::TakeUpKeptRound(GameController::Lists lists)
 {
     using State = GameController::KeptRoundState;
-    const State state = GameController::CheckKeptRound(areListsFresh);
+    const State state = GameController::CheckKeptRound(lists);
     if (state == State::Ready && !m_resumingKeptRound.IsRunning())
         m_resumingKeptRound = StartRoutine(ResumeKeptRound());
     return state != State::None;
@@ -145,7 +159,7 @@ void MainViewController::OnSettingsUpdated()
 
 void MainViewController::Refresh()
 {
-    GameMethods::GetAllGameLists();
+    GameMethods::GetAllGameLists({this, &MainViewController::OnGameListsAnswered});
     if (TeamplayHelper::IsTeamPlayEnabledAndUnlocked())
         TeamplayMethods::ReadMyTeam({this, &MainViewController::TeamUpdated});
 }

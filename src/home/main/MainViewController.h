@@ -3,6 +3,8 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "framework/lists/PullToRefreshController.h"
 #include "framework/navigation/ScreenController.h"
+#include "game/round/GameController.h"
+#include "gameserver/model/games/GameList.h"
 #include "home/main/InvitationOffers.h"
 #include "home/main/MainTableViewContoller.h"
 #include "platform/engine/controls/Label.h"
@@ -54,11 +56,14 @@ private:
     void OnLoggedIn();
     void OnGameListRefreshed();
     void OnFreshGameLists();
+    void OnGameListsAnswered(const std::shared_ptr<Vantorra::GameLists>& lists,
+                             const TessaroConnector::ErrorPtr& error);
+    void EndHoldingForKeptRound(GameController::Lists lists);
     void OnSettingsUpdated();
     void TeamUpdated();
 
     Engine::Routine RefreshGameLists();
-    [[nodiscard]] bool TakeUpKeptRound(bool areListsFresh);
+    [[nodiscard]] bool TakeUpKeptRound(GameController::Lists lists);
     Engine::Routine ResumeKeptRound();
     void UpdateTableView();
     void SetTopbarProfile();
