@@ -60,6 +60,13 @@ void GameResultData::AddMove(const Move& move)
     allCollectedWords.insert(move.Word);
 }
 
+void GameResultData::AddFoundWord(const Move& move)
+{
+    AddMove(move);
+    ++numberOfRightWords;
+    totalScore += move.TotalScore;
+}
+
 void GameResultData::CheckWordIsTheLongest(int length)
 {
     longestWordLength = std::max(longestWordLength, length);

@@ -31,6 +31,8 @@ public:
 
     /// Changes neither the score nor the counts.
     void AddMove(const Move& move);
+    /// Takes an accepted word: its move, one more right word and its score.
+    void AddFoundWord(const Move& move);
     [[nodiscard]] bool HasMove(const Move& move) const { return allCollectedWords.contains(move.Word); }
     void CheckWordIsTheLongest(int length);
 

@@ -73,9 +73,7 @@ void AbstractGameController::WordFound()
 {
     GameResultData& record = *GameResultData::Instance();
     currentMove.TotalScore = board->TotalScoreForSequence(currentMove.Sequence);
-    record.AddMove(currentMove);
-    ++record.numberOfRightWords;
-    record.totalScore += currentMove.TotalScore;
+    record.AddFoundWord(currentMove);
     ShowScore(record.totalScore);
     if (!isPracticeMode())
         CalculateXp();

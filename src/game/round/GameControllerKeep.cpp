@@ -158,9 +158,7 @@ void GameController::RestoreKeptRound()
                                      .TimeOffset = keptMove.time,
                                      .Word = QString::fromStdString(board->WordForSequence(keptMove.tiles)),
                                      .TotalScore = board->TotalScoreForSequence(keptMove.tiles)};
-        record.AddMove(move);
-        ++record.numberOfRightWords;
-        record.totalScore += move.TotalScore;
+        record.AddFoundWord(move);
     }
     record.numberOfWrongWords = kept.wrongWords;
     record.floatSwipeDistance = float(kept.swipeDistance);

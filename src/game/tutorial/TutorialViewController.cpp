@@ -277,10 +277,8 @@ void TutorialViewController::AddWord()
 {
     GameResultData& record = *GameResultData::Instance();
     currentMove.TotalScore = board->TotalScoreForSequence(currentMove.Sequence);
-    record.totalScore += currentMove.TotalScore;
+    record.AddFoundWord(currentMove);
     ShowScore(record.totalScore);
-    record.AddMove(currentMove);
-    ++record.numberOfRightWords;
 }
 
 void TutorialViewController::ShowScore(int totalScore)
