@@ -46,12 +46,7 @@ public:
 
 /// A number of the server's or of a stored file that a sum or a conversion on a screen could not hold, and what the
 /// screen makes of it.
-struct Case {
-    const char* file;
-    void (*check)(NumbersFromOutside& test, const std::string& input);
-
-    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.file; }
-};
+using Case = RegressionCase<NumbersFromOutside>;
 
 const Case kCases[]{
     {"team-game-odds-huge.json",
@@ -165,9 +160,7 @@ class NumbersFromOutsideTable : public NumbersFromOutside, public testing::WithP
 
 TEST_P(NumbersFromOutsideTable, AreHeldWithinTheirTypes)
 {
-    const std::string input = RegressionInput("numbers", GetParam().file);
-    ASSERT_FALSE(input.empty()) << GetParam().file;
-    GetParam().check(*this, input);
+    CheckRegression("numbers", *this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Regressions, NumbersFromOutsideTable, testing::ValuesIn(kCases),

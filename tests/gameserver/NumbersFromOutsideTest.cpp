@@ -101,12 +101,7 @@ qint64 Now()
 }
 
 /// An input of the server's or of a stored file that a sum or a conversion could not hold, and what is made of it.
-struct Case {
-    const char* file;
-    void (*check)(NumbersFromOutside& test, const std::string& input);
-
-    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.file; }
-};
+using Case = RegressionCase<NumbersFromOutside>;
 
 const Case kCases[]{
     {"level-deltaXP-overflow.json",
@@ -308,9 +303,7 @@ class NumbersFromOutsideTable : public NumbersFromOutside, public testing::WithP
 
 TEST_P(NumbersFromOutsideTable, AreHeldWithinTheirTypes)
 {
-    const std::string input = RegressionInput("numbers", GetParam().file);
-    ASSERT_FALSE(input.empty()) << GetParam().file;
-    GetParam().check(*this, input);
+    CheckRegression("numbers", *this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Regressions, NumbersFromOutsideTable, testing::ValuesIn(kCases),

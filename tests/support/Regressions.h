@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QString>
+#include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace Testing {
 
@@ -22,6 +25,24 @@ inline std::string CaseNameOf(QString file)
 {
     file.truncate(file.lastIndexOf('.'));
     return file.replace('-', '_').toStdString();
+}
+
+/// A case of a table of such inputs: the file, and what the test checks of it.
+template <class Fixture>
+struct RegressionCase {
+    const char* file;
+    void (*check)(Fixture& test, const std::string& input);
+
+    friend void PrintTo(const RegressionCase& c, std::ostream* out) { *out << c.file; }
+};
+
+/// Reads the case's input under the topic and hands it to its check; a missing file fails the case.
+template <class Fixture>
+void CheckRegression(const QString& topic, std::type_identity_t<Fixture>& test, const RegressionCase<Fixture>& c)
+{
+    const std::string input = RegressionInput(topic, c.file);
+    ASSERT_FALSE(input.empty()) << c.file;
+    c.check(test, input);
 }
 
 } // namespace Testing
