@@ -71,7 +71,11 @@ User Users::Get(World& world, UserId id)
 
 std::optional<User> Users::FindByName(World& world, std::string_view name)
 {
-    return LoadOne<User>(world.db, "SELECT doc FROM users WHERE name = ?", {name});
+    // Of two names that became the same only when the rule grew to every script, the one as written comes first.
+    return LoadOne<User>(world.db,
+                         "SELECT doc FROM users WHERE caseless(name) = caseless(?1) "
+                         "ORDER BY name = ?1 COLLATE BINARY DESC, id LIMIT 1",
+                         {name});
 }
 
 std::optional<User> Users::FindBySocialId(World& world, std::string_view socialId)
