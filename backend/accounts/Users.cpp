@@ -71,7 +71,7 @@ User Users::Get(World& world, UserId id)
 
 std::optional<User> Users::FindByName(World& world, std::string_view name)
 {
-    // Of two names that became the same only when the rule grew to every script, the one as written comes first.
+    // An older store may hold two names that only this rule makes one: the one written as asked comes first.
     return LoadOne<User>(world.db,
                          "SELECT doc FROM users WHERE caseless(name) = caseless(?1) "
                          "ORDER BY name = ?1 COLLATE BINARY DESC, id LIMIT 1",

@@ -25,6 +25,7 @@ struct Winnings {
     }
 };
 
+/// What `OddsAgainst` gives, from the weakest opponent to the strongest.
 inline constexpr double kLowestOdds = 1.4;
 inline constexpr double kHighestOdds = 3;
 
