@@ -58,17 +58,17 @@ TEST(UserNames, AllowWhatTheFormLetsBeTypedAndNothingThatHidesOrBreaksALine)
         "A\nB",
         "A\rB",
         "A\tB",
-        "A\u0085B",       // next line
-        "A\u2028B",       // line separator
-        "Ann\u202E",      // direction override
-        "A\u200BB",       // zero-width space
-        "A\uFEFFB",       // zero-width no-break space
-        "e\u0301",        // a combining mark, which the form takes as a character of its own
-        "Ann😀",           // beyond one UTF-16 unit
-        "\u00BD",         // another number
-        "\uE000",         // private use
-        "A\xC3",          // cut short
-        "A\xED\xA0\x80" "B", // a surrogate written out
+        "A\u0085B",      // next line
+        "A\u2028B",      // line separator
+        "Ann\u202E",     // direction override
+        "A\u200BB",      // zero-width space
+        "A\uFEFFB",      // zero-width no-break space
+        "e\u0301",       // a combining mark, which the form takes as a character of its own
+        "Ann😀",          // beyond one UTF-16 unit
+        "\u00BD",        // another number
+        "\uE000",        // private use
+        "A\xC3",         // cut short
+        "A\xED\xA0\x80", // a surrogate written out
     };
     for (const std::string& name : refused)
         EXPECT_FALSE(IsAllowed(name)) << testing::PrintToString(name);
