@@ -12,7 +12,7 @@ namespace {
 using namespace Testing;
 using Vantorra::UserMethods;
 
-constexpr auto kOffer = "This device have previously been used by user 'anna', do you want to use this account?";
+constexpr auto kOffer = "This device has previously been used by user 'anna', do you want to use this account?";
 
 class Login : public Journey {
 protected:
