@@ -1,5 +1,6 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
+#include "connector/environment/FilePersistantManager.h"
 #include "connector/queue/PersistedRequests.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
@@ -125,6 +126,28 @@ TEST_F(KilledRound, WithASecondLeftEndsAtTheNextStartAndIsSentOnce)
     EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }, 90s));
     EXPECT_EQ(AnnasTurn().score, score);
     EXPECT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }));
+}
+
+TEST_F(KilledRound, TakenUpInItsLastSecondsShowsWhatItKept)
+{
+    StartTheFirstRound();
+    TessaroConnector::FilePersistantManager::SetWidgetSlot1(Vantorra::ToString(Vantorra::GameFeature::WidgetWordCount));
+    TraceWords(3);
+    while (TimeController::GetTime() >= 3s)
+        Step(0.25s);
+    const int score = Record().totalScore;
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
+    Wait(1s);
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
+    EXPECT_EQ(AnnasTurn().score, score);
 }
 
 TEST_F(KilledRound, WhoseTurnTheServerHasHadMeanwhileIsNotTakenUpAgain)
