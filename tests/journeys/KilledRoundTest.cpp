@@ -2,12 +2,14 @@
 #include "backend/games/Games.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "connector/queue/PersistedRequests.h"
+#include "connector/store/FilePersistence.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "game/round/KeptRound.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Damage.h"
 
 namespace Vorlex {
 namespace {
@@ -148,6 +150,33 @@ TEST_F(KilledRound, TakenUpInItsLastSecondsShowsWhatItKept)
     ASSERT_TRUE(Reaches("GameOverView"));
     EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
     EXPECT_EQ(AnnasTurn().score, score);
+}
+
+TEST_F(KilledRound, WhoseResultWasLostWithADamagedQueueIsSaidToBeLostOnce)
+{
+    AllowWarning("Could not read");
+    StartTheFirstRound();
+    TraceWords(3);
+    while (TimeController::GetTime() >= 1.6s)
+        Step(0.25s);
+    backend.Stop();
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    ASSERT_EQ(RoundsWaitingToBeSent(), 1);
+
+    const QString queue = dynamic_cast<TessaroConnector::FilePersistence&>(Vantorra::VantorraHost::Persistence())
+                              .GetPath(TessaroConnector::QueueExecutor::PersistedRequestKey);
+    backend.Start();
+    RestartAppAfter([&] { Inflict(Damage::RandomBytes, queue); });
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(EventuallySees("Result not kept"));
+    Tap("OK");
+    EXPECT_FALSE(AnnasTurn().done);
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_FALSE(Sees("Result not kept"));
 }
 
 TEST_F(KilledRound, WhoseTurnTheServerHasHadMeanwhileIsNotTakenUpAgain)

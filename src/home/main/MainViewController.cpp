@@ -8,6 +8,7 @@
 #include "game/round/GamePausePermissionManager.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/settings/CommonMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -68,11 +69,14 @@ void MainViewController::OnWillShow()
         return;
     GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnFreshGameLists);
     CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
+    Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Subscribe(this,
+                                                                              &MainViewController::SayWhatWasLost);
 }
 
 void MainViewController::OnShown()
 {
     _hasTriedToShowPopups = false;
+    SayWhatWasLost();
     Refresh();
     StopAllRoutines();
     StartRoutine(RefreshGameLists());
@@ -92,6 +96,7 @@ void MainViewController::OnWillHide()
     StopAllRoutines();
     GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     CommonMethods::SettingsUpdatedEvent().Unsubscribe(this);
+    Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Unsubscribe(this);
 }
 
 void MainViewController::OnLoggedIn()
@@ -100,6 +105,15 @@ void MainViewController::OnLoggedIn()
         return;
     SetTopbarProfile();
     Refresh();
+}
+
+void MainViewController::SayWhatWasLost()
+{
+    // A round whose result was lost shows as played until the server's lists say that it is still to play.
+    if (!Vantorra::VantorraHost::QueueExecutor().TakeLostStoredRequests())
+        return;
+    View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("STORED_REQUESTS_LOST_TITLE"),
+                                                       Localize("STORED_REQUESTS_LOST_TEXT"), Localize("OK")));
 }
 
 void MainViewController::OnGameListRefreshed()
