@@ -69,8 +69,9 @@ void MainViewController::OnWillShow()
         return;
     GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnFreshGameLists);
     CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
-    Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Subscribe(this,
-                                                                              &MainViewController::SayWhatWasLost);
+    if (Vantorra::VantorraHost::IsInitialized())
+        Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Subscribe(this,
+                                                                                  &MainViewController::SayWhatWasLost);
 }
 
 void MainViewController::OnShown()
@@ -96,7 +97,8 @@ void MainViewController::OnWillHide()
     StopAllRoutines();
     GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     CommonMethods::SettingsUpdatedEvent().Unsubscribe(this);
-    Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Unsubscribe(this);
+    if (Vantorra::VantorraHost::IsInitialized())
+        Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Unsubscribe(this);
 }
 
 void MainViewController::OnLoggedIn()
@@ -110,7 +112,8 @@ void MainViewController::OnLoggedIn()
 void MainViewController::SayWhatWasLost()
 {
     // A round whose result was lost shows as played until the server's lists say that it is still to play.
-    if (!Vantorra::VantorraHost::QueueExecutor().TakeLostStoredRequests())
+    using Vantorra::VantorraHost;
+    if (!VantorraHost::IsInitialized() || !VantorraHost::QueueExecutor().TakeLostStoredRequests())
         return;
     View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("STORED_REQUESTS_LOST_TITLE"),
                                                        Localize("STORED_REQUESTS_LOST_TEXT"), Localize("OK")));
