@@ -58,7 +58,8 @@ int DataDirectory::OpenLock() const
         return descriptor;
     // Our own directory that may not be read is made readable again; that leaves a live holder's hold as it is.
     struct stat status { };
-    if (stat(directory.constData(), &status) != 0 || chmod(directory.constData(), status.st_mode | S_IRWXU) != 0)
+    if (stat(directory.constData(), &status) != 0
+        || chmod(directory.constData(), (status.st_mode & 07777) | S_IRWXU) != 0)
         return -1;
     return open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
