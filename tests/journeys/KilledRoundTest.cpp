@@ -170,6 +170,8 @@ TEST_F(KilledRound, WhoseResultWasLostWithADamagedQueueIsSaidToBeLostOnce)
     RestartAppAfter([&] { Inflict(Damage::RandomBytes, queue); });
     ASSERT_TRUE(Reaches("MainView"));
     EXPECT_TRUE(EventuallySees("Result not kept"));
+    Wait(1s);
+    Screenshot("result-not-kept");
     Tap("OK");
     EXPECT_FALSE(AnnasTurn().done);
 
