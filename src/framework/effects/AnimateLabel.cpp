@@ -1,6 +1,7 @@
 #include "framework/effects/AnimateLabel.h"
 
 #include "framework/core/Numbers.h"
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -22,7 +23,7 @@ quint64 Distance(qint64 from, qint64 to)
 
 } // namespace
 
-void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
+void AnimateLabel::Animate(qint64 endAmount, qint64 startAmount, Seconds duration, Seconds delay)
 {
     if (!GetComponent<Label>(Item()) || !IsActive(Item()))
         return;
@@ -34,6 +35,14 @@ void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, 
     const double distance = double(Distance(startAmount, endAmount));
     const qint64 step = std::max(Numbers::TruncatedTo<qint64>(distance / steps), qint64(1));
     StartRoutine(Roll(startAmount < endAmount ? step : -step, delay));
+}
+
+void AnimateLabel::Jump(qint64 amount)
+{
+    StopAllRoutines();
+    m_endAmount = amount;
+    if (GetComponent<Label>(Item()))
+        Show(amount);
 }
 
 void AnimateLabel::RollOrShow(Label* label, qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
@@ -66,7 +75,8 @@ Routine AnimateLabel::Roll(qint64 increaseStep, Seconds delay)
 void AnimateLabel::Show(qint64 amount)
 {
     m_currentAmount = amount;
-    GetComponent<Label>(Item())->SetText(QString::number(amount));
+    GetComponent<Label>(Item())->SetText(m_shortens ? LocalizationManager::ShortNumber(amount)
+                                                    : QString::number(amount));
 }
 
 } // namespace Framewell
