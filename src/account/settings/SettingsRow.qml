@@ -8,5 +8,6 @@ ListRow {
 
     width: parent.width
     shortestHeight: 100
+    titleWraps: true
     leading: RoundIcon { id: disc; size: 64 }
 }

@@ -10,8 +10,9 @@ ToggleBase {
     property alias icon: symbol.name
     readonly property LabelBase label: caption
     // The share of its full size at which the text fits the tab. The bar gives all its tabs the smallest share, so
-    // that their texts read at one size.
-    readonly property real fits: metrics.width > 0 ? Math.min(1, caption.width / metrics.width) : 1
+    // that their texts read at one size. A little is kept in hand, as a smaller size does not narrow a text quite in
+    // proportion, and the label would shrink itself further than the others.
+    readonly property real fits: metrics.width > caption.width ? 0.95 * caption.width / metrics.width : 1
     readonly property real textScale: (parent?.parent as TabBar)?.textScale ?? fits
 
     Layout.fillWidth: true

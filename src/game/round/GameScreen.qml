@@ -84,12 +84,18 @@ AppScreen {
         visible: false
     }
 
-    PlayField { id: field; gameController: game; commentCeiling: team.visible ? team.y : height }
+    // The board-size button, where there is one, has a row of its own below the board.
+    PlayField {
+        id: field
+        gameController: game
+        commentCeiling: team.visible ? team.y : height
+        footHeight: sizeButton.visible ? sizeButton.height + 2 * Theme.gap : 60
+    }
 
     Button {
         id: sizeButton
         objectName: "BoardScaleButton"
-        anchors { right: parent.right; rightMargin: Theme.gap; bottom: parent.bottom; bottomMargin: 60 }
+        anchors { right: parent.right; rightMargin: Theme.gap; bottom: parent.bottom; bottomMargin: Theme.gap }
         width: 92
         kind: Button.Quiet
         visible: false

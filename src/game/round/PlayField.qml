@@ -15,6 +15,8 @@ Item {
     readonly property Item boardContainer: board
     // Where something stands above the word, the word's comment goes above that instead.
     property real commentCeiling: height
+    // The room below the board, which a screen with buttons under the board makes taller.
+    property real footHeight: 60
 
     anchors.fill: parent
 
@@ -29,8 +31,9 @@ Item {
 
     Item {
         id: boardRoom
-        anchors { bottom: parent.bottom; bottomMargin: 60; horizontalCenter: parent.horizontalCenter }
-        width: Math.max(board.width, Math.min(root.width - 2 * Theme.margin, root.height - 468))
+        anchors { bottom: parent.bottom; bottomMargin: root.footHeight; horizontalCenter: parent.horizontalCenter }
+        // A board in a smaller room is scaled down to it by the screen.
+        width: Math.max(0, Math.min(root.width - 2 * Theme.margin, root.height - 408 - root.footHeight))
         height: width
 
         BoardView { id: board; objectName: "Board"; anchors.centerIn: parent; traceable: true; wordController: word; trail: sparks }

@@ -32,10 +32,10 @@ Item {
         // Takes the touches that would otherwise reach the game beneath.
         MouseArea { anchors.fill: parent }
 
+        // As wide as the window, so that the bar spans it as the game's header does; the pages keep to the column.
         Flickable {
             id: scroller
-            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: Math.min(parent.width, root.columnWidth)
+            anchors.fill: parent
             contentWidth: width
             contentHeight: navigationColumn.height
             boundsBehavior: Flickable.StopAtBounds
@@ -43,10 +43,11 @@ Item {
 
             Column {
                 id: navigationColumn
-                width: scroller.width
+                x: (scroller.width - width) / 2
+                width: Math.min(scroller.width, root.columnWidth)
 
-                HelpNavBar { id: navBar }
-                HelpFooter { id: footer }
+                HelpNavBar { id: navBar; x: -navigationColumn.x; width: scroller.width }
+                HelpFooter { id: footer; bleed: navigationColumn.x }
 
                 NavigationController {
                     id: navigation
@@ -61,7 +62,9 @@ Item {
 
         HelpPreloader {
             id: preloader
-            anchors { left: scroller.left; right: scroller.right; bottom: parent.bottom; margins: 24 }
+            anchors { bottom: parent.bottom; bottomMargin: 24 }
+            x: navigationColumn.x + 24
+            width: navigationColumn.width - 48
         }
     }
 }

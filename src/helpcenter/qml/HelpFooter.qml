@@ -7,10 +7,13 @@ Item {
     id: root
     property alias element: element
 
+    // How far its ground reaches past its sides, to the window's edges where the column is narrower.
+    property real bleed: 0
+
     width: parent ? parent.width : 0
     implicitHeight: column.implicitHeight + 48
 
-    Rectangle { id: ground; anchors.fill: parent }
+    Rectangle { id: ground; anchors { fill: parent; leftMargin: -root.bleed; rightMargin: -root.bleed } }
     Column {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 32 }

@@ -146,10 +146,9 @@ void GameCardCellController::SetOwnTeam()
         m_lastUpdated->SetText(Localize("TOURNAMENT_MENU_CELL_DAY_X", CommonHelper::GetCurrentDay(league->startDate)));
 
     QString place;
-    if (league && !league->teams.empty() && team->stats) {
-        const QString position = QString("%1/%2").arg(team->stats->position).arg(league->teams.size());
-        place = Localize("TOURNAMENT_PANEL_PLACE_X", position);
-    }
+    // The place and the number of teams are two figures, so that a language can put its ordinal after the place.
+    if (league && !league->teams.empty() && team->stats)
+        place = Localize("TEAM_MAIN_CELL_PLACE_X_OF_Y", team->stats->position, qint64(league->teams.size()));
     SetStatus(TeamShirt(), team->name, place);
     SetChatNotification(TeamplayHelper::GetNumberOfUnreadChatMessages(team->chatConversation));
 }

@@ -35,6 +35,7 @@ AppScreen {
             maximumLength: 500
             onSubmitted: chat.SendChatMessage()
         }
-        Button { Layout.preferredWidth: 150; kind: Button.Primary; text: "SEND"; onClicked: chat.SendChatMessage() }
+        // As wide as its word needs, and never narrower than a short one's.
+        Button { Layout.minimumWidth: 150; kind: Button.Primary; text: "SEND"; onClicked: chat.SendChatMessage() }
     }
 }

@@ -12,7 +12,7 @@ Item {
     BookCellScript { cover: picture; description1: name; description2: blurb; opener: opener }
 
     Card {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
+        anchors { fill: parent; bottomMargin: Theme.gap }
 
         Picture {
             id: picture

@@ -17,6 +17,10 @@ AppScreen {
 
         property alias icon: symbol.name
         property alias text: caption.text
+        // The share of its full size at which the caption fits inside the tile. The row gives its four tiles the
+        // smallest share, so that their captions read at one size.
+        readonly property real fits: metrics.width > 0 ? Math.min(1, caption.width / metrics.width) : 1
+        property real textScale: fits
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -24,7 +28,16 @@ AppScreen {
 
         Card { anchors.fill: parent; color: channel.pressed ? Theme.cardPressed : Theme.card }
         Icon { id: symbol; y: 20; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.text }
-        Label { id: caption; y: 68; width: parent.width; font: Theme.detail; color: Theme.quiet; centered: true; shrinks: true }
+        Label {
+            id: caption
+            anchors { left: parent.left; right: parent.right; margins: Theme.gap }
+            y: 68
+            font: Qt.font({ family: Theme.detail.family, weight: Theme.detail.weight,
+                            pixelSize: Math.max(14, Math.floor(Theme.detail.pixelSize * channel.textScale)) })
+            color: Theme.quiet
+            centered: true
+        }
+        TextMetrics { id: metrics; font: Theme.detail; text: caption.text }
     }
 
     objectName: "NewGameView"
@@ -102,13 +115,17 @@ AppScreen {
 
         Section { text: "NEW_GAME_SECTION_INVITE" }
         RowLayout {
+            id: channels
+
+            readonly property real textScale: Math.min(share.fits, message.fits, email.fits, twitter.fits)
+
             width: parent.width
             spacing: Theme.gap
 
-            Channel { text: "NEW_GAME_SHARE"; icon: "share"; onClicked: newGame.SendWhatsAppMessage() }
-            Channel { text: "NEW_GAME_TEXT_MESSAGE"; icon: "sms"; onClicked: newGame.SendTextMessage() }
-            Channel { text: "NEW_GAME_EMAIL"; icon: "email"; onClicked: newGame.SendEmailMessage() }
-            Channel { text: "NEW_GAME_TWITTER"; icon: "alternate_email"; onClicked: newGame.TwitterFollowersClicked() }
+            Channel { id: share; text: "NEW_GAME_SHARE"; icon: "share"; textScale: channels.textScale; onClicked: newGame.SendWhatsAppMessage() }
+            Channel { id: message; text: "NEW_GAME_TEXT_MESSAGE"; icon: "sms"; textScale: channels.textScale; onClicked: newGame.SendTextMessage() }
+            Channel { id: email; text: "NEW_GAME_EMAIL"; icon: "email"; textScale: channels.textScale; onClicked: newGame.SendEmailMessage() }
+            Channel { id: twitter; text: "NEW_GAME_TWITTER"; icon: "alternate_email"; textScale: channels.textScale; onClicked: newGame.TwitterFollowersClicked() }
         }
     }
 }

@@ -94,6 +94,7 @@ AppScreen {
                     x: boosterRow.shift
                     width: boosterRow.slot
                     height: parent.height
+                    compact: true
                     boosterName: "TeamPlayBoostExtraTime"
                     popup: boosterPopup.controller
                     title: "FEATURE_TEAM_PLAY_BOOST_EXTRA_TIME"
@@ -105,6 +106,7 @@ AppScreen {
                     anchors.right: parent.right
                     width: boosterRow.slot
                     height: parent.height
+                    compact: true
                     boosterName: "TeamPlayBoostTeamHelp"
                     popup: boosterPopup.controller
                     title: "FEATURE_TEAM_PLAY_BOOST_TEAM_HELP"

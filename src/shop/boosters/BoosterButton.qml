@@ -17,6 +17,8 @@ Tappable {
     property alias icon: picture.source
     /// Mirrors the popup's panel, for a button on the right.
     property bool rotate: false
+    /// A narrow button, whose name takes the smaller type, so that the picture keeps its room above two lines.
+    property bool compact: false
     readonly property BoosterABButton controller: booster
 
     implicitWidth: 240
@@ -58,9 +60,11 @@ Tappable {
         Label {
             id: caption
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            font: Theme.strong
+            font: root.compact ? Theme.detailStrong : Theme.strong
             centered: true
-            shrinks: true
+            // A name that does not fit takes a second line, and the picture above it is made smaller.
+            wraps: true
+            maximumLineCount: 2
         }
     }
     Badge {

@@ -6,19 +6,20 @@ import Vorlex.Shop
 Item {
     id: root
 
-    height: 112
+    // Grows for a description of three lines rather than cutting it short.
+    height: Math.max(112, what.implicitHeight + 2 * Theme.margin + Theme.gap)
 
     ProductCellScript { id: cell; description1: what; priceLabel: buy.label; buyButton: buy }
 
     Card {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
+        anchors { fill: parent; bottomMargin: Theme.gap }
 
         Label {
             id: what
             anchors { left: parent.left; leftMargin: Theme.margin; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             font: Theme.strong
             wraps: true
-            maximumLineCount: 2
+            maximumLineCount: 3
         }
         Button {
             id: buy

@@ -22,7 +22,7 @@ Item {
     }
 
     Card {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
+        anchors { fill: parent; bottomMargin: Theme.gap }
 
         Picture {
             id: picture
@@ -43,7 +43,7 @@ Item {
             spacing: 2
 
             Label { id: what; Layout.fillWidth: true; font: Theme.strong; wraps: true; maximumLineCount: 4 }
-            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; shrinks: true; visible: text !== "" }
+            Label { id: detail; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2; visible: text !== "" }
         }
         Button {
             id: buy

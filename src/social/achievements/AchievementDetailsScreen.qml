@@ -32,6 +32,10 @@ ModalScreen {
             id: pager
             objectName: "AchievementPages"
             Layout.fillWidth: true
+            // Takes what the buttons leave, down to the room of a description of three lines, so that the buttons
+            // stay clear of a banner at the foot.
+            Layout.fillHeight: true
+            Layout.minimumHeight: 500
             Layout.preferredHeight: 540
 
             // The first unlocked level; the others are built after it.
@@ -59,7 +63,6 @@ ModalScreen {
             }
         }
         PageDots { id: dots; Layout.fillWidth: true }
-        Item { Layout.fillHeight: true }
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin

@@ -15,7 +15,7 @@ Item {
     height: 150
 
     Card {
-        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.gap }
+        anchors { fill: parent; bottomMargin: Theme.gap }
 
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }

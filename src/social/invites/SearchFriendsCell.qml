@@ -10,7 +10,7 @@ Item {
     Field {
         id: field
         objectName: "SearchFriendsField"
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        anchors { left: parent.left; right: parent.right; top: parent.top }
         icon: "search"
     }
 }

@@ -34,7 +34,7 @@ AppScreen {
             Layout.fillWidth: true
             Layout.margins: Theme.margin
             Layout.bottomMargin: 0
-            implicitHeight: 300
+            implicitHeight: actions.y + actions.height + Theme.margin
 
             UserPicture { id: picture; x: Theme.margin; y: Theme.margin; size: 132 }
             Column {
@@ -48,13 +48,18 @@ AppScreen {
                     Label { id: ranking; objectName: "PlayerRank"; anchors.verticalCenter: parent.verticalCenter; font: Theme.title; color: Theme.highlight }
                 }
             }
-            RowLayout {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-                spacing: Theme.gap
+            // Play on a row of its own, and the other two below it: three buttons side by side left their words too
+            // little room in most languages.
+            GridLayout {
+                id: actions
+                anchors { left: parent.left; right: parent.right; top: picture.bottom; margins: Theme.margin }
+                columns: 2
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
 
-                Button { id: play; objectName: "PlayerPlay"; Layout.fillWidth: true; kind: Button.Primary; icon: "sports_esports"; text: "Play"; onClicked: detail.PlayClicked() }
-                Button { id: friend; objectName: "PlayerFriend"; Layout.fillWidth: true; onClicked: detail.AddClicked() }
-                Button { id: block; objectName: "PlayerBlock"; Layout.fillWidth: true; kind: Button.Danger; icon: "block"; onClicked: detail.BlockClicked() }
+                Button { id: play; objectName: "PlayerPlay"; Layout.fillWidth: true; Layout.columnSpan: 2; kind: Button.Primary; icon: "sports_esports"; text: "Play"; onClicked: detail.PlayClicked() }
+                Button { id: friend; objectName: "PlayerFriend"; Layout.fillWidth: true; Layout.preferredWidth: 1; onClicked: detail.AddClicked() }
+                Button { id: block; objectName: "PlayerBlock"; Layout.fillWidth: true; Layout.preferredWidth: 1; kind: Button.Danger; icon: "block"; onClicked: detail.BlockClicked() }
             }
         }
         StatsContent { id: stats; Layout.fillWidth: true; Layout.fillHeight: true }

@@ -10,7 +10,6 @@
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
-#include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "social/achievements/AchievementsContentController.h"
 #include "social/people/TopListContentController.h"
@@ -24,8 +23,6 @@ using Vantorra::UserMethods;
 using Vantorra::UserRankingEntry;
 
 namespace {
-constexpr qreal kLoweredTabY = -10;
-constexpr Seconds kTabMoveTime{0.2};
 const QString kNoRanking = "1500";
 } // namespace
 
@@ -162,11 +159,9 @@ void ProfileController::SetActiveButton(Toggle* button)
 {
     if (button == m_activeButton)
         return;
-    if (m_activeButton) {
-        m_lower = Tweens::LocalMoveY(m_activeButton, kLoweredTabY, kTabMoveTime);
+    // The tab bar lays its tabs out in one line; the tab that is on is told by its colours alone.
+    if (m_activeButton)
         m_activeButton->property("label").value<Label*>()->SetColor(m_unselectedLabelColor);
-    }
-    m_raise = Tweens::LocalMoveY(button, 0, kTabMoveTime);
     button->property("label").value<Label*>()->SetColor(m_selectedLabelColor);
     m_activeButton = button;
 }

@@ -3,7 +3,6 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "framework/navigation/ScreenController.h"
 #include "gameserver/model/statistics/UserStatistic.h"
-#include "platform/engine/animation/Tween.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/controls/Toggle.h"
 
@@ -91,8 +90,6 @@ private:
     QPointer<QQuickItem> m_savedActiveContent;
     Engine::Toggle* m_activeButton = nullptr;
     std::shared_ptr<Vantorra::UserStatistics> m_userStats;
-    Engine::Tween m_raise;
-    Engine::Tween m_lower;
 };
 
 } // namespace Vorlex

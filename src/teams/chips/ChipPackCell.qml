@@ -9,7 +9,11 @@ import Vorlex.Teams
 Item {
     id: root
 
-    height: 120
+    // The height while the texts take a line each, which the controller sets: the last row sits lower. The row grows
+    // for a line about the pack that takes two.
+    property real shortestHeight: 120
+
+    height: shortestHeight + ground.height - 108
 
     ChipPackController {
         id: cell
@@ -27,8 +31,8 @@ Item {
 
         property string style: "normal"
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
-        height: 108
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Math.max(108, lines.implicitHeight + 2 * Theme.gap)
 
         Picture {
             id: picture
@@ -37,11 +41,12 @@ Item {
             height: 80
         }
         ColumnLayout {
+            id: lines
             anchors { left: picture.right; leftMargin: 18; right: buy.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 2
 
             Label { id: amount; objectName: "ChipPackAmount"; Layout.fillWidth: true; font: Theme.strong; color: Theme.highlight }
-            Label { id: description; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; shrinks: true }
+            Label { id: description; Layout.fillWidth: true; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
         }
         BuyButton {
             id: buy

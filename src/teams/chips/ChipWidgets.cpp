@@ -121,7 +121,7 @@ void ChipPackController::SetStyle(const QString& background, int height)
 {
     if (m_background)
         m_background->setProperty("style", background);
-    Item()->setHeight(height);
+    Item()->setProperty("shortestHeight", height);
 }
 
 void ChipPackController::SetAsNormal()

@@ -45,6 +45,7 @@ AppScreen {
             objectName: "TeamPrivacy"
             width: parent.width
             title: "TEAM_CREATE_PRIVACY"
+            titleWraps: true
             onClicked: editor.OnClickPrivacy()
             trailing: Label { id: privacyLabel; font: Theme.detailStrong; color: Theme.highlight }
         }
@@ -53,6 +54,7 @@ AppScreen {
             objectName: "TeamLanguage"
             width: parent.width
             title: "TEAM_CREATE_LANGUAGE"
+            titleWraps: true
             onClicked: editor.OnClickPickLanguage()
             trailing: Label { id: languageLabel; font: Theme.detailStrong }
         }

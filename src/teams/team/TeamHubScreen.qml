@@ -50,15 +50,18 @@ AppScreen {
             width: parent.width
             height: 76
 
-            Row {
-                anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                spacing: Theme.margin
+            // The three figures go on to a second line where they do not fit beside the buttons; the card has room
+            // for two.
+            Flow {
+                anchors { left: parent.left; leftMargin: Theme.margin; right: buttons.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                Label { id: matches; objectName: "PlayerMatches"; font: Theme.detailStrong }
-                Label { id: wins; objectName: "PlayerWins"; font: Theme.detailStrong; color: Theme.highlight }
+                // Each takes the gap after it, as a flow's spacing would part its lines too.
+                Label { id: matches; objectName: "PlayerMatches"; width: implicitWidth + Theme.margin; font: Theme.detailStrong }
+                Label { id: wins; objectName: "PlayerWins"; width: implicitWidth + Theme.margin; font: Theme.detailStrong; color: Theme.highlight }
                 Label { id: losses; objectName: "PlayerLosses"; font: Theme.detailStrong; color: Theme.quiet }
             }
             Row {
+                id: buttons
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
                 ChatButton { id: chat; objectName: "TeamChatButton"; badgeName: "TeamUnreadMessages" }

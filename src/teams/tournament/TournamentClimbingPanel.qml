@@ -9,7 +9,8 @@ Card {
     readonly property TournamentStatsViewController controller: climb
 
     objectName: "ClimbingPanel"
-    implicitHeight: 330
+    // The texts above the track may take more lines than they have room for; the panel then grows.
+    implicitHeight: Math.max(330, Math.max(standing.height, comments.height) + 20 + Theme.gap + markers.height + 4)
     color: Theme.cardMuted
 
     TournamentStatsViewController {
@@ -34,11 +35,12 @@ Card {
         Label { id: ofToday; width: parent.width; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
     }
     Column {
+        id: comments
         anchors { left: standing.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.margin; top: standing.top }
         spacing: 4
 
-        Label { id: headline; objectName: "ClimbingComment"; width: parent.width; font: Theme.strong; wraps: true; maximumLineCount: 1 }
-        Label { id: detail; width: parent.width; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 2 }
+        Label { id: headline; objectName: "ClimbingComment"; width: parent.width; font: Theme.strong; wraps: true; maximumLineCount: 2 }
+        Label { id: detail; width: parent.width; font: Theme.detail; color: Theme.quiet; wraps: true; maximumLineCount: 4 }
     }
     Card {
         anchors { left: markers.left; right: markers.right; verticalCenter: markers.top; verticalCenterOffset: 48 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vorlex.Ui
 import Vorlex.Account
 import Vorlex.Shop
@@ -7,15 +8,20 @@ import Vorlex.Teams
 AppScreen {
     id: root
 
-    // A place or a score of the player's, counted up when the screen shows.
-    component Standing: Column {
+    // A place or a score of the player's, counted up when the screen shows. A caption that does not fit goes on to a
+    // second line, and the figures of a row stay on one line at its foot.
+    component Standing: Item {
         property alias caption: heading.text
         property alias value: figure
         property alias figureName: figure.objectName
-        spacing: 2
 
-        SectionTitle { id: heading }
-        Label { id: figure; font: Theme.heading; color: Theme.highlight; AnimateLabel {} }
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        implicitHeight: heading.implicitHeight + 2 + figure.implicitHeight
+
+        SectionTitle { id: heading; width: parent.width; wraps: true }
+        Label { id: figure; anchors.bottom: parent.bottom; font: Theme.heading; color: Theme.highlight; AnimateLabel {} }
     }
 
     component Point: Row {
@@ -57,10 +63,10 @@ AppScreen {
         dayIndicator: week
     }
 
-    Column {
+    // Scrolls where the captions take two lines and the week no longer fits above the button.
+    ScrollColumn {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
-        spacing: Theme.gap
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: play.top }
 
         Card {
             id: welcome
@@ -82,19 +88,21 @@ AppScreen {
         Card {
             id: stats
             width: parent.width
-            height: 268
+            height: standings.y + standings.height + Theme.margin
 
             UserPicture { id: face; x: Theme.margin; y: Theme.margin; size: 64 }
             Label { id: playerName; anchors { left: face.right; leftMargin: 20; right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.margin } font: Theme.title }
-            Grid {
-                anchors { left: playerName.left; right: parent.right; bottom: parent.bottom; rightMargin: Theme.margin; bottomMargin: Theme.margin }
+            GridLayout {
+                id: standings
+                anchors { left: playerName.left; right: parent.right; top: playerName.bottom; rightMargin: Theme.margin; topMargin: 10 }
                 columns: 2
                 rowSpacing: Theme.gap
+                columnSpacing: Theme.margin
 
-                Standing { id: todayPlace; width: parent.width / 2; figureName: "PlaceToday"; caption: "TOURNAMENT_PLACE_TODAY" }
-                Standing { id: todayScore; width: parent.width / 2; figureName: "ScoreToday"; caption: "TOURNAMENT_SCORE_TODAY" }
-                Standing { id: weekPlace; width: parent.width / 2; figureName: "PlaceThisWeek"; caption: "TOURNAMENT_PLACE_WEEK" }
-                Standing { id: weekScore; width: parent.width / 2; figureName: "ScoreThisWeek"; caption: "TOURNAMENT_SCORE_WEEK" }
+                Standing { id: todayPlace; figureName: "PlaceToday"; caption: "TOURNAMENT_PLACE_TODAY" }
+                Standing { id: todayScore; figureName: "ScoreToday"; caption: "TOURNAMENT_SCORE_TODAY" }
+                Standing { id: weekPlace; figureName: "PlaceThisWeek"; caption: "TOURNAMENT_PLACE_WEEK" }
+                Standing { id: weekScore; figureName: "ScoreThisWeek"; caption: "TOURNAMENT_SCORE_WEEK" }
             }
         }
 
@@ -190,6 +198,7 @@ AppScreen {
     }
 
     Button {
+        id: play
         objectName: "PlayTournament"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         kind: Button.Primary
@@ -198,5 +207,5 @@ AppScreen {
     }
 
     // Below the booster buttons, over the introduction or the leaderboard.
-    BoosterPopup { id: boosterPopup; panelY: content.y + boosters.y + boosters.height + 36 }
+    BoosterPopup { id: boosterPopup; panelY: content.y + content.content.y - content.contentY + boosters.y + boosters.height + 36 }
 }

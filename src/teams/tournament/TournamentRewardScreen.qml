@@ -35,7 +35,7 @@ AppScreen {
 
         Card {
             width: parent.width
-            height: 500
+            height: Math.max(500, standing.y + standing.height + Theme.margin)
 
             Row {
                 x: Theme.margin
@@ -54,8 +54,10 @@ AppScreen {
                 Picture { id: pile; objectName: "PrizeCoins"; anchors.fill: parent }
                 Picture { id: cup; objectName: "PrizeTrophy"; anchors { right: parent.right; bottom: parent.bottom; margins: -40 } width: 150; height: 150 }
             }
+            // Below the trophy, which hangs out of the prize's corner.
             Column {
-                anchors { horizontalCenter: parent.horizontalCenter; top: prize.bottom; topMargin: 20 }
+                id: standing
+                anchors { horizontalCenter: parent.horizontalCenter; top: prize.bottom; topMargin: cup.visible ? 40 + Theme.gap : 20 }
                 spacing: 4
 
                 Label { id: place; objectName: "FinalPlace"; anchors.horizontalCenter: parent.horizontalCenter; font: Theme.heading; color: Theme.highlight }

@@ -23,7 +23,10 @@ public:
     static void Open() { Get().PushScreen(); }
 
     int GetNumberOfRowsForTableView(Engine::Table&) override { return m_numRows; }
-    qreal GetHeightForRowInTableView(Engine::Table& table, int) override { return table.HeightOf(m_rowTemplate); }
+    qreal GetHeightForRowInTableView(Engine::Table& table, int row) override
+    {
+        return table.HeightOf(row == 0 ? m_topListHeader : m_rowTemplate);
+    }
     Engine::TableCell* GetCellForRowInTableView(Engine::Table& table, int row) override;
 
 protected:

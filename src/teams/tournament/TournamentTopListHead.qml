@@ -2,9 +2,10 @@ import QtQuick
 import Vorlex.Ui
 import Vorlex.Teams
 
-// The head of the top list.
+// The head of the top list: the title, and below it the days left and the winner's prize, each on a line of its own,
+// as the prize runs longer in some languages than the room beside the days.
 Item {
-    height: 104
+    height: 128
 
     TournamentTopListBarCell { daysLeft: days; winnerGets: prize; title: heading }
 
@@ -13,12 +14,7 @@ Item {
         spacing: 4
 
         Label { id: heading; width: parent.width; font: Theme.title }
-        Row {
-            width: parent.width
-            spacing: Theme.margin
-
-            Label { id: days; objectName: "DaysLeft"; font: Theme.detailStrong; color: Theme.highlight }
-            Label { id: prize; font: Theme.detail; color: Theme.quiet }
-        }
+        Label { id: days; objectName: "DaysLeft"; width: parent.width; font: Theme.detailStrong; color: Theme.highlight }
+        Label { id: prize; width: parent.width; font: Theme.detail; color: Theme.quiet }
     }
 }

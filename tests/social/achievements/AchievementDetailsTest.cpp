@@ -62,10 +62,12 @@ TEST(AchievementRow, ShowsTheProgressOfTheLevelRoundedDown)
     EXPECT_EQ(AchievementsCellController::Progress(*levels[1]), 0);
 }
 
-TEST(RewardsTab, SizesTheCellsOfAPageByItsHeightUpTo200)
+TEST(RewardsTab, SizesTheCellsOfAPageByItsHeightAndTheRoomBesideThemUpTo200)
 {
-    EXPECT_EQ(RewardsContentContoller::CellSize(600), 120);
-    EXPECT_EQ(RewardsContentContoller::CellSize(1000), 200);
+    EXPECT_EQ(RewardsContentContoller::CellSize(600, 1000, 12), 120);
+    EXPECT_EQ(RewardsContentContoller::CellSize(1000, 1000, 12), 200);
+    // A tablet's page is high, but its four columns stay within the cards above it.
+    EXPECT_EQ(RewardsContentContoller::CellSize(900, 592, 12), 139);
 }
 
 class AchievementDetails : public Journey {

@@ -15,6 +15,7 @@ Item {
         parentPagingContent: pager.content
         indicators: dots.controller
         snapper: pager.snapper
+        sideMargin: Theme.margin
     }
     ColumnLayout {
         anchors.fill: parent

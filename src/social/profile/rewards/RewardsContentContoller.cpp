@@ -8,6 +8,7 @@
 #include "platform/engine/time/Routine.h"
 #include "shop/wallet/RewardTileController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vorlex {
@@ -98,9 +99,11 @@ void RewardsContentContoller::CreateHorizontalPagingStats()
     SetChildText(last, 2, "UNLOCKS_TEASER2");
 }
 
-int RewardsContentContoller::CellSize(qreal pageHeight)
+int RewardsContentContoller::CellSize(qreal pageHeight, qreal roomWidth, qreal spacing)
 {
-    return std::min(kMostCellSize, int(pageHeight * 0.25) - 30);
+    const int byHeight = int(pageHeight * 0.25) - 30;
+    const int byWidth = int(std::floor((roomWidth - (kColumns - 1) * spacing) / kColumns));
+    return std::min({kMostCellSize, byHeight, byWidth});
 }
 
 Routine RewardsContentContoller::UpdateRectTransform(QPointer<QQuickItem> page)
@@ -109,8 +112,9 @@ Routine RewardsContentContoller::UpdateRectTransform(QPointer<QQuickItem> page)
     co_await NextFrame();
     if (!page)
         co_return;
-    const int size = CellSize(page->height());
     if (auto* grid = page->property("grid").value<QQuickItem*>()) {
+        // No wider than the cards above the pages.
+        const int size = CellSize(page->height(), page->width() - 2 * m_sideMargin, grid->property("spacing").toReal());
         for (QQuickItem* cell : grid->childItems())
             cell->setSize(QSizeF(size, size));
     }

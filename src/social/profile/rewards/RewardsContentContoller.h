@@ -19,6 +19,8 @@ class RewardsContentContoller : public Engine::Behaviour {
     Q_PROPERTY(QQuickItem* parentPagingContent MEMBER m_parentPagingContent)
     Q_PROPERTY(Vorlex::PageIndicatorController* indicators MEMBER m_indicators)
     Q_PROPERTY(Framewell::ScrollViewSnapper* snapper MEMBER m_snapper)
+    /// The room that a page leaves on either side of its grid, as the screen's cards do.
+    Q_PROPERTY(qreal sideMargin MEMBER m_sideMargin)
 
 public:
     static constexpr int kTilesPerPage = 16;
@@ -33,8 +35,11 @@ public:
     [[nodiscard]] const std::vector<Vantorra::FeatureInfo>& Tiles() const { return m_allTiles; }
     [[nodiscard]] const std::vector<int>& Levels() const { return m_levels; }
 
-    /// The side of a cell of a page that is that high.
-    [[nodiscard]] static int CellSize(qreal pageHeight);
+    static constexpr int kColumns = 4;
+
+    /// The side of a cell of a page that is that high, in a grid of four columns, with that spacing, no wider than
+    /// that room.
+    [[nodiscard]] static int CellSize(qreal pageHeight, qreal roomWidth, qreal spacing);
 
 private:
     void DestroyPages();
@@ -48,6 +53,7 @@ private:
     QQuickItem* m_parentPagingContent = nullptr;
     PageIndicatorController* m_indicators = nullptr;
     Framewell::ScrollViewSnapper* m_snapper = nullptr;
+    qreal m_sideMargin = 0;
 
     std::vector<Vantorra::FeatureInfo> m_allTiles;
     std::vector<int> m_levels;
