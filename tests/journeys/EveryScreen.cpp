@@ -1,4 +1,5 @@
 #include "tests/journeys/EveryScreen.h"
+#include "tests/journeys/TextFit.h"
 
 #include "framework/localization/LocalizationManager.h"
 #include "framework/navigation/InstantiatedViews.h"
@@ -28,15 +29,23 @@ constexpr int kMostSteps = 100;
 /// Named layers that are not screens of the navigation.
 const QStringList kLayers = {"OfferPopup", "HelpCenterView"};
 
+/// The languages of the interface, each by the locale that chooses it.
+const QMap<QString, QString>& Locales()
+{
+    static const QMap<QString, QString> locales = {
+        {"en", "en_US"}, {"de", "de_DE"}, {"ru", "ru_RU"}, {"tr", "tr_TR"}, {"el", "el_GR"},
+        {"es", "es_ES"}, {"it", "it_IT"}, {"da", "da_DK"}, {"nl", "nl_NL"}, {"nb", "nb_NO"},
+        {"sv", "sv_SE"}, {"pt", "pt_BR"}, {"fr", "fr_FR"},
+    };
+    return locales;
+}
+
 QString LocaleOf(const QString& language)
 {
-    if (language == "de")
-        return "de_DE";
-    if (language == "ru")
-        return "ru_RU";
-    if (language == "tr")
-        return "tr_TR";
-    return "en_US";
+    const auto locale = Locales().find(language);
+    if (locale == Locales().end())
+        throw std::invalid_argument("No locale for the language " + language.toStdString());
+    return *locale;
 }
 
 QQuickItem* ContentOfTheWindow()
@@ -132,7 +141,17 @@ QQuickItem* LongestScroller(QQuickItem* top)
     return best;
 }
 
+/// What the fit check flags on purpose, and why.
+const QList<FitAllowance> kMeantMisfits = {
+    {"Badge", Misfit::Overlap, "a badge sits on the corner of the icon or button it counts for"},
+};
+
 } // namespace
+
+QStringList EveryScreen::Languages()
+{
+    return Locales().keys();
+}
 
 const QMap<QString, QString> EveryScreen::kOutOfReach = {
     {"BeatFriendView", "nothing in the game opens it: it waits for the social network's game requests"},
@@ -169,6 +188,9 @@ void EveryScreen::Shot(const QString& name)
     QQuickItem* content = ContentOfTheWindow();
     if (!content)
         return;
+    for (const QString& misfit : TextMisfits(TopOfTheScene(content), kMeantMisfits))
+        ADD_FAILURE() << "Text misfit [" << GetParam().language.toStdString() << ' ' << GetParam().device.toStdString()
+                      << ' ' << name.toStdString() << "] " << misfit.toStdString();
     if (!qEnvironmentVariable("VORLEX_SCREENSHOTS").isEmpty())
         ShotWhole(name, picture, content);
     for (const auto* controller : AllScreens())
@@ -176,6 +198,19 @@ void EveryScreen::Shot(const QString& name)
             m_shown.insert(controller->Item()->objectName());
     for (const QQuickItem* layer : LayersOnScreen(content))
         m_shown.insert(layer->objectName());
+}
+
+void EveryScreen::ShotUnderAchievements(const QString& name, const QString& screen)
+{
+    const auto isResting = [] { return !Framewell::NavigationManager::Instance()->IsRunningAction(); };
+    for (int popup = 1; Eventually(isResting) && TopScreen() == kAchievementDetails; ++popup) {
+        Wait(1s);
+        Shot(name + "-achievement" + (popup > 1 ? QString::number(popup) : QString()));
+        Tap("AchievementClose");
+        Wait(1s);
+    }
+    ASSERT_TRUE(Reaches(screen));
+    Shot(name);
 }
 
 void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content)

@@ -1,0 +1,276 @@
+#include "tests/journeys/TextFit.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRawFont>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace Testing {
+namespace {
+
+/// This much past a box is running out of it, in window pixels.
+constexpr qreal kGap = 1;
+/// Two texts closer than this part of the smaller one's size touch: less than the narrowest space between words.
+constexpr qreal kLeastGap = 0.15;
+/// A label that shrinks to fit may shrink this far below its size before it stands out beside the others.
+constexpr qreal kLeastShrink = 0.8;
+
+const QString kIconFamily = "Material Icons";
+
+/// Text.TextFormat and Text.FontSizeMode, as QML gives them.
+constexpr int kPlainText = 0;
+constexpr int kAutoText = 2;
+constexpr int kFixedSize = 0;
+
+/// The values of Qt::Alignment that a text takes.
+constexpr int kAlignRight = Qt::AlignRight;
+constexpr int kAlignHCenter = Qt::AlignHCenter;
+constexpr int kAlignBottom = Qt::AlignBottom;
+constexpr int kAlignVCenter = Qt::AlignVCenter;
+
+struct Shown {
+    QQuickItem* item = nullptr;
+    QString text;
+    QRectF ink; ///< in the window
+    bool isIcon = false;
+    qreal size = 0; ///< the font's, in window pixels
+};
+
+qreal Real(const QQuickItem* item, const char* name)
+{
+    return item->property(name).toReal();
+}
+
+int Int(const QQuickItem* item, const char* name)
+{
+    return item->property(name).toInt();
+}
+
+/// The QML type of an item without the suffix that the engine gives it: "Badge", "QQuickText".
+QString TypeOf(const QObject* item)
+{
+    const QString name = item->metaObject()->className();
+    const qsizetype suffix = name.indexOf("_QMLTYPE");
+    const QString type = suffix < 0 ? name : name.left(suffix);
+    return type.startsWith("QQuick") ? type.mid(6) : type;
+}
+
+/// The nearest name among the item and its holders, for a message.
+QString PlaceOf(const QQuickItem* item)
+{
+    QStringList names;
+    for (const QQuickItem* up = item; up && names.size() < 2; up = up->parentItem())
+        if (!up->objectName().isEmpty())
+            names.prepend(up->objectName());
+    return names.isEmpty() ? QString() : " in " + names.join('/');
+}
+
+bool IsAllowed(const QQuickItem* item, Misfit misfit, const QList<FitAllowance>& allowed)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        for (const FitAllowance& allowance : allowed)
+            if (allowance.misfit == misfit && (up->objectName() == allowance.item || TypeOf(up) == allowance.item))
+                return true;
+    return false;
+}
+
+bool Contains(const QRectF& outer, const QRectF& inner)
+{
+    return outer.adjusted(-kGap, -kGap, kGap, kGap).contains(inner);
+}
+
+/// The text's glyphs laid out as the text lays them out, in its own coordinates.
+struct Layout {
+    QRectF ink;
+    QStringList brokenWords;
+    qreal pixelSize = 0; ///< after shrinking to fit
+};
+
+Layout LayOut(const QQuickItem* item)
+{
+    QFont font = item->property("font").value<QFont>();
+    QString text = item->property("text").toString();
+    const qreal width = item->width() - Real(item, "leftPadding") - Real(item, "rightPadding");
+    const qreal height = item->height() - Real(item, "topPadding") - Real(item, "bottomPadding");
+    const int wrapMode = Int(item, "wrapMode");
+    const int lineCount = std::max(1, Int(item, "lineCount"));
+
+    // A text that shrinks to fit takes the largest size at which its line fits, down to its least.
+    if (Int(item, "fontSizeMode") != kFixedSize && font.pixelSize() > 0) {
+        const int least = std::max(1, Int(item, "minimumPixelSize"));
+        int size = font.pixelSize();
+        for (; size > least; --size) {
+            font.setPixelSize(size);
+            if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+                break;
+        }
+        font.setPixelSize(size);
+    }
+    if (item->property("truncated").toBool() && lineCount == 1)
+        text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrapMode));
+    option.setAlignment(Qt::Alignment(Int(item, "effectiveHorizontalAlignment")));
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    for (int lines = 0; lines < lineCount; ++lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition({0, y});
+        y += line.height();
+    }
+    layout.endLayout();
+
+    Layout laid;
+    laid.pixelSize = font.pixelSize();
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        const int start = layout.lineAt(i).textStart();
+        if (start > 0 && start < text.size() && text[start - 1].isLetterOrNumber() && text[start].isLetterOrNumber()) {
+            const QTextLine before = layout.lineAt(i - 1);
+            qsizetype from = start;
+            while (from > before.textStart() && text[from - 1].isLetterOrNumber())
+                --from;
+            qsizetype to = start;
+            while (to < text.size() && text[to].isLetterOrNumber())
+                ++to;
+            laid.brokenWords.append(text.mid(from, start - from) + " / " + text.mid(start, to - start));
+        }
+    }
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> points = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            laid.ink |= raw.boundingRect(glyphs[i]).translated(points[i]);
+    }
+    // The block of lines stands in the text's box as its vertical alignment says.
+    const int vertical = Int(item, "verticalAlignment");
+    const qreal top = vertical & kAlignBottom ? height - y : vertical & kAlignVCenter ? (height - y) / 2 : 0;
+    laid.ink.translate(Real(item, "leftPadding"), Real(item, "topPadding") + top);
+    return laid;
+}
+
+/// Whether a text is in view, and not only in the part of a list that is scrolled away.
+struct Sight {
+    bool seen = true;
+    QString cutBy; ///< what clips it, when something does
+};
+
+Sight LookAt(const QQuickItem* item, const QRectF& ink)
+{
+    Sight sight;
+    QRectF view = QRectF(QPointF(), item->window()->size());
+    bool inList = false;
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        const QRectF box = up->mapRectToScene(up->boundingRect());
+        if (up->inherits("QQuickFlickable")) {
+            inList = true;
+            view &= box;
+        } else if (up->clip() && !Contains(box, ink) && sight.cutBy.isEmpty()) {
+            if (!box.intersects(ink))
+                return {false, {}};
+            // The canvas, which clips to the window, is its edge.
+            if (!box.contains(view))
+                sight.cutBy = "by " + TypeOf(up) + PlaceOf(up);
+        }
+    }
+    if (!view.intersects(ink) || (inList && !Contains(view, ink)))
+        return {false, {}};
+    if (sight.cutBy.isEmpty() && !Contains(view, ink))
+        sight.cutBy = "by the window's edge";
+    return sight;
+}
+
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (item->inherits("QQuickText"))
+        texts.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        Collect(child, texts);
+}
+
+bool IsPlain(const QQuickItem* item)
+{
+    const int format = Int(item, "textFormat");
+    return format == kPlainText || (format == kAutoText && !Qt::mightBeRichText(item->property("text").toString()));
+}
+
+QString Quoted(const QString& text)
+{
+    QString line = text;
+    return '"' + line.replace('\n', ' ') + '"';
+}
+
+} // namespace
+
+QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
+{
+    QStringList misfits;
+    if (!root || !root->window())
+        return misfits;
+    std::vector<QQuickItem*> texts;
+    Collect(root, texts);
+    std::vector<Shown> shown;
+    for (QQuickItem* item : texts) {
+        const QString text = item->property("text").toString();
+        if (text.trimmed().isEmpty() || item->property("color").value<QColor>().alpha() == 0 || !IsPlain(item)
+            || item->width() <= 0)
+            continue;
+        const bool isIcon = item->property("font").value<QFont>().family() == kIconFamily;
+        const Layout laid = LayOut(item);
+        if (laid.ink.isEmpty())
+            continue;
+        const QRectF ink = item->mapRectToScene(laid.ink);
+        const Sight sight = LookAt(item, ink);
+        if (!sight.seen)
+            continue;
+        shown.push_back({item, text, ink, isIcon, laid.pixelSize * ink.height() / laid.ink.height()});
+        if (isIcon)
+            continue;
+        const QString what = Quoted(text) + PlaceOf(item);
+        const auto note = [&](Misfit misfit, const QString& line) {
+            if (!IsAllowed(item, misfit, allowed))
+                misfits.append(line);
+        };
+        if (item->property("truncated").toBool())
+            note(Misfit::Cut, "cut short: " + what);
+        else if (!Contains(item->boundingRect(), laid.ink))
+            note(Misfit::Cut, "runs out of its box: " + what);
+        else if (!sight.cutBy.isEmpty())
+            note(Misfit::Cut, "cut " + sight.cutBy + ": " + what);
+        for (const QString& word : laid.brokenWords)
+            note(Misfit::Broken, "word broken (" + word + "): " + what);
+        if (const qreal meant = item->property("font").value<QFont>().pixelSize();
+            meant > 0 && laid.pixelSize < kLeastShrink * meant)
+            note(Misfit::Shrunk, QString("shrunk to %1 px of %2: ").arg(laid.pixelSize).arg(meant) + what);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown& a = shown[i];
+            const Shown& b = shown[j];
+            const qreal gap = kLeastGap * std::min(a.size, b.size);
+            if ((a.isIcon && b.isIcon) || !a.ink.adjusted(-gap, -gap, gap, gap).intersects(b.ink))
+                continue;
+            if (IsAllowed(a.item, Misfit::Overlap, allowed) || IsAllowed(b.item, Misfit::Overlap, allowed))
+                continue;
+            const QString verb = a.ink.intersects(b.ink) ? "overlaps" : "touches";
+            const auto name = [](const Shown& shown) {
+                return (shown.isIcon ? "the icon " : "") + Quoted(shown.text) + PlaceOf(shown.item);
+            };
+            misfits.append(QString("%1 %2 %3").arg(name(a), verb, name(b)));
+        }
+    return misfits;
+}
+
+} // namespace Testing
