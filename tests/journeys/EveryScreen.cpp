@@ -144,6 +144,9 @@ QQuickItem* LongestScroller(QQuickItem* top)
 /// What the fit check flags on purpose, and why.
 const QList<FitAllowance> kMeantMisfits = {
     {"Badge", Misfit::Overlap, "a badge sits on the corner of the icon or button it counts for"},
+    {"FlyingScore", Misfit::Overlap, "a word's score flies up over the board for a moment"},
+    {"TutorialCursor", Misfit::Overlap, "the guided round's finger points at the tiles, over them"},
+    {"TeamPlace", Misfit::Overlap, "a team's place is one figure, \"#3/10\", set in pieces side by side"},
 };
 
 } // namespace

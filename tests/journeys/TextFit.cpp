@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <span>
+
 namespace Testing {
 namespace {
 
@@ -190,14 +193,36 @@ Sight LookAt(const QQuickItem* item, const QRectF& ink)
     return sight;
 }
 
-void Collect(QQuickItem* item, std::vector<QQuickItem*>& texts)
+/// The items that are drawn, in the order they are drawn.
+void Collect(QQuickItem* item, std::vector<QQuickItem*>& drawn)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
-    if (item->inherits("QQuickText"))
-        texts.push_back(item);
-    for (QQuickItem* child : item->childItems())
-        Collect(child, texts);
+    drawn.push_back(item);
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        Collect(child, drawn);
+}
+
+/// A face that nothing drawn before it shows through: a card of another text drawn over this one.
+bool IsOpaqueFace(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickRectangle") && !item->inherits("Framewell::SlabFace"))
+        return false;
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        if (up->opacity() < 1)
+            return false;
+    return item->property("color").value<QColor>().alpha() == 255;
+}
+
+/// Whether a face drawn after the text, that does not hold it, lies over all of it.
+bool IsCovered(std::span<QQuickItem* const> drawnAfter, const QQuickItem* text, const QRectF& ink)
+{
+    for (const QQuickItem* item : drawnAfter)
+        if (IsOpaqueFace(item) && !item->isAncestorOf(text) && item->mapRectToScene(item->boundingRect()).contains(ink))
+            return true;
+    return false;
 }
 
 bool IsPlain(const QQuickItem* item)
@@ -219,10 +244,13 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
     QStringList misfits;
     if (!root || !root->window())
         return misfits;
-    std::vector<QQuickItem*> texts;
-    Collect(root, texts);
+    std::vector<QQuickItem*> drawn;
+    Collect(root, drawn);
     std::vector<Shown> shown;
-    for (QQuickItem* item : texts) {
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        QQuickItem* item = drawn[index];
+        if (!item->inherits("QQuickText"))
+            continue;
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty() || item->property("color").value<QColor>().alpha() == 0 || !IsPlain(item)
             || item->width() <= 0)
@@ -233,7 +261,7 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
             continue;
         const QRectF ink = item->mapRectToScene(laid.ink);
         const Sight sight = LookAt(item, ink);
-        if (!sight.seen)
+        if (!sight.seen || IsCovered(std::span(drawn).subspan(index + 1), item, ink))
             continue;
         shown.push_back({item, text, ink, isIcon, laid.pixelSize * ink.height() / laid.ink.height()});
         if (isIcon)

@@ -63,12 +63,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextFit, testing::ValuesIn(kFitCases));
 
 class TextFitAllowed : public SceneTest { };
 
-TEST_F(TextFitAllowed, LeavesAMisfitThatIsAllowedAndATextScrolledPartlyOutOfItsList)
+TEST_F(TextFitAllowed, LeavesAMisfitThatIsAllowedATextScrolledPartlyOutOfItsListAndOneUnderACard)
 {
-    LoadScene(R"(Column { objectName: "Texts"; width: 600
-                     Text { objectName: "PlayerName"; width: 100; text: "Ein sehr langer Name"; elide: Text.ElideRight }
-                     Flickable { width: 600; height: 40; contentHeight: 400; contentY: 20
-                                 Text { text: "Half of me is scrolled away"; font.pixelSize: 30 } } })");
+    LoadScene(R"qml(Column { objectName: "Texts"; width: 600
+        Text { objectName: "PlayerName"; width: 100; text: "Ein sehr langer Name"; elide: Text.ElideRight }
+        Flickable { width: 600; height: 40; contentHeight: 400; contentY: 20
+                    Text { text: "Half of me is scrolled away"; font.pixelSize: 30 } }
+        Item { width: 600; height: 60
+               Text { text: "Rémi (bot)"; font.pixelSize: 30 }
+               Rectangle { width: 600; height: 60; Text { x: 10; text: "Saga (bot)"; font.pixelSize: 30 } } } })qml");
     const QList<FitAllowance> allowed = {{"PlayerName", Misfit::Cut, "a name from outside, in a row with no room"}};
     EXPECT_TRUE(TextMisfits(Find("Texts"), allowed).isEmpty())
         << TextMisfits(Find("Texts"), allowed).join('\n').toStdString();
