@@ -141,13 +141,30 @@ QQuickItem* LongestScroller(QQuickItem* top)
     return best;
 }
 
+/// A player's or team's name comes from outside, and may be longer than any cell holds; where a cell is too narrow for
+/// a long name, the name shrinks and then is cut short.
+const QString kNameInANarrowCell = "a name from outside, in a cell that holds no long name";
+
+/// The labels of such names.
+const QStringList kNamesInNarrowCells = {"StripName",        "MarkerName", "MemberName", "TeamStripPlayer1",
+                                         "TeamStripPlayer2", "Team1Name",  "Team2Name"};
+
 /// What the fit check flags on purpose, and why.
-const QList<FitAllowance> kMeantMisfits = {
-    {"Badge", Misfit::Overlap, "a badge sits on the corner of the icon or button it counts for"},
-    {"FlyingScore", Misfit::Overlap, "a word's score flies up over the board for a moment"},
-    {"TutorialCursor", Misfit::Overlap, "the guided round's finger points at the tiles, over them"},
-    {"TeamPlace", Misfit::Overlap, "a team's place is one figure, \"#3/10\", set in pieces side by side"},
-};
+const QList<FitAllowance> kMeantMisfits = [] {
+    QList<FitAllowance> meant = {
+        {"Badge", Misfit::Overlap, "a badge sits on the corner of the icon or button it counts for"},
+        {"FlyingScore", Misfit::Overlap, "a word's score flies up over the board for a moment"},
+        {"FlyingScore", Misfit::Cut, "a word's score flies up out of the board"},
+        {"WordScore", Misfit::Overlap, "a traced word's score sits on the corner of its pill, as a badge does"},
+        {"TutorialCursor", Misfit::Overlap, "the guided round's finger points at the tiles, over them"},
+        {"TeamPlace", Misfit::Overlap, "a team's place is one figure, \"#3/10\", set in pieces side by side"},
+    };
+    for (const QString& name : kNamesInNarrowCells) {
+        meant.append({name, Misfit::Shrunk, kNameInANarrowCell});
+        meant.append({name, Misfit::Cut, kNameInANarrowCell});
+    }
+    return meant;
+}();
 
 } // namespace
 
@@ -191,16 +208,17 @@ void EveryScreen::Shot(const QString& name)
     QQuickItem* content = ContentOfTheWindow();
     if (!content)
         return;
-    for (const QString& misfit : TextMisfits(TopOfTheScene(content), kMeantMisfits))
-        ADD_FAILURE() << "Text misfit [" << GetParam().language.toStdString() << ' ' << GetParam().device.toStdString()
-                      << ' ' << name.toStdString() << "] " << misfit.toStdString();
-    if (!qEnvironmentVariable("VORLEX_SCREENSHOTS").isEmpty())
-        ShotWhole(name, picture, content);
     for (const auto* controller : AllScreens())
         if (controller->Item() && IsOnScreen(controller->Item()))
             m_shown.insert(controller->Item()->objectName());
     for (const QQuickItem* layer : LayersOnScreen(content))
         m_shown.insert(layer->objectName());
+    QStringList misfits = TextMisfits(TopOfTheScene(content), kMeantMisfits);
+    ShotWhole(name, picture, content, misfits);
+    misfits.removeDuplicates();
+    for (const QString& misfit : misfits)
+        ADD_FAILURE() << "Text misfit [" << GetParam().language.toStdString() << ' ' << GetParam().device.toStdString()
+                      << ' ' << name.toStdString() << "] " << misfit.toStdString();
 }
 
 void EveryScreen::ShotUnderAchievements(const QString& name, const QString& screen)
@@ -216,8 +234,9 @@ void EveryScreen::ShotUnderAchievements(const QString& name, const QString& scre
     Shot(name);
 }
 
-void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content)
+void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content, QStringList& misfits)
 {
+    const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
     QQuickItem* top = TopOfTheScene(content);
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
@@ -267,6 +286,12 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         list->setProperty("contentY", y);
         Wait(0.3s);
         const qreal scrolled = list->property("contentY").toReal();
+        misfits += TextMisfits(top, kMeantMisfits);
+        if (directory.isEmpty()) {
+            if (y >= highest)
+                break;
+            continue;
+        }
         const QImage part = Grab();
         const bool isLast = y >= highest;
         const int from = view.top() + (y > lowest ? insetPixels : 0);
@@ -280,7 +305,8 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     if (buffer.isValid())
         list->setProperty("cacheBuffer", buffer);
     Wait(0.3s);
-    const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
+    if (directory.isEmpty())
+        return;
     EXPECT_TRUE(whole.save(directory + '/' + GetParam().device + '-' + GetParam().language + '/' + name + "-full.png"));
 }
 

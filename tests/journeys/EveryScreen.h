@@ -40,9 +40,9 @@ protected:
     /// Pictures that screen once nothing covers it, each achievement that shows over it first pictured on its own as
     /// <name>-achievement, <name>-achievement2, ...
     void ShotUnderAchievements(const QString& name, const QString& screen);
-    /// With VORLEX_SCREENSHOTS set, saves beside that picture <name>-full.png: the screen with its longest list
-    /// scrolled through, whole.
-    void ShotWhole(const QString& name, const QImage& picture, QQuickItem* content);
+    /// Scrolls through the screen's longest list, adding what does not fit in each part of it to `misfits`. With
+    /// VORLEX_SCREENSHOTS set, saves beside that picture <name>-full.png: the screen with that list, whole.
+    void ShotWhole(const QString& name, const QImage& picture, QQuickItem* content, QStringList& misfits);
     /// Pictures each page of a paged popup or screen as <prefix>1, <prefix>2, ..., tapping `next` after each, which
     /// closes it after the last.
     void ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle = 1s);

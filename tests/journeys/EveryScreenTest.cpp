@@ -274,6 +274,13 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     Tap("TutorialPlayRound");
     PlayTheTutorial();
     BackTo("MainView");
+    // Home offers the puzzle book once, in Swedish.
+    if (EventuallySees("OfferPopup", 3s)) {
+        Wait(1s);
+        Shot("home-book-offer");
+        Tap("CloseOffer");
+        ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
+    }
     Wait(2s);
     Shot("home-new-player");
 

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace Testing {
@@ -20,6 +21,9 @@ constexpr qreal kGap = 1;
 constexpr qreal kLeastGap = 0.15;
 /// A label that shrinks to fit may shrink this far below its size before it stands out beside the others.
 constexpr qreal kLeastShrink = 0.8;
+/// A picture up to this size, in its own units, is an icon or an emblem that a text must keep clear of; a larger one is
+/// a background that texts stand on.
+constexpr qreal kLargestIcon = 160;
 
 const QString kIconFamily = "Material Icons";
 
@@ -39,7 +43,8 @@ struct Shown {
     QString text;
     QRectF ink; ///< in the window
     bool isIcon = false;
-    qreal size = 0; ///< the font's, in window pixels
+    qreal size = 0;         ///< the font's, in window pixels
+    bool isPicture = false; ///< whose box, not its ink, is known: it may touch
 };
 
 qreal Real(const QQuickItem* item, const char* name)
@@ -216,6 +221,26 @@ bool IsOpaqueFace(const QQuickItem* item)
     return item->property("color").value<QColor>().alpha() == 255;
 }
 
+/// The smallest face drawn before the text that holds it, or lies behind it as its holder's background, under the
+/// middle of it and large enough for it: the card that it stands on, or null.
+const QQuickItem* CardUnder(std::span<QQuickItem* const> drawnBefore, const QQuickItem* text, const QRectF& ink)
+{
+    const QQuickItem* card = nullptr;
+    qreal least = std::numeric_limits<qreal>::max();
+    for (const QQuickItem* item : drawnBefore) {
+        if (!IsOpaqueFace(item)
+            || !(item->isAncestorOf(text) || (item->parentItem() && item->parentItem()->isAncestorOf(text))))
+            continue;
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        if (box.contains(ink.center()) && box.width() >= ink.width() && box.height() >= ink.height()
+            && box.width() * box.height() < least) {
+            card = item;
+            least = box.width() * box.height();
+        }
+    }
+    return card;
+}
+
 /// Whether a face drawn after the text, that does not hold it, lies over all of it.
 bool IsCovered(std::span<QQuickItem* const> drawnAfter, const QQuickItem* text, const QRectF& ink)
 {
@@ -249,6 +274,13 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
     std::vector<Shown> shown;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         QQuickItem* item = drawn[index];
+        if (item->inherits("Engine::Picture") && !item->property("source").toString().isEmpty()
+            && item->width() <= kLargestIcon && item->height() <= kLargestIcon) {
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            if (LookAt(item, box).seen && !IsCovered(std::span(drawn).subspan(index + 1), item, box))
+                shown.push_back({item, item->property("source").toString(), box, true, 0, true});
+            continue;
+        }
         if (!item->inherits("QQuickText"))
             continue;
         const QString text = item->property("text").toString();
@@ -277,6 +309,9 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
             note(Misfit::Cut, "runs out of its box: " + what);
         else if (!sight.cutBy.isEmpty())
             note(Misfit::Cut, "cut " + sight.cutBy + ": " + what);
+        else if (const QQuickItem* card = CardUnder(std::span(drawn).first(index), item, ink);
+                 card && !Contains(card->mapRectToScene(card->boundingRect()), ink))
+            note(Misfit::Cut, "runs past its card, " + TypeOf(card) + PlaceOf(card) + ": " + what);
         for (const QString& word : laid.brokenWords)
             note(Misfit::Broken, "word broken (" + word + "): " + what);
         if (const qreal meant = item->property("font").value<QFont>().pixelSize();
@@ -287,14 +322,17 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& a = shown[i];
             const Shown& b = shown[j];
-            const qreal gap = kLeastGap * std::min(a.size, b.size);
+            const qreal gap = a.isPicture || b.isPicture ? 0 : kLeastGap * std::min(a.size, b.size);
             if ((a.isIcon && b.isIcon) || !a.ink.adjusted(-gap, -gap, gap, gap).intersects(b.ink))
                 continue;
             if (IsAllowed(a.item, Misfit::Overlap, allowed) || IsAllowed(b.item, Misfit::Overlap, allowed))
                 continue;
             const QString verb = a.ink.intersects(b.ink) ? "overlaps" : "touches";
             const auto name = [](const Shown& shown) {
-                return (shown.isIcon ? "the icon " : "") + Quoted(shown.text) + PlaceOf(shown.item);
+                return (shown.isPicture    ? "the picture "
+                            : shown.isIcon ? "the icon "
+                                           : "")
+                    + Quoted(shown.text) + PlaceOf(shown.item);
             };
             misfits.append(QString("%1 %2 %3").arg(name(a), verb, name(b)));
         }

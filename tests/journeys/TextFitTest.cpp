@@ -24,6 +24,10 @@ const FitCase kFitCases[] = {
      "cut short: \"Añade las 30 gotas de tinta\""},
     {"a card that clips", R"(Rectangle { width: 120; height: 60; clip: true; Text { text: "PUNTI DELLA SETTIMANA" } })",
      "cut by Rectangle in Texts: \"PUNTI DELLA SETTIMANA\""},
+    {"a card that it runs past",
+     R"(Item { width: 600; height: 60
+               Rectangle { width: 300; height: 60 } Text { x: 150; text: "PUNTI DELLA SETTIMANA"; font.pixelSize: 22 } })",
+     "runs past its card, Rectangle in Texts: \"PUNTI DELLA SETTIMANA\""},
     {"the window's edge", R"(Text { x: 520; text: "Στείλε το Vorlex στους φίλους" })",
      "cut by the window's edge: \"Στείλε το Vorlex στους φίλους\""},
     {"two texts over each other", R"(Item { width: 600; height: 40
