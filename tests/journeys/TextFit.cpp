@@ -21,9 +21,9 @@ constexpr qreal kGap = 1;
 constexpr qreal kLeastGap = 0.15;
 /// A label that shrinks to fit may shrink this far below its size before it stands out beside the others.
 constexpr qreal kLeastShrink = 0.8;
-/// A picture up to this size, in its own units, is an icon or an emblem that a text must keep clear of; a larger one is
-/// a background that texts stand on.
-constexpr qreal kLargestIcon = 160;
+/// The pictures that a text must keep clear of: icons and the emblems of places. Others, such as tiles, product art and
+/// backdrops, are what texts stand on, and their boxes are larger than what they show.
+const QStringList kIconPictures = {"Art/Icons/", "Art/Divisions/trophy"};
 
 const QString kIconFamily = "Material Icons";
 
@@ -106,13 +106,15 @@ Layout LayOut(const QQuickItem* item)
     const int wrapMode = Int(item, "wrapMode");
     const int lineCount = std::max(1, Int(item, "lineCount"));
 
-    // A text that shrinks to fit takes the largest size at which its line fits, down to its least.
+    // A text that shrinks to fit has taken the largest size, down to its least, at which its line is as wide as the
+    // text says it is.
     if (Int(item, "fontSizeMode") != kFixedSize && font.pixelSize() > 0) {
         const int least = std::max(1, Int(item, "minimumPixelSize"));
+        const qreal laidWidth = std::min(width, Real(item, "contentWidth"));
         int size = font.pixelSize();
         for (; size > least; --size) {
             font.setPixelSize(size);
-            if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            if (QFontMetricsF(font).horizontalAdvance(text) <= laidWidth + 0.5)
                 break;
         }
         font.setPixelSize(size);
@@ -221,14 +223,19 @@ bool IsOpaqueFace(const QQuickItem* item)
     return item->property("color").value<QColor>().alpha() == 255;
 }
 
-/// The smallest face drawn before the text that holds it, or lies behind it as its holder's background, under the
+bool IsIconPicture(const QString& source)
+{
+    return std::ranges::any_of(kIconPictures, [&](const QString& kind) { return source.startsWith(kind); });
+}
+
+/// The smallest card drawn before the text that holds it, or lies behind it as its holder's background, under the
 /// middle of it and large enough for it: the card that it stands on, or null.
 const QQuickItem* CardUnder(std::span<QQuickItem* const> drawnBefore, const QQuickItem* text, const QRectF& ink)
 {
     const QQuickItem* card = nullptr;
     qreal least = std::numeric_limits<qreal>::max();
     for (const QQuickItem* item : drawnBefore) {
-        if (!IsOpaqueFace(item)
+        if (!item->inherits("Framewell::SlabFace") || !IsOpaqueFace(item)
             || !(item->isAncestorOf(text) || (item->parentItem() && item->parentItem()->isAncestorOf(text))))
             continue;
         const QRectF box = item->mapRectToScene(item->boundingRect());
@@ -274,8 +281,7 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
     std::vector<Shown> shown;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         QQuickItem* item = drawn[index];
-        if (item->inherits("Engine::Picture") && !item->property("source").toString().isEmpty()
-            && item->width() <= kLargestIcon && item->height() <= kLargestIcon) {
+        if (item->inherits("Engine::Picture") && IsIconPicture(item->property("source").toString())) {
             const QRectF box = item->mapRectToScene(item->boundingRect());
             if (LookAt(item, box).seen && !IsCovered(std::span(drawn).subspan(index + 1), item, box))
                 shown.push_back({item, item->property("source").toString(), box, true, 0, true});

@@ -26,8 +26,8 @@ const FitCase kFitCases[] = {
      "cut by Rectangle in Texts: \"PUNTI DELLA SETTIMANA\""},
     {"a card that it runs past",
      R"(Item { width: 600; height: 60
-               Rectangle { width: 300; height: 60 } Text { x: 150; text: "PUNTI DELLA SETTIMANA"; font.pixelSize: 22 } })",
-     "runs past its card, Rectangle in Texts: \"PUNTI DELLA SETTIMANA\""},
+               Card { width: 300; height: 60 } Text { x: 150; text: "PUNTI DELLA SETTIMANA"; font.pixelSize: 22 } })",
+     "runs past its card, Card in Texts: \"PUNTI DELLA SETTIMANA\""},
     {"the window's edge", R"(Text { x: 520; text: "Στείλε το Vorlex στους φίλους" })",
      "cut by the window's edge: \"Στείλε το Vorlex στους φίλους\""},
     {"two texts over each other", R"(Item { width: 600; height: 40
@@ -53,7 +53,8 @@ class TextFit : public SceneTest, public testing::WithParamInterface<FitCase> { 
 
 TEST_P(TextFit, IsSaidOfEachTextThatDoesNotFit)
 {
-    LoadScene(QString(R"(Column { objectName: "Texts"; width: 600; spacing: 20; %1 })").arg(GetParam().qml));
+    LoadScene(QString(R"(Column { objectName: "Texts"; width: 600; spacing: 20; %1 })").arg(GetParam().qml),
+              {"Vorlex.Ui"});
     const QStringList misfits = TextMisfits(Find("Texts"));
     if (QString(GetParam().misfit).isEmpty()) {
         EXPECT_TRUE(misfits.isEmpty()) << misfits.join('\n').toStdString();
