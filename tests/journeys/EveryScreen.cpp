@@ -156,6 +156,7 @@ const QList<FitAllowance> kMeantMisfits = [] {
         {"FlyingScore", Misfit::Overlap, "a word's score flies up over the board for a moment"},
         {"FlyingScore", Misfit::Cut, "a word's score flies up out of the board"},
         {"WordScore", Misfit::Overlap, "a traced word's score sits on the corner of its pill, as a badge does"},
+        {"LevelReached", Misfit::Overlap, "the level reached is written on its star"},
         {"TutorialCursor", Misfit::Overlap, "the guided round's finger points at the tiles, over them"},
         {"TeamPlace", Misfit::Overlap, "a team's place is one figure, \"#3/10\", set in pieces side by side"},
     };

@@ -1,5 +1,7 @@
 #include "tests/journeys/TextFit.h"
 
+#include "platform/engine/scene/Transform.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QQuickItem>
@@ -178,24 +180,36 @@ struct Sight {
 Sight LookAt(const QQuickItem* item, const QRectF& ink)
 {
     Sight sight;
-    QRectF view = QRectF(QPointF(), item->window()->size());
-    bool inList = false;
+    const QRectF window(QPointF(), item->window()->size());
+    QRectF view = window;
+    bool isScrolledAway = false;
     for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
         const QRectF box = up->mapRectToScene(up->boundingRect());
         if (up->inherits("QQuickFlickable")) {
-            inList = true;
+            // A row or page that lies wholly in the list's view holds its texts wholly in view; one that is partly
+            // scrolled out of it may hold a text that is too.
+            const auto* content = up->property("contentItem").value<QQuickItem*>();
+            const QQuickItem* row = item;
+            while (row && row->parentItem() != content)
+                row = row->parentItem();
             view &= box;
+            if (Contains(view, ink))
+                continue;
+            if (!row || !Contains(view, row->mapRectToScene(row->boundingRect())))
+                isScrolledAway = true;
+            else if (sight.cutBy.isEmpty())
+                sight.cutBy = "by the edge of " + TypeOf(up) + PlaceOf(up);
         } else if (up->clip() && !Contains(box, ink) && sight.cutBy.isEmpty()) {
             if (!box.intersects(ink))
                 return {false, {}};
             // The canvas, which clips to the window, is its edge.
-            if (!box.contains(view))
+            if (!box.contains(window))
                 sight.cutBy = "by " + TypeOf(up) + PlaceOf(up);
         }
     }
-    if (!view.intersects(ink) || (inList && !Contains(view, ink)))
+    if (!view.intersects(ink) || isScrolledAway)
         return {false, {}};
-    if (sight.cutBy.isEmpty() && !Contains(view, ink))
+    if (sight.cutBy.isEmpty() && !Contains(window, ink))
         sight.cutBy = "by the window's edge";
     return sight;
 }
@@ -276,6 +290,8 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
     QStringList misfits;
     if (!root || !root->window())
         return misfits;
+    // What a change of text has left to lay out is laid out first, as it is before the next frame is drawn.
+    Engine::LayOutNow(root);
     std::vector<QQuickItem*> drawn;
     Collect(root, drawn);
     std::vector<Shown> shown;
