@@ -177,6 +177,15 @@ struct Sight {
     QString cutBy; ///< what clips it, when something does
 };
 
+/// Whether a list's row lies wholly in its view, or is the page of a paged list that is at rest on it: level with the
+/// view's top left corner, as high as the view at most, and wider than it by less than half.
+bool IsInView(const QRectF& view, const QRectF& row)
+{
+    const bool isPage = std::abs(row.left() - view.left()) < kGap && std::abs(row.top() - view.top()) < kGap
+        && row.height() <= view.height() + kGap && row.width() < 1.5 * view.width();
+    return isPage || Contains(view, row);
+}
+
 Sight LookAt(const QQuickItem* item, const QRectF& ink)
 {
     Sight sight;
@@ -188,14 +197,14 @@ Sight LookAt(const QQuickItem* item, const QRectF& ink)
         if (up->inherits("QQuickFlickable")) {
             // A row or page that lies wholly in the list's view holds its texts wholly in view; one that is partly
             // scrolled out of it may hold a text that is too.
-            const auto* content = up->property("contentItem").value<QQuickItem*>();
-            const QQuickItem* row = item;
-            while (row && row->parentItem() != content)
-                row = row->parentItem();
             view &= box;
             if (Contains(view, ink))
                 continue;
-            if (!row || !Contains(view, row->mapRectToScene(row->boundingRect())))
+            const auto* content = up->property("contentItem").value<QQuickItem*>();
+            bool isRowInView = false;
+            for (const QQuickItem* row = item; row && row != content && !isRowInView; row = row->parentItem())
+                isRowInView = IsInView(view, row->mapRectToScene(row->boundingRect()));
+            if (!isRowInView)
                 isScrolledAway = true;
             else if (sight.cutBy.isEmpty())
                 sight.cutBy = "by the edge of " + TypeOf(up) + PlaceOf(up);

@@ -31,7 +31,7 @@ const FitCase kFitCases[] = {
     {"the window's edge", R"(Text { x: 520; text: "Στείλε το Vorlex στους φίλους" })",
      "cut by the window's edge: \"Στείλε το Vorlex στους φίλους\""},
     {"a page of a list that holds it", R"(ListView { width: 300; height: 60; orientation: ListView.Horizontal
-                                              model: 1; delegate: Item { width: 300; height: 60
+                                              model: 1; delegate: Item { width: 320; height: 60
                                                   Text { x: 250; text: "1500 monete"; font.pixelSize: 26 } } })",
      "cut by the edge of ListView in Texts: \"1500 monete\""},
     {"two texts over each other", R"(Item { width: 600; height: 40
