@@ -33,10 +33,6 @@ const QString kIconFamily = "Material Icons";
 constexpr int kPlainText = 0;
 constexpr int kAutoText = 2;
 constexpr int kFixedSize = 0;
-
-/// The values of Qt::Alignment that a text takes.
-constexpr int kAlignRight = Qt::AlignRight;
-constexpr int kAlignHCenter = Qt::AlignHCenter;
 constexpr int kAlignBottom = Qt::AlignBottom;
 constexpr int kAlignVCenter = Qt::AlignVCenter;
 
@@ -326,6 +322,7 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
         const Sight sight = LookAt(item, ink);
         if (!sight.seen || IsCovered(std::span(drawn).subspan(index + 1), item, ink))
             continue;
+        // The canvas is scaled to the window; the font's size is wanted in the window's pixels, as the ink is.
         shown.push_back({item, text, ink, isIcon, laid.pixelSize * ink.height() / laid.ink.height()});
         if (isIcon)
             continue;
@@ -360,10 +357,8 @@ QStringList TextMisfits(QQuickItem* root, const QList<FitAllowance>& allowed)
                 continue;
             const QString verb = a.ink.intersects(b.ink) ? "overlaps" : "touches";
             const auto name = [](const Shown& shown) {
-                return (shown.isPicture    ? "the picture "
-                            : shown.isIcon ? "the icon "
-                                           : "")
-                    + Quoted(shown.text) + PlaceOf(shown.item);
+                const QString kind = shown.isPicture ? "the picture " : shown.isIcon ? "the icon " : "";
+                return kind + Quoted(shown.text) + PlaceOf(shown.item);
             };
             misfits.append(QString("%1 %2 %3").arg(name(a), verb, name(b)));
         }
