@@ -1,4 +1,5 @@
 #include "tests/journeys/EveryScreen.h"
+#include "tests/journeys/TextFit.h"
 
 #include "framework/localization/LocalizationManager.h"
 #include "framework/navigation/InstantiatedViews.h"
@@ -28,15 +29,23 @@ constexpr int kMostSteps = 100;
 /// Named layers that are not screens of the navigation.
 const QStringList kLayers = {"OfferPopup", "HelpCenterView"};
 
+/// The languages of the interface, each by the locale that chooses it.
+const QMap<QString, QString>& Locales()
+{
+    static const QMap<QString, QString> locales = {
+        {"en", "en_US"}, {"de", "de_DE"}, {"ru", "ru_RU"}, {"tr", "tr_TR"}, {"el", "el_GR"},
+        {"es", "es_ES"}, {"it", "it_IT"}, {"da", "da_DK"}, {"nl", "nl_NL"}, {"nb", "nb_NO"},
+        {"sv", "sv_SE"}, {"pt", "pt_BR"}, {"fr", "fr_FR"},
+    };
+    return locales;
+}
+
 QString LocaleOf(const QString& language)
 {
-    if (language == "de")
-        return "de_DE";
-    if (language == "ru")
-        return "ru_RU";
-    if (language == "tr")
-        return "tr_TR";
-    return "en_US";
+    const auto locale = Locales().find(language);
+    if (locale == Locales().end())
+        throw std::invalid_argument("No locale for the language " + language.toStdString());
+    return *locale;
 }
 
 QQuickItem* ContentOfTheWindow()
@@ -132,7 +141,38 @@ QQuickItem* LongestScroller(QQuickItem* top)
     return best;
 }
 
+/// A player's or team's name comes from outside, and may be longer than any cell holds; where a cell is too narrow for
+/// a long name, the name shrinks and then is cut short.
+const QString kNameInANarrowCell = "a name from outside, in a cell that holds no long name";
+
+/// The labels of such names.
+const QStringList kNamesInNarrowCells = {"StripName",        "MarkerName", "MemberName", "TeamStripPlayer1",
+                                         "TeamStripPlayer2", "Team1Name",  "Team2Name"};
+
+/// What the fit check flags on purpose, and why.
+const QList<FitAllowance> kMeantMisfits = [] {
+    QList<FitAllowance> meant = {
+        {"Badge", Misfit::Overlap, "a badge sits on the corner of the icon or button it counts for"},
+        {"FlyingScore", Misfit::Overlap, "a word's score flies up over the board for a moment"},
+        {"FlyingScore", Misfit::Cut, "a word's score flies up out of the board"},
+        {"WordScore", Misfit::Overlap, "a traced word's score sits on the corner of its pill, as a badge does"},
+        {"LevelReached", Misfit::Overlap, "the level reached is written on its star"},
+        {"TutorialCursor", Misfit::Overlap, "the guided round's finger points at the tiles, over them"},
+        {"TeamPlace", Misfit::Overlap, "a team's place is one figure, \"#3/10\", set in pieces side by side"},
+    };
+    for (const QString& name : kNamesInNarrowCells) {
+        meant.append({name, Misfit::Shrunk, kNameInANarrowCell});
+        meant.append({name, Misfit::Cut, kNameInANarrowCell});
+    }
+    return meant;
+}();
+
 } // namespace
+
+QStringList EveryScreen::Languages()
+{
+    return Locales().keys();
+}
 
 const QMap<QString, QString> EveryScreen::kOutOfReach = {
     {"BeatFriendView", "nothing in the game opens it: it waits for the social network's game requests"},
@@ -169,17 +209,35 @@ void EveryScreen::Shot(const QString& name)
     QQuickItem* content = ContentOfTheWindow();
     if (!content)
         return;
-    if (!qEnvironmentVariable("VORLEX_SCREENSHOTS").isEmpty())
-        ShotWhole(name, picture, content);
     for (const auto* controller : AllScreens())
         if (controller->Item() && IsOnScreen(controller->Item()))
             m_shown.insert(controller->Item()->objectName());
     for (const QQuickItem* layer : LayersOnScreen(content))
         m_shown.insert(layer->objectName());
+    QStringList misfits = TextMisfits(TopOfTheScene(content), kMeantMisfits);
+    ShotWhole(name, picture, content, misfits);
+    misfits.removeDuplicates();
+    for (const QString& misfit : misfits)
+        ADD_FAILURE() << "Text misfit [" << GetParam().language.toStdString() << ' ' << GetParam().device.toStdString()
+                      << ' ' << name.toStdString() << "] " << misfit.toStdString();
 }
 
-void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content)
+void EveryScreen::ShotUnderAchievements(const QString& name, const QString& screen)
 {
+    const auto isResting = [] { return !Framewell::NavigationManager::Instance()->IsRunningAction(); };
+    for (int popup = 1; Eventually(isResting) && TopScreen() == kAchievementDetails; ++popup) {
+        Wait(1s);
+        Shot(name + "-achievement" + (popup > 1 ? QString::number(popup) : QString()));
+        Tap("AchievementClose");
+        Wait(1s);
+    }
+    ASSERT_TRUE(Reaches(screen));
+    Shot(name);
+}
+
+void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickItem* content, QStringList& misfits)
+{
+    const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
     QQuickItem* top = TopOfTheScene(content);
     QQuickItem* list = top ? LongestScroller(top) : nullptr;
     if (!list)
@@ -229,6 +287,12 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
         list->setProperty("contentY", y);
         Wait(0.3s);
         const qreal scrolled = list->property("contentY").toReal();
+        misfits += TextMisfits(top, kMeantMisfits);
+        if (directory.isEmpty()) {
+            if (y >= highest)
+                break;
+            continue;
+        }
         const QImage part = Grab();
         const bool isLast = y >= highest;
         const int from = view.top() + (y > lowest ? insetPixels : 0);
@@ -242,7 +306,8 @@ void EveryScreen::ShotWhole(const QString& name, const QImage& picture, QQuickIt
     if (buffer.isValid())
         list->setProperty("cacheBuffer", buffer);
     Wait(0.3s);
-    const QString directory = qEnvironmentVariable("VORLEX_SCREENSHOTS");
+    if (directory.isEmpty())
+        return;
     EXPECT_TRUE(whole.save(directory + '/' + GetParam().device + '-' + GetParam().language + '/' + name + "-full.png"));
 }
 

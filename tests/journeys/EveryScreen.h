@@ -9,7 +9,7 @@ namespace Testing {
 /// A device and the language that it is set to.
 struct Look {
     QString device;   ///< "phone" or "tablet"
-    QString language; ///< "en", "de", "ru" or "tr"
+    QString language; ///< as "en", one of EveryScreen::Languages()
 
     friend void PrintTo(const Look& look, std::ostream* out)
     {
@@ -25,17 +25,24 @@ public:
     /// stand apart from the navigation (offers, help center).
     [[nodiscard]] static QStringList ScreensOfTheScene();
 
+    /// The languages of the interface, by their codes.
+    [[nodiscard]] static QStringList Languages();
+
     /// The screens that no tap reaches, with the reason.
     static const QMap<QString, QString> kOutOfReach;
 
 protected:
     EveryScreen();
 
-    /// Saves a picture under <device>-<language>/ and notes which screens were on it.
+    /// Saves a picture under <device>-<language>/ and notes which screens were on it. Fails naming each text on it
+    /// that does not fit.
     void Shot(const QString& name);
-    /// With VORLEX_SCREENSHOTS set, saves beside that picture <name>-full.png: the screen with its longest list
-    /// scrolled through, whole.
-    void ShotWhole(const QString& name, const QImage& picture, QQuickItem* content);
+    /// Pictures that screen once nothing covers it, each achievement that shows over it first pictured on its own as
+    /// <name>-achievement, <name>-achievement2, ...
+    void ShotUnderAchievements(const QString& name, const QString& screen);
+    /// Scrolls through the screen's longest list, adding what does not fit in each part of it to `misfits`. With
+    /// VORLEX_SCREENSHOTS set, saves beside that picture <name>-full.png: the screen with that list, whole.
+    void ShotWhole(const QString& name, const QImage& picture, QQuickItem* content, QStringList& misfits);
     /// Pictures each page of a paged popup or screen as <prefix>1, <prefix>2, ..., tapping `next` after each, which
     /// closes it after the last.
     void ShotPages(const QString& prefix, int pages, const QString& next, Engine::Seconds settle = 1s);

@@ -200,7 +200,7 @@ protected:
         PictureLevelUpIfShown("level-up", 3s);
         ASSERT_TRUE(Reaches("StatsView"));
         Wait(1s);
-        Shot("tutorial-stats");
+        ShotUnderAchievements("tutorial-stats", "StatsView");
     }
 
     /// A level reached shows its screen after the results: pictured, and closed.
@@ -229,7 +229,7 @@ protected:
         PictureLevelUpIfShown(prefix + "level-up", 4s);
         ASSERT_TRUE(Reaches("StatsView"));
         Wait(3s);
-        Shot(prefix + "stats");
+        ShotUnderAchievements(prefix + "stats", "StatsView");
     }
 };
 
@@ -274,11 +274,18 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     Tap("TutorialPlayRound");
     PlayTheTutorial();
     BackTo("MainView");
+    // Home offers the puzzle book once, in Swedish.
+    if (EventuallySees("OfferPopup", 3s)) {
+        Wait(1s);
+        Shot("home-book-offer");
+        Tap("CloseOffer");
+        ASSERT_TRUE(Eventually([this] { return !Sees("OfferPopup"); }));
+    }
     Wait(2s);
     Shot("home-new-player");
 
     // The ways to a new game.
-    TapText("New game");
+    Tap("NewGameButton");
     ASSERT_TRUE(Reaches("NewGameView"));
     Wait(1s);
     Shot("new-game");
@@ -821,10 +828,24 @@ TEST_F(SceneScreens, EachIsInAWalkOrOutOfReach)
     EXPECT_TRUE(unknown.isEmpty()) << "not in the scene: " << unknown.join(", ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk,
-                         testing::Values(Look{"phone", "en"}, Look{"tablet", "en"}, Look{"phone", "de"},
-                                         Look{"tablet", "de"}, Look{"phone", "ru"}, Look{"tablet", "ru"},
-                                         Look{"phone", "tr"}, Look{"tablet", "tr"}),
+/// Each language of the interface on the phone and on the tablet. Under the sanitizers a walk takes several times as
+/// long, and the build that runs them walks only the languages of each script and the longest words; the optimised
+/// build walks them all.
+std::vector<Look> EveryLook()
+{
+#ifdef __SANITIZE_ADDRESS__
+    const QStringList languages = {"en", "de", "ru", "el"};
+#else
+    const QStringList languages = EveryScreen::Languages();
+#endif
+    std::vector<Look> looks;
+    for (const QString& language : languages)
+        for (const QString device : {"phone", "tablet"})
+            looks.push_back({device, language});
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, EveryScreenWalk, testing::ValuesIn(EveryLook()),
                          [](const testing::TestParamInfo<Look>& info) {
                              return (info.param.device + '_' + info.param.language).toStdString();
                          });

@@ -70,7 +70,7 @@ AppScreen {
         anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: Theme.dashboardHeight }
         spacing: Theme.gap
 
-        Button { Layout.fillWidth: true; text: "New game"; kind: Button.Primary; onClicked: home.ShowNewGameView() }
+        Button { objectName: "NewGameButton"; Layout.fillWidth: true; text: "New game"; kind: Button.Primary; onClicked: home.ShowNewGameView() }
         Shortcut { id: topList; objectName: "TournamentShortcut"; icon: "format_list_numbered"; onClicked: home.ShowTournamentView() }
         Shortcut {
             id: teamChat

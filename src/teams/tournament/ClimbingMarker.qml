@@ -28,6 +28,6 @@ Item {
     UserPicture { id: face; anchors.centerIn: disc; size: 78 }
     Picture { id: rim; anchors.fill: disc }
     // Narrower than the markers' closest spacing, so that neighbouring names keep apart.
-    Label { id: nameText; anchors { top: disc.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter } width: parent.width - Theme.gap; font: Theme.detailStrong; centered: true; shrinks: true }
+    Label { id: nameText; objectName: "MarkerName"; anchors { top: disc.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter } width: parent.width - Theme.gap; font: Theme.detailStrong; centered: true; shrinks: true }
     Label { id: points; objectName: "MarkerScore"; anchors.top: nameText.bottom; width: parent.width; font: Theme.detailStrong; color: Theme.highlight; centered: true }
 }

@@ -24,7 +24,7 @@ Tappable {
 
             Label { id: place; objectName: "StripPlace"; width: parent.width; font: Theme.detailStrong; color: Theme.quiet; centered: true }
             UserPicture { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 96 }
-            Label { id: nameText; width: parent.width; font: Theme.detailStrong; centered: true; shrinks: true }
+            Label { id: nameText; objectName: "StripName"; width: parent.width; font: Theme.detailStrong; centered: true; shrinks: true }
             Label { id: points; width: parent.width; font: Theme.strong; color: Theme.highlight; centered: true }
         }
     }
