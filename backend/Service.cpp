@@ -14,8 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <iostream>
-
 namespace Backend {
 namespace {
 
@@ -28,9 +26,11 @@ HttpAnswer Refusal(const ApiError& error)
 
 } // namespace
 
-Service::Service(Config config, Clock clock)
+Service::Service(Config config, Clock clock, FaultReport report)
     : m_clock(std::move(clock))
+    , m_report(std::move(report))
     , m_world(std::move(config))
+    , m_agenda(m_report)
 {
     AddAccountRoutes(m_router);
     AddPeopleRoutes(m_router);
@@ -115,7 +115,7 @@ HttpAnswer Service::Dispatch(const Router::Route& route, std::string_view path, 
     } catch (const ApiError& error) {
         return Refusal(error);
     } catch (const std::exception& error) {
-        std::cerr << "vorlex-backend: " << path << " failed: " << error.what() << '\n';
+        m_report(std::string(path) + " failed: " + error.what());
         return Refusal(ApiError(ApiError::kInternalError));
     }
 }

@@ -13,7 +13,7 @@ namespace Backend {
 class Service {
 public:
     /// Throws when the database or a table cannot be used.
-    Service(Config config, Clock clock);
+    Service(Config config, Clock clock, FaultReport report = LogFault);
 
     /// Answers an encrypted request. `ivHex` is the header that carries its initialisation vector.
     [[nodiscard]] HttpAnswer Post(const std::string& path, std::string_view ivHex, std::string_view body);
@@ -26,6 +26,7 @@ private:
     [[nodiscard]] HttpAnswer Dispatch(const Router::Route& route, std::string_view path, std::string_view json);
 
     Clock m_clock;
+    FaultReport m_report;
     std::mutex m_mutex;
     World m_world;
     Router m_router;

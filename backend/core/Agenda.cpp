@@ -6,6 +6,12 @@
 
 namespace Backend {
 
+void LogFault(std::string_view what)
+{
+    // In one piece, so that lines of several threads never mix.
+    std::cerr << "vorlex-backend: " + std::string(what) + '\n';
+}
+
 void Agenda::Book(World& world, std::string_view task, std::int64_t subject, Duration delay)
 {
     world.db.Run("INSERT OR IGNORE INTO agenda VALUES (?, ?, ?)", {task, subject, ToMillis(world.now + delay)});
@@ -37,7 +43,7 @@ void Agenda::Keep(World& world, const std::string& task, std::int64_t subject) c
     } catch (const std::exception& error) {
         // Left in place, it would stand before every request from now on.
         strikeOut();
-        std::cerr << "vorlex-backend: dropped the appointment " << task << ": " << error.what() << '\n';
+        m_report("dropped the appointment " + task + ": " + error.what());
     }
 }
 

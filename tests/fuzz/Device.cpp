@@ -75,8 +75,9 @@ QString Device::File(const QString& name) const
 
 void Device::Write(const QString& name, const QByteArray& contents) const
 {
+    // Written over and then cut to its length: emptying a file first, for each input, costs the disk more.
     QFile file(File(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+    if (!file.open(QIODevice::ReadWrite) || file.write(contents) != contents.size() || !file.resize(contents.size()))
         Fuzz::Fail("a file of the device cannot be written");
 }
 

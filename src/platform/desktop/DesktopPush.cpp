@@ -75,10 +75,18 @@ void DesktopPush::Deliver(QNetworkReply& reply)
     reply.deleteLater();
     if (reply.error() != QNetworkReply::NoError)
         return;
-    for (const auto& group : nlohmann::json::parse(reply.readAll().toStdString(), nullptr, false)) {
+    for (const QString& group : Groups(reply.readAll()))
+        Scene::SendMessage(kReceiver, "NotificationEvent", group);
+}
+
+QStringList DesktopPush::Groups(const QByteArray& answer)
+{
+    QStringList groups;
+    for (const auto& group : nlohmann::json::parse(answer.toStdString(), nullptr, false)) {
         if (group.is_string())
-            Scene::SendMessage(kReceiver, "NotificationEvent", QString::fromStdString(group));
+            groups.push_back(QString::fromStdString(group));
     }
+    return groups;
 }
 
 } // namespace Platform

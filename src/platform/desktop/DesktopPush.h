@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,10 @@ public:
     void setPushSoundEnabled(bool enabled) override { Keep(m_sounds, enabled); }
 
     [[nodiscard]] bool IsAsking() const { return m_question && !m_question->isFinished(); }
+
+    /// The group of each push in the local backend's answer to a poll, a JSON list of texts; what is not a text is
+    /// passed over.
+    [[nodiscard]] static QStringList Groups(const QByteArray& answer);
 
     /// The API root of the game server.
     QString backendRoot;

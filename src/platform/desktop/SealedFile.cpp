@@ -51,18 +51,30 @@ SealedFile::SealedFile(QString path, const QByteArray& secret)
 std::optional<QByteArray> SealedFile::Read() const
 {
     auto file = PrivateFile::Read(m_path);
-    if (!file || file->size() < kHeaderSize || !Transform(*file, m_key, Direction::Open))
+    return file ? Opened(std::move(*file)) : std::nullopt;
+}
+
+std::optional<QByteArray> SealedFile::Opened(QByteArray file) const
+{
+    if (file.size() < kHeaderSize || !Transform(file, m_key, Direction::Open))
         return std::nullopt;
-    return file->mid(kHeaderSize);
+    return file.mid(kHeaderSize);
 }
 
 void SealedFile::Write(const QByteArray& contents) const
 {
-    QByteArray file = QByteArray(kHeaderSize, 0) + contents;
-    if (Transform(file, m_key, Direction::Seal))
-        PrivateFile::Write(m_path, file);
+    if (const auto file = Sealed(contents))
+        PrivateFile::Write(m_path, *file);
     else
         qWarning("Cannot encrypt %s", qPrintable(m_path));
+}
+
+std::optional<QByteArray> SealedFile::Sealed(const QByteArray& contents) const
+{
+    QByteArray file = QByteArray(kHeaderSize, 0) + contents;
+    if (!Transform(file, m_key, Direction::Seal))
+        return std::nullopt;
+    return file;
 }
 
 void SealedFile::Remove() const

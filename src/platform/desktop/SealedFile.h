@@ -15,6 +15,10 @@ public:
     /// None when the file is missing, damaged or sealed with another secret.
     [[nodiscard]] std::optional<QByteArray> Read() const;
     void Write(const QByteArray& contents) const;
+    /// What `Write` puts in the file; none when it cannot be encrypted.
+    [[nodiscard]] std::optional<QByteArray> Sealed(const QByteArray& contents) const;
+    /// What `Read` takes from the file's bytes.
+    [[nodiscard]] std::optional<QByteArray> Opened(QByteArray file) const;
     void Remove() const;
     [[nodiscard]] QString Path() const { return m_path; }
 

@@ -1,7 +1,8 @@
 // A request to the local backend, handed to its request handlers in process. The first line is the route, such as
 // "game/tembit/createGame", or "GET " and a page; the rest is the request's JSON, to which the target adds what the
 // envelope of a signed-in player carries unless the input gives it. The backend lives as long as the process, over
-// small dictionaries of its own, and its clock moves a minute with each request, so that its sample players play.
+// small dictionaries of its own, and its clock moves a minute with each request, so that its sample players play. A
+// refusal is an answer like any other, but an exception of another kind, in a handler or an appointment, is a fault.
 
 #include "backend/Service.h"
 #include "backend/core/Secrets.h"
@@ -63,6 +64,13 @@ fs::path MakeResources(const fs::path& directory)
     return resources;
 }
 
+/// What the server answers as an internal error, or drops from its agenda: no input may bring it about.
+void Fault(std::string_view what)
+{
+    std::fprintf(stderr, "The backend: %.*s\n", int(what.size()), what.data());
+    Fuzz::Fail("an exception that is no refusal of the service's own");
+}
+
 class Player {
 public:
     Player()
@@ -77,7 +85,8 @@ public:
         };
         m_signingPrefix = config.signingPrefix;
         m_key = config.sharedKey;
-        m_service = std::make_unique<Service>(config, [this] { return m_now; });
+        m_service = std::make_unique<Service>(
+            config, [this] { return m_now; }, Fault);
         const Json user{{"username", "Fuzz"},
                         {"password", Codec::PasswordHash(config.passwordPrefix, "secret")},
                         {"email", "fuzz@example.org"},

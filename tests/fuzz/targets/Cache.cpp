@@ -1,5 +1,6 @@
-// A file of the connector's encrypted store that holds an answer the cache keeps, for each class of such answers. The
-// input is the file's JSON, which the target encrypts as the store does.
+// A file of the connector's encrypted store that holds an answer the cache keeps. The first line of the input names
+// the class of the answer, one of those that the cache keeps; the rest is the file's JSON, which the target encrypts
+// as the store does.
 
 #include "connector/cache/TessaroCache.h"
 #include "connector/store/FilePersistence.h"
@@ -12,23 +13,18 @@
 #include "tests/fuzz/Device.h"
 #include "tests/fuzz/Fuzz.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace {
 
 using namespace TessaroConnector;
 using namespace Vantorra;
 
-QString EmptyDirectory()
-{
-    const QString path = Fuzz::Device::Get().File("store");
-    QDir(path).removeRecursively();
-    return path;
-}
-
-/// The store over a directory of its own, which holds only what the target writes.
+/// The store of one class of answers, over a directory of its own that lasts for the run, so that an input costs
+/// only what reading it costs: the file is written anew, read, and what was set aside of it is cleared.
 struct Store {
-    Store()
+    explicit Store(const QString& directory)
+        : files(directory, Keys::SharedKey())
     {
         cache.RegisterCacheSerializer<GameList>(std::make_unique<GameListCacheSerializer>());
         cache.RegisterCacheSerializer<TeamLeague>(std::make_unique<TeamLeagueListCacheSerializer>());
@@ -40,14 +36,20 @@ struct Store {
                                                                                  "achievementCacheKeys", "%1"));
     }
 
-    void Write(const QString& name, const QByteArray& bytes) const
+    template <class T>
+    void Read(const QByteArray& sealed)
     {
+        const QString name = TessaroCache::GenerateCacheKey<T>("1");
+        std::ignore = files.Remove(name);
         QFile file(files.GetPath(name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(sealed) != sealed.size())
             Fuzz::Fail("a file of the store cannot be written");
+        file.close();
+        std::ignore = cache.GetCacheEntry<T>("1");
+        files.RemoveSetAside();
     }
 
-    FilePersistence files{EmptyDirectory(), Keys::SharedKey()};
+    FilePersistence files;
     TessaroCache cache{files};
 };
 
@@ -55,13 +57,18 @@ struct Store {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Fuzz::Device::Get();
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QByteArray sealed = Encryption::Encrypt(input, Keys::SharedKey(), Keys::StoreIV());
-    Store store;
+    Fuzz::Device& device = Fuzz::Device::Get();
+    static std::vector<std::unique_ptr<Store>> stores;
+    const auto [className, json] = Fuzz::SplitLine(Fuzz::Text(data, size));
+    std::size_t index = 0;
     Fuzz::Answers::Cached::ForEach([&]<class T> {
-        store.Write(TessaroCache::GenerateCacheKey<T>("1"), sealed);
-        std::ignore = store.cache.GetCacheEntry<T>("1");
+        if (index == stores.size())
+            stores.push_back(std::make_unique<Store>(device.File("cache-" + QString::number(index))));
+        Store& store = *stores[index++];
+        if (T::kClassName == className) {
+            const QByteArray file(json.data(), qsizetype(json.size()));
+            store.Read<T>(Encryption::Encrypt(file, Keys::SharedKey(), Keys::StoreIV()));
+        }
     });
     return 0;
 }
