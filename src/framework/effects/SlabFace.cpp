@@ -168,36 +168,63 @@ public:
         painter->resetTransform();
         if (region)
             painter->setClipRegion(*region, Qt::ReplaceClip);
-        painter->setOpacity(inheritedOpacity());
         const QTransform transform = matrix()->toTransform();
         // Moved and scaled alike in both directions, as every face of the game is. Anything else is painted as it is.
         const bool upright = transform.type() <= QTransform::TxScale && transform.m11() > 0
             && qFuzzyCompare(transform.m11(), transform.m22());
-        for (const Layer& layer : m_layers) {
-            if (upright) {
-                DrawOnWholePixels(*painter, layer, transform);
-            } else {
-                painter->setTransform(transform);
-                PaintLayer(*painter, layer.rect, layer.color, layer.radius, layer.borderColor, layer.borderWidth);
-            }
+        if (upright) {
+            DrawOnWholePixels(*painter, transform);
+            return;
         }
+        painter->setOpacity(inheritedOpacity());
+        painter->setTransform(transform);
+        for (const Layer& layer : m_layers)
+            PaintLayer(*painter, layer.rect, layer.color, layer.radius, layer.borderColor, layer.borderWidth);
     }
 
 private:
-    static void DrawOnWholePixels(QPainter& painter, const Layer& layer, const QTransform& transform)
+    /// A layer on the screen: the whole pixels that it covers, and its picture.
+    struct Placed {
+        QRect pixels;
+        PictureKey key;
+    };
+
+    void DrawOnWholePixels(QPainter& painter, const QTransform& transform) const
     {
         const qreal ratio = painter.device()->devicePixelRatio();
-        const QRectF placed = transform.mapRect(layer.rect);
         const auto pixel = [ratio](qreal at) { return qRound(at * ratio); };
-        const QRect pixels(QPoint(pixel(placed.left()), pixel(placed.top())),
-                           QPoint(pixel(placed.right()) - 1, pixel(placed.bottom()) - 1));
-        if (pixels.isEmpty())
-            return;
-        const PictureKey key = PictureKey::Of(layer, pixels.size(), transform.m11() * ratio);
+        std::vector<Placed> placed;
+        QRect covered;
+        for (const Layer& layer : m_layers) {
+            const QRectF at = transform.mapRect(layer.rect);
+            const QRect pixels(QPoint(pixel(at.left()), pixel(at.top())),
+                               QPoint(pixel(at.right()) - 1, pixel(at.bottom()) - 1));
+            if (!pixels.isEmpty()) {
+                placed.push_back({pixels, PictureKey::Of(layer, pixels.size(), transform.m11() * ratio)});
+                covered |= pixels;
+            }
+        }
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        DrawNinePieces(painter, pixels, Pictures::Shared().Get(key), key.margin);
+        const qreal opacity = inheritedOpacity();
+        if (opacity >= 1 || placed.size() < 2) {
+            painter.setOpacity(opacity);
+            for (const Placed& layer : placed)
+                DrawNinePieces(painter, layer.pixels, Pictures::Shared().Get(layer.key), layer.key.margin);
+            return;
+        }
+        // A fading face fades with its edge as one, or the edge would show through it. The picture of both lasts as
+        // long as this frame.
+        QImage together(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        together.fill(Qt::transparent);
+        QPainter inner(&together);
+        inner.translate(-covered.topLeft());
+        for (const Placed& layer : placed)
+            DrawNinePieces(inner, layer.pixels, Pictures::Shared().Get(layer.key), layer.key.margin);
+        inner.end();
+        painter.setOpacity(opacity);
+        painter.drawImage(covered.topLeft(), together);
     }
 
     QQuickWindow& m_window;

@@ -84,6 +84,8 @@ protected:
                     objectName: "card" + index; x: 20.3 + index * 101.7; y: 300.6 + index * 13.1; width: 90.4
                     height: 66.2; radius: 12 + index * 2; color: "white" } }
             }
+            SlabFace { objectName: "fading"; x: 500.3; y: 600.6; width: 120; height: 126; radius: 12; color: "white"
+                edgeColor: "black"; edge: 6; opacity: 0.5 }
             Item { objectName: "clip"; x: 100.3; y: 600.6; width: 300; height: 200; clip: true
                 Item { objectName: "clipped"
                     Card { objectName: "cut"; x: 200; y: 50; width: 200; height: 100; color: "white" }
@@ -158,6 +160,17 @@ TEST_F(ScaledLook, AFaceDrawsNothingOutsideTheItemsThatClipIt)
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 0);
+}
+
+TEST_F(ScaledLook, AFadingFaceFadesWithItsEdgeAsOne)
+{
+    // The face covers its edge but for the edge's last rows: no part of the face shows the edge through it.
+    const QImage picture = Grab();
+    const QRectF face = InPixels(picture, Find("fading"), 6);
+    const int x = qRound(face.center().x());
+    const QRgb top = picture.pixel(x, qCeil(face.top()) + 2);
+    for (int y = qCeil(face.top()) + 2; y < face.bottom() - 2; ++y)
+        EXPECT_NEAR(qGray(picture.pixel(x, y)), qGray(top), 2) << "row " << y - face.top();
 }
 
 } // namespace
