@@ -86,7 +86,8 @@ struct Target {
 
 std::vector<Target> Targets()
 {
-    constexpr char kSolves[] = "SolveWith";
+    // Static: the measures outlive this call.
+    static constexpr char kSolves[] = "SolveWith";
     return {
         {"Start", "First frame, from the process's start", "ms", 500,
          [](const Runs& runs) { return runs.Milliseconds("GameWindow"); }},
@@ -103,12 +104,12 @@ std::vector<Target> Targets()
          [](const Runs& runs) { return runs.Counter("GameWindow", "still_percent_of_core"); }},
 
         {"Word rules", "Full search, median, slowest language", "ms", 1,
-         [&](const Runs& runs) {
+         [](const Runs& runs) {
              const Measure us = runs.Largest(kSolves, [](const Figure& f) { return CounterOf(f, "median_us"); });
              return us ? Measure(*us / 1000) : us;
          }},
         {"Word rules", "Full search, 99th percentile, slowest language", "ms", 3,
-         [&](const Runs& runs) {
+         [](const Runs& runs) {
              const Measure us = runs.Largest(kSolves, [](const Figure& f) { return CounterOf(f, "p99_us"); });
              return us ? Measure(*us / 1000) : us;
          }},

@@ -92,6 +92,12 @@ TEST(Targets, WithoutTheGateEveryTargetShownCountsAndOnlyThoseThatRan)
     EXPECT_THAT(table.str(), Not(HasSubstr("NOT MEASURED")));
     EXPECT_THAT(table.str(), Not(HasSubstr("Full search")));
 
+    figures.push_back({"SolveWithDictionary/3/iterations:1000", 0.1, {{"median_us", 110}, {"p99_us", 250}}});
+    table.str("");
+    EXPECT_TRUE(PrintTargets(figures, table));
+    EXPECT_THAT(table.str(), HasSubstr("Full search, median, slowest language"));
+    EXPECT_THAT(table.str(), HasSubstr("Full search, 99th percentile, slowest language"));
+
     Named(figures, "GameWindow").milliseconds = 900;
     EXPECT_FALSE(PrintTargets(figures, table));
 }
