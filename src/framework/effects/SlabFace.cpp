@@ -281,7 +281,8 @@ QSGNode* SlabFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         pieces->setTexture(window()->createTextureFromImage(Pictures::Shared().Get(key))); // which it owns
         pieces->setBounds(layer.rect);
         pieces->setDevicePixelRatio(scale);
-        pieces->setPadding(key.margin, key.margin, key.margin, key.margin);
+        const qreal margin = key.margin / scale; // in the item's units, as the bounds are
+        pieces->setPadding(margin, margin, margin, margin);
         pieces->update();
         node->appendChildNode(pieces);
     }
