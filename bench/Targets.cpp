@@ -71,6 +71,9 @@ Measure Ratio(Measure numerator, Measure denominator)
     return numerator && denominator && *denominator > 0 ? Measure(*numerator / *denominator) : std::nullopt;
 }
 
+/// A time, which a busy machine stretches, or an amount of memory or a count, which it does not.
+enum class Kind { Time, Amount };
+
 /// A figure must stay at or under its limit.
 struct Target {
     const char* area;
@@ -78,28 +81,35 @@ struct Target {
     const char* unit;
     double limit;
     std::function<Measure(const Runs&)> measure;
+    Kind kind = Kind::Time;
 };
 
 std::vector<Target> Targets()
 {
-    constexpr char kSolves[] = "SolveWith";
+    // Static: the measures outlive this call.
+    static constexpr char kSolves[] = "SolveWith";
     return {
         {"Start", "First frame, from the process's start", "ms", 500,
          [](const Runs& runs) { return runs.Milliseconds("GameWindow"); }},
         {"Start", "First frame, times the empty window's", "x", 4,
          [](const Runs& runs) { return Ratio(runs.Milliseconds("GameWindow"), runs.Milliseconds("EmptyWindow")); }},
-        {"Start", "Memory at home", "MB", 150,
-         [](const Runs& runs) { return runs.Counter("GameWindow", "megabytes"); }},
+        {"Start", "Memory at home", "MB", 150, [](const Runs& runs) { return runs.Counter("GameWindow", "megabytes"); },
+         Kind::Amount},
+        {"Start", "Memory at home, times the empty window's", "x", 2.5,
+         [](const Runs& runs) {
+             return Ratio(runs.Counter("GameWindow", "megabytes"), runs.Counter("EmptyWindow", "megabytes"));
+         },
+         Kind::Amount},
         {"Start", "A still home screen, share of a core", "%", 2,
          [](const Runs& runs) { return runs.Counter("GameWindow", "still_percent_of_core"); }},
 
         {"Word rules", "Full search, median, slowest language", "ms", 1,
-         [&](const Runs& runs) {
+         [](const Runs& runs) {
              const Measure us = runs.Largest(kSolves, [](const Figure& f) { return CounterOf(f, "median_us"); });
              return us ? Measure(*us / 1000) : us;
          }},
         {"Word rules", "Full search, 99th percentile, slowest language", "ms", 3,
-         [&](const Runs& runs) {
+         [](const Runs& runs) {
              const Measure us = runs.Largest(kSolves, [](const Figure& f) { return CounterOf(f, "p99_us"); });
              return us ? Measure(*us / 1000) : us;
          }},
@@ -140,7 +150,7 @@ std::vector<Target> Targets()
         {"Backend", "Refreshing 25 games into an empty cache, until the answer is held", "ms", 5,
          [](const Runs& runs) { return runs.Milliseconds("BackendAnswerText/refreshWithEmptyCache"); }},
         {"Backend", "The backend's peak memory", "MB", 100,
-         [](const Runs& runs) { return runs.Counter("BackendProcessMemory", "peak_megabytes"); }},
+         [](const Runs& runs) { return runs.Counter("BackendProcessMemory", "peak_megabytes"); }, Kind::Amount},
 
         {"Tables", "A frame of 10,000 rows flicked, times one of 50", "x", 1.2,
          [](const Runs& runs) {
@@ -151,7 +161,8 @@ std::vector<Target> Targets()
              const Measure many = runs.Counter("FlickTable/10000", "cells_built");
              const Measure few = runs.Counter("FlickTable/50", "cells_built");
              return many && few ? Measure(*many - *few) : std::nullopt;
-         }},
+         },
+         Kind::Amount},
 
         {"Round", "Game logic of a frame, 99th percentile", "ms", 1,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "logic_p99_ms"); }},
@@ -161,11 +172,12 @@ std::vector<Target> Targets()
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "frame_cpu_p99_ms"); }},
         {"Round", "Longest frame, the round's end included", "ms", 50,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "frame_max_ms"); }},
+        // A count, but of frames that a busy machine can make late.
         {"Round", "Touched tiles not lit in the next frame", "tiles", 0,
          [](const Runs& runs) { return runs.Counter("RoundOfFastTracing", "late_tiles"); }},
 
         {"Memory", "Growth from the 5th to the 50th game", "%", 10,
-         [](const Runs& runs) { return runs.Counter("MemoryOverGames", "growth_percent"); }},
+         [](const Runs& runs) { return runs.Counter("MemoryOverGames", "growth_percent"); }, Kind::Amount},
     };
 }
 
@@ -186,14 +198,16 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
 }
 
-bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out)
+bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out, Gate gate)
 {
     const Runs runs(figures);
     bool allMet = true;
     bool headed = false;
     for (const Target& target : Targets()) {
+        const bool decides = gate == Gate::None || target.kind == Kind::Amount;
+        const bool required = gate == Gate::Amounts && target.kind == Kind::Amount;
         const Measure measured = target.measure(runs);
-        if (!measured)
+        if (!measured && !required)
             continue;
         if (!headed) {
             out << '\n'
@@ -202,11 +216,24 @@ bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out)
                 << "  Unit\n";
             headed = true;
         }
-        const bool met = *measured <= target.limit;
-        allMet = allMet && met;
+        const bool met = measured && *measured <= target.limit;
+        allMet = allMet && (met || !decides);
         out << std::left << std::setw(12) << target.area << std::setw(68) << target.figure << std::right << std::fixed
-            << std::setprecision(2) << std::setw(10) << *measured << std::setw(10) << target.limit << "  " << std::left
-            << std::setw(6) << target.unit << (met ? "" : "  NOT MET") << '\n';
+            << std::setprecision(2) << std::setw(10);
+        if (measured)
+            out << *measured;
+        else
+            out << "-";
+        out << std::setw(10) << target.limit << "  " << std::left << std::setw(6) << target.unit
+            << (!measured     ? "  NOT MEASURED"
+                    : met     ? ""
+                    : decides ? "  NOT MET"
+                              : "  NOT MET, not gated")
+            << '\n';
+    }
+    if (gate == Gate::Amounts) {
+        out << (allMet ? "\nEvery figure of memory and of a count is met.\n"
+                       : "\nA figure of memory or of a count is not met, or was not measured.\n");
     }
     return allMet;
 }

@@ -27,8 +27,18 @@ private:
     std::vector<Figure> m_figures;
 };
 
+/// Which targets decide what PrintTargets gives.
+enum class Gate {
+    /// Every target printed.
+    None,
+    /// The targets of an amount, of memory or of a count, which unlike a time do not change with a busy machine: each
+    /// must have been measured, and be met.
+    Amounts,
+};
+
 /// Prints each speed and memory target of the game beside the figure that these runs measured for it. A target whose
-/// benchmarks did not run (a filter left them out) is left out. Gives whether every target printed is met.
-bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out);
+/// benchmarks did not run (a filter left them out, or they failed) is left out, unless the gate needs it. Gives whether
+/// every target that the gate looks at is met.
+bool PrintTargets(const std::vector<Figure>& figures, std::ostream& out, Gate gate = Gate::None);
 
 } // namespace Bench

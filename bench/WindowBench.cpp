@@ -69,10 +69,11 @@ void MeasureWindow(benchmark::State& state, const QStringList& arguments)
         const auto start = std::chrono::steady_clock::now();
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(), QStringList{kWindowOption} + arguments);
-        process.waitForReadyRead();
+        // However long a busy machine makes it take: without a report, the figures would be missing.
+        process.waitForReadyRead(-1);
         state.SetIterationTime(Engine::Seconds(std::chrono::steady_clock::now() - start).count());
 
-        process.waitForFinished();
+        process.waitForFinished(-1);
         const QList<QByteArray> report = process.readAllStandardOutput().simplified().split(' ');
         if (report.size() != 3) {
             state.SkipWithError(process.readAllStandardError().constData());

@@ -51,8 +51,8 @@ Item {
         width: root.width
         height: root.height + Theme.edge
 
-        // Pictures rather than rectangles: a pressed tile is scaled, and a picture is scaled without seams and without
-        // being painted again.
+        // Faces rather than rectangles: a pressed tile is scaled, and a face is drawn on whole pixels at any scale,
+        // without seams.
         SlabFace {
             id: face
             anchors.fill: parent

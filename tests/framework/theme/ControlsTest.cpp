@@ -84,16 +84,30 @@ protected:
                     objectName: "card" + index; x: 20.3 + index * 101.7; y: 300.6 + index * 13.1; width: 90.4
                     height: 66.2; radius: 12 + index * 2; color: "white" } }
             }
+            SlabFace { objectName: "fading"; x: 500.3; y: 600.6; width: 120; height: 126; radius: 12; color: "white"
+                edgeColor: "black"; edge: 6; opacity: 0.5 }
+            Item { objectName: "clip"; x: 100.3; y: 600.6; width: 300; height: 200; clip: true
+                Item { objectName: "clipped"
+                    Card { objectName: "cut"; x: 200; y: 50; width: 200; height: 100; color: "white" }
+                    Card { objectName: "below"; x: 50; y: 250; width: 200; height: 100; color: "white" }
+                    Card { objectName: "left"; x: -200; y: 50; width: 150; height: 100; color: "white" } }
+            }
         })");
+    }
+
+    /// Where an item lies in the picture of the window, less `edge` at its bottom.
+    static QRectF InPixels(const QImage& picture, const QQuickItem* item, qreal edge = 0)
+    {
+        const qreal toPixels = picture.height() / item->window()->height();
+        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height() - edge));
+        return {inWindow.topLeft() * toPixels, inWindow.size() * toPixels};
     }
 
     /// The pixels of a white face, less its antialiased outline, that show something darker through it.
     static int SeamPixels(const QImage& picture, const QQuickItem* item, qreal edge)
     {
-        const qreal toPixels = picture.height() / item->window()->height();
-        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height() - edge));
-        const QRectF face(inWindow.topLeft() * toPixels, inWindow.size() * toPixels);
-        const qreal radius = item->property("radius").toReal() * toPixels;
+        const QRectF face = InPixels(picture, item, edge);
+        const qreal radius = item->property("radius").toReal() * picture.height() / item->window()->height();
         const auto onFace = [&](qreal x, qreal y) {
             const qreal dx = std::max({face.left() + radius - x, 0.0, x - face.right() + radius});
             const qreal dy = std::max({face.top() + radius - y, 0.0, y - face.bottom() + radius});
@@ -116,12 +130,47 @@ TEST_F(ScaledLook, ARoundedFaceShowsNoSeamOfWhatLiesBelow)
     (void)Grab();
     Find("faces")->setX(0.37);
     Wait(0.1s);
-    const QImage picture = Grab();
+    const QImage picture = Screenshot("ScaledLook");
     for (int index = 0; index < 8; ++index) {
         // A slab's dark edge lies below its face; a card lies on the ground.
         EXPECT_EQ(SeamPixels(picture, Find("slab" + QString::number(index)), 6), 0) << "slab " << index;
         EXPECT_EQ(SeamPixels(picture, Find("card" + QString::number(index)), 0), 0) << "card " << index;
     }
+}
+
+TEST_F(ScaledLook, AFaceDrawsNothingOutsideTheItemsThatClipIt)
+{
+    // Half of one card lies beyond the right side of the clipping item, one lies wholly below it and one to its left,
+    // half out of the window. They are drawn where they are, and again after they have moved.
+    (void)Grab();
+    Find("clipped")->setX(0.37);
+    Wait(0.1s);
+    const QImage picture = Screenshot("ClippedFaces");
+    const QRectF clip = InPixels(picture, Find("clip"));
+    int inside = 0;
+    int outside = 0;
+    for (const char* name : {"cut", "below", "left"}) {
+        const QRectF face = InPixels(picture, Find(name)).adjusted(2, 2, -2, -2) & QRectF(picture.rect());
+        for (int y = qCeil(face.top()); y < face.bottom(); ++y) {
+            for (int x = qCeil(face.left()); x < face.right(); ++x) {
+                if (qGray(picture.pixel(x, y)) > 200)
+                    ++(clip.contains(x + 0.5, y + 0.5) ? inside : outside);
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
+}
+
+TEST_F(ScaledLook, AFadingFaceFadesWithItsEdgeAsOne)
+{
+    // The face covers its edge but for the edge's last rows: no part of the face shows the edge through it.
+    const QImage picture = Grab();
+    const QRectF face = InPixels(picture, Find("fading"), 6);
+    const int x = qRound(face.center().x());
+    const QRgb top = picture.pixel(x, qCeil(face.top()) + 2);
+    for (int y = qCeil(face.top()) + 2; y < face.bottom() - 2; ++y)
+        EXPECT_NEAR(qGray(picture.pixel(x, y)), qGray(top), 2) << "row " << y - face.top();
 }
 
 } // namespace
