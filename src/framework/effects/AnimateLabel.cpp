@@ -1,6 +1,7 @@
 #include "framework/effects/AnimateLabel.h"
 
 #include "framework/core/Numbers.h"
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/controls/Label.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -41,7 +42,7 @@ void AnimateLabel::RollOrShow(Label* label, qint64 endAmount, int startAmount, S
     if (auto* roll = GetComponent<AnimateLabel>(label))
         roll->Animate(endAmount, startAmount, duration, delay);
     else
-        label->SetText(QString::number(endAmount));
+        label->SetText(Framewell::LocalizationManager::Integer(endAmount));
 }
 
 void AnimateLabel::OnDisable()
@@ -66,7 +67,7 @@ Routine AnimateLabel::Roll(qint64 increaseStep, Seconds delay)
 void AnimateLabel::Show(qint64 amount)
 {
     m_currentAmount = amount;
-    GetComponent<Label>(Item())->SetText(QString::number(amount));
+    GetComponent<Label>(Item())->SetText(Framewell::LocalizationManager::Integer(amount));
 }
 
 } // namespace Framewell

@@ -13,6 +13,7 @@
 namespace Vorlex {
 
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::CommerceMethods;
 using Vantorra::FeatureInfo;
 using Vantorra::GameConfigurationMethods;
@@ -122,7 +123,7 @@ void ShopCellController::BindButton(GameFeature sold, const BuyButtonController:
 
 void ShopCellController::SetCellToInkRefill(int missingInk)
 {
-    m_titleText->SetText(Localize("YOU_NEED_MORE_INK_POPUP_TEXT", missingInk));
+    m_titleText->SetText(LocalizeCount("YOU_NEED_MORE_INK_POPUP_TEXT", missingInk));
     m_feature = SoldFeature(m_feature);
     m_buyButton->SetToProduct(CommerceMethods::GetInkProduct(missingInk), true, true, false);
 }

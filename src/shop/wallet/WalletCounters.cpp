@@ -1,6 +1,7 @@
 #include "shop/wallet/WalletCounters.h"
 
 #include "framework/effects/AnimateLabel.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "platform/engine/scene/Scene.h"
@@ -25,7 +26,7 @@ void CoinCounter::OnEnable()
     if (!Vantorra::VantorraHost::IsInitialized())
         return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletCoins())
-        m_coinText->SetText(QString::number(wallet->amount));
+        m_coinText->SetText(Framewell::LocalizationManager::Integer(wallet->amount));
 }
 
 void CoinCounter::Start()
@@ -44,7 +45,7 @@ void InkCounter::OnEnable()
     if (!Vantorra::VantorraHost::IsInitialized())
         return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletInk()) {
-        m_inkText->SetText(QString::number(wallet->amount));
+        m_inkText->SetText(Framewell::LocalizationManager::Integer(wallet->amount));
         FillGauge(wallet->amount);
     }
 }

@@ -29,7 +29,7 @@ void TopListCellController::SetCellData(const Vantorra::RankUser& user, int posi
 void TopListCellController::SetData(const std::shared_ptr<VorlexUser>& user, int position)
 {
     m_user = user;
-    m_playerPosition->SetText(QString::number(position));
+    m_playerPosition->SetText(Framewell::LocalizationManager::Integer(position));
     m_userImage->SetImage(user, false);
     const QString name = user->usernameStripped().value_or("");
     Framewell::EmojiTextExtension::DoEmojiText(m_playerName, Framewell::LocalizationManager::ToUpper(name));

@@ -16,6 +16,7 @@ namespace Vorlex {
 using namespace Vantorra;
 using Engine::SetActive;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 namespace {
 
@@ -148,8 +149,8 @@ void TeamInfoController::SetTeamData(const Team& team)
     if (!m_teamInfoPopup) {
         const LeagueStats stats = team.stats.value_or(LeagueStats{});
         SetLabel(m_teamWinsLosses,
-                 Localize("TEAM_TABLE_WINS_NUMBER", stats.won) + "   "
-                     + Localize("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
+                 LocalizeCount("TEAM_TABLE_WINS_NUMBER", stats.won) + "   "
+                     + LocalizeCount("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
     }
     SetLabel(m_teamChips, team.stats ? QString::number(team.stats->score) : "0");
     SetLabel(m_currentPlace, team.stats ? QString::number(team.stats->position) : QString());
