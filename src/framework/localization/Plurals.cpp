@@ -11,7 +11,7 @@ namespace {
 constexpr std::array kNames{"one", "few", "many", "other"};
 
 /// French, Spanish, Italian and Portuguese say "de" between a round million and its noun ("1.000.000 de partidas").
-[[nodiscard]] bool IsAWholeMillion(qint64 count)
+[[nodiscard]] bool IsAWholeMillion(quint64 count)
 {
     return count != 0 && count % 1'000'000 == 0;
 }
@@ -20,11 +20,12 @@ constexpr std::array kNames{"one", "few", "many", "other"};
 
 PluralCategory PluralCategoryOf(Language language, qint64 count)
 {
-    const qint64 n = count < 0 ? -count : count;
+    // The size in unsigned arithmetic, which holds that of the lowest number too.
+    const quint64 n = count < 0 ? 0 - quint64(count) : quint64(count);
     switch (language) {
     case Language::Russian: {
-        const qint64 lastDigit = n % 10;
-        const qint64 lastTwo = n % 100;
+        const quint64 lastDigit = n % 10;
+        const quint64 lastTwo = n % 100;
         if (lastDigit == 1 && lastTwo != 11)
             return PluralCategory::One;
         if (lastDigit >= 2 && lastDigit <= 4 && (lastTwo < 12 || lastTwo > 14))

@@ -16,7 +16,7 @@ QString AchievementTexts::LevelText(const Vantorra::AchievementInfo& info, GameA
     const int l = level.level;
     switch (kind) {
     case GameAchievement::SPEEDSTER:
-        return LocalizeCount(info.description, l * 15 + 15);
+        return LocalizeCount(info.description, l * 15 + 15, l * 15 + 15, l * 15 + 15);
     case GameAchievement::DABOMB:
         return LocalizeCount(info.description, l * 1000);
     case GameAchievement::NOLIMIT:

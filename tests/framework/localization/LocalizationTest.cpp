@@ -5,6 +5,8 @@
 #include "platform/desktop/PrivateFile.h"
 #include "tests/framework/UiTest.h"
 
+#include <limits>
+
 namespace Framewell {
 namespace {
 
@@ -169,13 +171,15 @@ TEST_F(Localization, NumbersAreWrittenAsTheInterfaceLanguageWritesThem)
 TEST(PluralRules, EachLanguageCountsByItsOwnRules)
 {
     // The categories of these counts, in order: o one, f few, m many, _ other.
-    const qint64 counts[] = {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 111, 112, 1'000, 1'000'000, 2'000'000, -1};
+    const qint64 counts[] = {
+        0,  1,  2,   3,   4,   5,     11,        12,        14, 21,
+        22, 25, 101, 111, 112, 1'000, 1'000'000, 2'000'000, -1, std::numeric_limits<qint64>::min()};
     const std::pair<Language, const char*> cases[] = {
-        {Language::English, "_o________________o"}, {Language::German, "_o________________o"},
-        {Language::Turkish, "_o________________o"}, {Language::Greek, "_o________________o"},
-        {Language::Danish, "_o________________o"},  {Language::Russian, "mofffmmmmofmommmmmo"},
-        {Language::French, "oo______________mmo"},  {Language::BrazilianPortuguese, "oo______________mmo"},
-        {Language::Spanish, "_o______________mmo"}, {Language::Italian, "_o______________mmo"},
+        {Language::English, "_o________________o_"}, {Language::German, "_o________________o_"},
+        {Language::Turkish, "_o________________o_"}, {Language::Greek, "_o________________o_"},
+        {Language::Danish, "_o________________o_"},  {Language::Russian, "mofffmmmmofmommmmmom"},
+        {Language::French, "oo______________mmo_"},  {Language::BrazilianPortuguese, "oo______________mmo_"},
+        {Language::Spanish, "_o______________mmo_"}, {Language::Italian, "_o______________mmo_"},
     };
     const auto letter = [](PluralCategory category) { return "ofm_"[int(category)]; };
     for (const auto& [language, expected] : cases) {
