@@ -181,10 +181,14 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     return table;
 }
 
-/// The casing rules and the decimal sign of the interface's language.
+/// The casing rules, the signs of numbers and the names of days and months of the interface's language. A Catalan
+/// phone shows the Spanish interface, which is written as Spanish is.
 QLocale InterfaceLocale()
 {
-    return QLocale(kDeviceLanguages.key(LocalizationManager::LanguageInApp(), QLocale::English));
+    const Language language = LocalizationManager::LanguageInApp();
+    if (language == Language::Spanish)
+        return QLocale(QLocale::Spanish);
+    return QLocale(kDeviceLanguages.key(language, QLocale::English));
 }
 
 /// How many digits a number needs before its thousands are grouped: Spanish writes 1000 but 10.000.

@@ -79,14 +79,15 @@ GameFeature ShopCellController::SoldFeature(GameFeature feature)
             m_iconImage->SetSource(info.icon.value_or(QString()));
         m_titleText->SetText(Text(info.title));
         if (m_subtitleText && generic.subtitle)
-            m_subtitleText->SetText(Localize(*generic.subtitle, std::trunc(BonusPercent(ConfigOf(next)))));
+            m_subtitleText->SetText(Localize(
+                *generic.subtitle, Framewell::LocalizationManager::Percent(std::trunc(BonusPercent(ConfigOf(next))))));
         return next;
     }
     if (feature == GameFeature::InkBottleUpgrade) {
         const GameFeature next = CommerceMethods::GetInkBottleUpgradeFeature();
         m_titleText->SetText(Text(InfoOf(next).title));
         if (m_subtitleText && generic.subtitle)
-            m_subtitleText->SetText(Localize(*generic.subtitle, ConfigOf(next).toInt()));
+            m_subtitleText->SetText(LocalizeCount(*generic.subtitle, ConfigOf(next).toInt()));
         return next;
     }
     return feature;

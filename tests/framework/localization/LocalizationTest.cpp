@@ -132,6 +132,21 @@ TEST_F(Localization, ADayAndMonthAreWrittenAsTheLanguageWritesThem)
     }
 }
 
+TEST_F(Localization, TheChatsDayIsWrittenWithTheNamesAndOrderOfTheInterfaceLanguage)
+{
+    // A Catalan phone shows the Spanish interface, and so Spanish names.
+    const QDate date(2025, 6, 11);
+    for (const auto& [locale, written] : {std::pair{"en_US", u"Wed 11 Jun"},
+                                          {"ca_ES", u"mié 11 jun"},
+                                          {"de_DE", u"Mi., 11. Juni"},
+                                          {"el_GR", u"Τετ 11 Ιουν"},
+                                          {"ru_RU", u"ср 11 июн."}}) {
+        Launch(locale);
+        EXPECT_EQ(LocalizationManager::Date(date, "CHAT_DAY_FORMAT_RECENT", "d"), QString::fromUtf16(written))
+            << locale;
+    }
+}
+
 TEST_F(Localization, NumbersAreWrittenAsTheInterfaceLanguageWritesThem)
 {
     // A Catalan phone shows the Spanish interface, and Spanish groups thousands only from ten thousand on.
@@ -203,7 +218,7 @@ TEST_F(Localization, ACountedTextTakesTheFormItsNumberNeeds)
           {"de_DE", "X words", 1, u"1 Wort"},
           {"en_US", "X words", 1, u"1 word"},
           {"ru_RU", "X WORDS", 22, u"22 СЛОВА"},
-          {"el_GR", "FEATURE_INK_BOTTLE_UPGRADE_SUBTITLE", 30, u"Χωράει 30 σταγόνες μελάνι"},
+          {"el_GR", "FEATURE_INK_BOTTLE_UPGRADE_SUBTITLE", 30, u"Χωράει 30 σταγόνες μελανιού"},
           {"pt_BR", "FEATURE_INK_BOTTLE_UPGRADE_SUBTITLE", 30, u"Cabem 30 gotas de tinta"}}) {
         Launch(locale);
         EXPECT_EQ(LocalizeCount(key, count), QString::fromUtf16(text)) << locale << " " << key;
