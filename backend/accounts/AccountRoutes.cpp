@@ -6,9 +6,9 @@
 #include "backend/accounts/Users.h"
 #include "backend/core/ApiError.h"
 #include "backend/core/Secrets.h"
-#include "backend/core/Text.h"
 #include "backend/core/World.h"
 #include "backend/wire/Router.h"
+#include "game/rules/UserNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +34,9 @@ Json FreeNamesLike(World& world, const std::string& name)
 void Rename(World& world, User& user, const Fields& sent)
 {
     const std::string name = sent.Text("username", kMaxNameSize);
-    if (IsBlank(name))
-        throw ApiError(ApiError::kBadRequest, "the user name is empty");
+    // The app answers this as any other failure: a new player may try another name, and a renamed one keeps the old.
+    if (!Vorlex::UserNames::IsAllowed(name))
+        throw ApiError(ApiError::kBadRequest, "the user name is blank or holds what a name may not");
     if (const auto holder = Users::FindByName(world, name); holder && holder->id != user.id)
         throw ApiError(ApiError::kUserAlreadyExists, FreeNamesLike(world, name).dump());
     user.name = name;

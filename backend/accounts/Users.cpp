@@ -2,13 +2,59 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(User, id, name, email, socialId, sealedPassword, mailedPasswordDigest,
-                                                socialTokenDigest, avatarId, useSocialImage, experience, level, payer,
-                                                inventory, friends, blocked)
+void to_json(Json& json, const User& user)
+{
+    json = {{"id", user.id},
+            {"name", user.name},
+            {"email", user.email},
+            {"socialId", user.socialId},
+            {"sealedPassword", user.sealedPassword},
+            {"mailedPasswordDigest", user.mailedPasswordDigest},
+            {"socialTokenDigest", user.socialTokenDigest},
+            {"avatarId", user.avatarId},
+            {"useSocialImage", user.useSocialImage},
+            {"experience", user.experience},
+            {"level", user.level},
+            {"payer", user.payer},
+            {"inventory", user.inventory},
+            {"friends", user.friends},
+            {"blocked", user.blocked}};
+}
+
+/// A member that the record lacks keeps its default. Levels count from 1, and experience from 0.
+void from_json(const Json& json, User& user)
+{
+    const auto read = [&json](const char* key, auto& member) {
+        if (const auto found = json.find(key); found != json.end()) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, int>)
+                member = Stored::Whole<int>(*found);
+            else
+                found->get_to(member);
+        }
+    };
+    user.id = Stored::Whole<UserId>(json.at("id"));
+    read("name", user.name);
+    read("email", user.email);
+    read("socialId", user.socialId);
+    read("sealedPassword", user.sealedPassword);
+    read("mailedPasswordDigest", user.mailedPasswordDigest);
+    read("socialTokenDigest", user.socialTokenDigest);
+    read("avatarId", user.avatarId);
+    read("useSocialImage", user.useSocialImage);
+    read("experience", user.experience);
+    read("level", user.level);
+    read("payer", user.payer);
+    read("inventory", user.inventory);
+    read("friends", user.friends);
+    read("blocked", user.blocked);
+    user.experience = std::max(user.experience, 0);
+    user.level = std::max(user.level, 1);
+}
 
 std::optional<User> Users::Find(World& world, UserId id)
 {
@@ -25,7 +71,11 @@ User Users::Get(World& world, UserId id)
 
 std::optional<User> Users::FindByName(World& world, std::string_view name)
 {
-    return LoadOne<User>(world.db, "SELECT doc FROM users WHERE name = ?", {name});
+    // An older store may hold two names that only this rule makes one: the one written as asked comes first.
+    return LoadOne<User>(world.db,
+                         "SELECT doc FROM users WHERE caseless(name) = caseless(?1) "
+                         "ORDER BY name = ?1 COLLATE BINARY DESC, id LIMIT 1",
+                         {name});
 }
 
 std::optional<User> Users::FindBySocialId(World& world, std::string_view socialId)

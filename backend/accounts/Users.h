@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// The stored accounts. Names and e-mail addresses match without regard to the case of ASCII letters.
+/// The stored accounts. Names match without regard to case in every script of the game (`Vorlex::UserNames`), and
+/// e-mail addresses without regard to the case of ASCII letters.
 namespace Backend::Users {
 
 /// Ids below this belong to the sample players.

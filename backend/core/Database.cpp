@@ -1,5 +1,7 @@
 #include "backend/core/Database.h"
 
+#include "game/rules/UserNames.h"
+
 #include <sqlite3.h>
 
 namespace Backend {
@@ -31,6 +33,18 @@ Database::Row ReadRow(sqlite3_stmt* statement)
         row.columns.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
     }
     return row;
+}
+
+/// `caseless(text)`: the key under which user names match without regard to case, in every script of the game.
+void Caseless(sqlite3_context* context, int /*count*/, sqlite3_value** values)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    std::string key = Vorlex::UserNames::CaselessKey({text, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+    sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 /// Leaves a kept statement as if it were new, however its last use ended.
@@ -74,6 +88,8 @@ Database::Database(const std::filesystem::path& file, const char* schema)
         if (Text("PRAGMA quick_check") != "ok")
             throw DatabaseError("it is damaged");
         Check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
+        Check(sqlite3_create_function_v2(connection, "caseless", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         Caseless, nullptr, nullptr, nullptr));
         Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
     } catch (const DatabaseError& error) {
         throw DatabaseError("cannot use the database " + file.string() + ": " + error.what());

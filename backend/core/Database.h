@@ -22,7 +22,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One SQLite file. Statements are literals and every value is bound, so no input can become SQL.
+/// One SQLite file. Statements are literals and every value is bound, so no input can become SQL. Besides SQLite's own
+/// functions, `caseless(text)` gives the key under which user names are the same (`Vorlex::UserNames::CaselessKey`).
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;

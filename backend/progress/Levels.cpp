@@ -26,7 +26,10 @@ int Levels::ExperienceFor(int level) const
 void Levels::Reward(World& world, UserId player, const PlayedRound& played) const
 {
     User user = Users::Get(world, player);
-    user.experience = std::min(user.experience + played.experience, m_levels.back().maximumExperience);
+    // A stored level beyond the table is read as its end, so that it still names a level.
+    user.level = std::clamp(user.level, 1, static_cast<int>(m_levels.size()));
+    user.experience = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{user.experience} + played.experience, m_levels.back().maximumExperience));
     Wallets::Credit(world, player, {Currency::Ink, played.ink});
 
     // One level a round at most, as the app reckons it: it shows one level-up screen.

@@ -2,6 +2,7 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/games/GameJson.h"
 #include "backend/leagues/Season.h"
@@ -13,7 +14,19 @@
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TeamGame, game, boards, odds, bet)
+void to_json(Json& json, const TeamGame& teamGame)
+{
+    json = {{"game", teamGame.game}, {"boards", teamGame.boards}, {"odds", teamGame.odds}, {"bet", teamGame.bet}};
+}
+
+/// The odds are those that this server offers, and the bet is never below nothing.
+void from_json(const Json& json, TeamGame& teamGame)
+{
+    json.at("game").get_to(teamGame.game);
+    json.at("boards").get_to(teamGame.boards);
+    teamGame.odds = Stored::Fraction(json.at("odds"), kLowestOdds, kHighestOdds);
+    teamGame.bet = Stored::Whole<int>(json.at("bet"), 0);
+}
 
 namespace TeamGames {
 namespace {

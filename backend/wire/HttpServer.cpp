@@ -5,7 +5,12 @@
 #include "connector/codec/Wire.h"
 
 #include <httplib.h>
+#include <poll.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <optional>
 
 namespace Backend {
@@ -15,6 +20,113 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodySize = 256 * 1024;
 constexpr std::size_t kThreads = 4;
+/// How long a connection may take to send its whole request. The app sends it at once; one that trickles in would hold
+/// a thread, and with a few of them nobody else would be answered.
+constexpr std::chrono::seconds kRequestTime{3};
+/// How long an answer may wait for the other side to take each part of it.
+constexpr std::chrono::seconds kWriteTime{5};
+constexpr std::size_t kReadBufferSize = 4096;
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Whether the socket becomes ready for `events` before the time is up.
+bool Await(socket_t socket, short events, SteadyClock::time_point until)
+{
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd watched{.fd = socket, .events = events, .revents = 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+/// A connection whose request must have come whole by a deadline, however slowly it trickles in.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, SteadyClock::time_point readDeadline)
+        : m_socket(socket)
+        , m_readDeadline(readDeadline)
+    {
+    }
+
+    bool is_readable() const override { return m_read < m_buffered || Await(m_socket, POLLIN, m_readDeadline); }
+
+    bool is_writable() const override { return Await(m_socket, POLLOUT, SteadyClock::now() + kWriteTime); }
+
+    ssize_t read(char* data, std::size_t size) override
+    {
+        if (m_read == m_buffered) {
+            if (!is_readable())
+                return -1;
+            const ssize_t received = Retried([&] { return ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0); });
+            if (received <= 0)
+                return received;
+            m_read = 0;
+            m_buffered = static_cast<std::size_t>(received);
+        }
+        const std::size_t taken = std::min(size, m_buffered - m_read);
+        std::copy_n(m_buffer.data() + m_read, taken, data);
+        m_read += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* data, std::size_t size) override
+    {
+        if (!is_writable())
+            return -1;
+        return Retried([&] { return ::send(m_socket, data, size, MSG_NOSIGNAL); });
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(::getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    template <typename Call>
+    static ssize_t Retried(Call call)
+    {
+        ssize_t result = 0;
+        while ((result = call()) < 0 && errno == EINTR) { }
+        return result;
+    }
+
+    void Address(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0
+            || !::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
+            return;
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t m_socket;
+    SteadyClock::time_point m_readDeadline;
+    std::array<char, kReadBufferSize> m_buffer{};
+    std::size_t m_read = 0;
+    std::size_t m_buffered = 0;
+};
+
+/// The library's server, with one request a connection that must come whole in time.
+class DeadlineServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        DeadlineStream stream(socket, SteadyClock::now() + kRequestTime);
+        bool closed = false;
+        const bool answered = process_request(stream, true, closed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return answered;
+    }
+};
 
 void Send(const HttpAnswer& answer, const char* contentType, httplib::Response& response)
 {
@@ -66,7 +178,8 @@ void Configure(httplib::Server& server)
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_payload_max_length(kMaxBodySize);
     server.set_tcp_nodelay(true);
-    // An idle connection would hold a thread, and hold up the shutdown.
+    // An idle connection would hold a thread, and hold up the shutdown: each connection carries one request
+    // (`DeadlineServer`).
     server.set_keep_alive_max_count(1);
     // The library's default is SO_REUSEPORT, under which a second backend would silently share the port.
     server.set_socket_options([](socket_t socket) {
@@ -86,7 +199,7 @@ int Bind(httplib::Server& server, int port)
 } // namespace
 
 HttpServer::HttpServer(Service& service, int port, Gate gate)
-    : m_server(std::make_unique<httplib::Server>())
+    : m_server(std::make_unique<DeadlineServer>())
 {
     Configure(*m_server);
     m_server->Post("/.*", [&service, gate](const auto& request, auto& response, const httplib::ContentReader& read) {

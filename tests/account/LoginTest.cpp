@@ -3,6 +3,7 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/controls/InputField.h"
+#include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Damage.h"
 
@@ -12,7 +13,7 @@ namespace {
 using namespace Testing;
 using Vantorra::UserMethods;
 
-constexpr auto kOffer = "This device have previously been used by user 'anna', do you want to use this account?";
+constexpr auto kOffer = "This device has previously been used by user 'anna', do you want to use this account?";
 
 class Login : public Journey {
 protected:
@@ -237,6 +238,32 @@ TEST_F(Login, DamagedCredentialsOfAStoredNameLeadBackToTheAccountByTheOffer)
     RestartApp();
     ASSERT_TRUE(Reaches("MainView"));
     EXPECT_FALSE(Sees(kOffer));
+}
+
+// The player registered without an e-mail has no other way back than the password that the device still holds.
+TEST_F(Login, DamagedPreferencesLeadBackToTheAccountByTheOfferAfterAnyLaunch)
+{
+    AllowWarning("Set aside the damaged");
+    LaunchAsNewPlayer("anna");
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    const QString preferences = Desktop().directory.File("preferences.ini");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"the name lost, the launches still counted", [] { Platform::Preferences::Get().DeleteKey("username"); }},
+        {"cut in half", [&] { Inflict(Damage::CutInHalf, preferences); }},
+        {"random bytes", [&] { Inflict(Damage::RandomBytes, preferences); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        RestartAppAfter(change);
+        ASSERT_TRUE(EventuallySees(kOffer));
+        Tap("Log in");
+        ASSERT_TRUE(Reaches("MainView"));
+        EXPECT_EQ(UserMethods::Player()->username, "anna");
+    }
 }
 
 TEST_F(Login, RefusedCredentialsLeadToTheLoginScreenButADeadNetworkLeadsHome)

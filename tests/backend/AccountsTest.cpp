@@ -28,6 +28,31 @@ TEST_F(Accounts, ATakenNameBringsThreeFreeOnes)
     EXPECT_EQ(ann.Call("user/updateUsername", rename)["username"], "Ann");
 }
 
+TEST_F(Accounts, ANameThatTheFormWouldRefuseIsRefusedAndChangesNothing)
+{
+    const std::string refused[] = {std::string("A\0B", 3), "A\nB", "A\tB", "Ann\u202E", "A\u200BB", " ", "Ann😀"};
+    for (const std::string& name : refused) {
+        EXPECT_EQ(stranger.Register(name)["message"], "bad request") << testing::PrintToString(name);
+        EXPECT_EQ(bob.Call("user/updateUsername", {{"user", {{"username", name}}}})["message"], "bad request");
+    }
+    EXPECT_EQ(ann.Call("user/readUsers", {{"userIds", {std::to_string(bob.userId)}}})["user"][0]["username"], "Bob");
+    EXPECT_EQ(stranger.Register("Zoë (3)")["username"], "Zoë (3)");
+}
+
+TEST_F(Accounts, ANameIsFoundAndTakenWithoutRegardToCaseInEveryScript)
+{
+    const Json lucia = stranger.Register("Lucía_Peña");
+    for (const auto& [name, typed] : {std::pair{"Борис", "борис"}, {"Οδυσσέας", "ΟΔΥΣΣΕΑΣ"}, {"IŞIK", "ışık"}}) {
+        WireClient player{backend.Settings()};
+        const UserId id = player.Register(name).at("userId");
+        EXPECT_EQ(ann.Call("user/findFriend", {{"user", {{"username", typed}}}})["userId"], id) << typed;
+        EXPECT_EQ(stranger.Register(typed)["message"], "user already exists") << typed;
+        EXPECT_EQ(stranger.LogIn(typed)["userId"], id) << typed;
+    }
+    EXPECT_EQ(ann.Call("user/findFriend", {{"user", {{"username", "LUCÍA_PEÑA"}}}})["userId"], lucia.at("userId"));
+    EXPECT_EQ(ann.Call("user/findFriend", {{"user", {{"username", "Lucia_Pena"}}}})["message"], "user_not_found");
+}
+
 TEST_F(Accounts, AKnownDeviceGetsTheCredentialsOfItsLastPlayer)
 {
     EXPECT_EQ(stranger.Call("user/device", {{"user", {{"deviceId", "new"}}}})["message"], "user_not_found");

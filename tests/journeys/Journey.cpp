@@ -75,6 +75,15 @@ void Journey::RestartApp()
     LaunchApp();
 }
 
+void Journey::RestartAppAfter(const std::function<void()>& change)
+{
+    CloseApp();
+    RestartRun();
+    change();
+    RestartRun();
+    LaunchApp();
+}
+
 void Journey::SwitchToDevice(const QString& name)
 {
     deviceSettings.dataDirectory = TemporaryPath(name);

@@ -5,6 +5,8 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/gameserver/BackendLink.h"
 
+#include <functional>
+
 namespace Testing {
 
 /// The whole game against the real local backend, both on the test's clock.
@@ -23,6 +25,9 @@ protected:
 
     /// Ends the app as a killed process ends, and launches it again.
     void RestartApp();
+
+    /// Ends the app, does that to the device's files while nothing holds them, and launches the app again.
+    void RestartAppAfter(const std::function<void()>& change);
 
     /// Puts this device aside and launches the app on the one of that name, which is new at its first use.
     void SwitchToDevice(const QString& name);

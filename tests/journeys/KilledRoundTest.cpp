@@ -1,12 +1,15 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
+#include "connector/environment/FilePersistantManager.h"
 #include "connector/queue/PersistedRequests.h"
+#include "connector/store/FilePersistence.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "game/round/KeptRound.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Damage.h"
 
 namespace Vorlex {
 namespace {
@@ -125,6 +128,57 @@ TEST_F(KilledRound, WithASecondLeftEndsAtTheNextStartAndIsSentOnce)
     EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }, 90s));
     EXPECT_EQ(AnnasTurn().score, score);
     EXPECT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }));
+}
+
+TEST_F(KilledRound, TakenUpInItsLastSecondsShowsWhatItKept)
+{
+    StartTheFirstRound();
+    TessaroConnector::FilePersistantManager::SetWidgetSlot1(Vantorra::ToString(Vantorra::GameFeature::WidgetWordCount));
+    TraceWords(3);
+    while (TimeController::GetTime() >= 3s)
+        Step(0.25s);
+    const int score = Record().totalScore;
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameView"));
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
+    Wait(1s);
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
+    WaitForTimeOut();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    EXPECT_TRUE(Eventually([&] { return AnnasTurn().done; }));
+    EXPECT_EQ(AnnasTurn().score, score);
+}
+
+TEST_F(KilledRound, WhoseResultWasLostWithADamagedQueueIsSaidToBeLostOnce)
+{
+    AllowWarning("Could not read");
+    StartTheFirstRound();
+    TraceWords(3);
+    while (TimeController::GetTime() >= 1.6s)
+        Step(0.25s);
+    backend.Stop();
+    RestartApp();
+    ASSERT_TRUE(Reaches("GameOverView"));
+    ASSERT_EQ(RoundsWaitingToBeSent(), 1);
+
+    const QString queue = dynamic_cast<TessaroConnector::FilePersistence&>(Vantorra::VantorraHost::Persistence())
+                              .GetPath(TessaroConnector::QueueExecutor::PersistedRequestKey);
+    backend.Start();
+    RestartAppAfter([&] { Inflict(Damage::RandomBytes, queue); });
+    ASSERT_TRUE(Reaches("MainView"));
+    EXPECT_TRUE(EventuallySees("Result not kept"));
+    Wait(1s);
+    Screenshot("result-not-kept");
+    Tap("OK");
+    EXPECT_FALSE(AnnasTurn().done);
+
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    Wait(5s);
+    EXPECT_FALSE(Sees("Result not kept"));
 }
 
 TEST_F(KilledRound, WhoseTurnTheServerHasHadMeanwhileIsNotTakenUpAgain)

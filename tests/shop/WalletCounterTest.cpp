@@ -36,6 +36,16 @@ TEST_F(WalletCounters, ShowTheCachedBalancesAndRollToEachNewOne)
     Settle();
     Wait(1s);
     EXPECT_EQ(Shown("InkWallet"), "20") << "a lower balance rolls down";
+
+    // A balance too large for the pill is written short, and rolls on from the amount itself.
+    for (const auto& [balance, shown] :
+         {std::pair<qint64, const char*>{std::numeric_limits<qint64>::max(), "9.2E"}, {12'399, "12.3K"}, {20, "20"}}) {
+        ink = balance;
+        CommerceMethods::UpdateAvailableInk();
+        Settle();
+        Wait(1s);
+        EXPECT_EQ(Shown("InkWallet"), shown);
+    }
 }
 
 } // namespace

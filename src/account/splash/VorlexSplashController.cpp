@@ -45,7 +45,7 @@ Routine VorlexSplashController::StartUp()
     UserMethods::IncrementLaunchCount();
     if (UserMethods::CanAutologin())
         LogInWithStoredAccount();
-    else if (UserMethods::launchCount() <= 1 || UserMethods::HasLostCredentials())
+    else if (UserMethods::launchCount() <= 1 || UserMethods::HasLostAutoLogin())
         UserMethods::DeviceLogin({this, &VorlexSplashController::DeviceLoginCallback});
     else
         GoToLogin();

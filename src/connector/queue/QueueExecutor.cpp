@@ -244,9 +244,15 @@ void QueueExecutor::QueueStoredRequests(const std::deque<WaitingForLoginRequest>
     }
 }
 
-std::shared_ptr<PersistedRequests> QueueExecutor::StoredRequests() const
+std::shared_ptr<PersistedRequests> QueueExecutor::StoredRequests()
 {
-    return m_persistence->Get(PersistedRequestKey, std::make_shared<PersistedRequests>());
+    if (auto stored = m_persistence->Get<PersistedRequests>(PersistedRequestKey))
+        return stored;
+    if (m_persistence->CouldNotRead(PersistedRequestKey) && !std::exchange(m_hasFoundLoss, true)) {
+        m_hasLostStoredRequests = true;
+        StoredRequestsLostEvent.Raise();
+    }
+    return std::make_shared<PersistedRequests>();
 }
 
 void QueueExecutor::PersistRequest(const RawRequestPtr& request)

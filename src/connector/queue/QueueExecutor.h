@@ -49,6 +49,11 @@ public:
     bool LoggedIn = false;
 
     Engine::Event<> ForceUpgradeReceivedEvent;
+    /// The requests that an earlier run stored for the server could not be read, and are lost: a round's result
+    /// among them, maybe. Raised once, as it is found.
+    Engine::Event<> StoredRequestsLostEvent;
+    /// Whether that was found and not yet said; the question clears it.
+    [[nodiscard]] bool TakeLostStoredRequests() { return std::exchange(m_hasLostStoredRequests, false); }
 
     template <QueueableRequest R>
     void QueueRequest(R request, RequestReceiver<typename R::Answer> receiver, bool addFirstInQueue,
@@ -175,7 +180,7 @@ private:
     void Deliver(const RawRequest& request, const AnswerHandler& handler, std::string_view body, ErrorPtr error);
 
     // The persisted requests.
-    [[nodiscard]] std::shared_ptr<PersistedRequests> StoredRequests() const;
+    [[nodiscard]] std::shared_ptr<PersistedRequests> StoredRequests();
     void PersistRequest(const RawRequestPtr& request);
     void RemovePersistedRequest(const RawRequestPtr& request);
 
@@ -192,6 +197,8 @@ private:
     std::optional<QueueJob> m_currentJob;
     BackOff m_backOff;
     std::map<std::type_index, std::vector<ResponseListener>> m_listeners;
+    bool m_hasFoundLoss = false;
+    bool m_hasLostStoredRequests = false;
 };
 
 } // namespace TessaroConnector

@@ -135,6 +135,7 @@ bool FilePersistence::MakeRoom(const QString& name)
 
 bool FilePersistence::SetAside(const QString& name, const QString& failure)
 {
+    m_unread.insert(name);
     const QString path = GetPath(name);
     try {
         const QString copy = Engine::DamagedFiles::SetAside(QDir(m_basePath), FileNameOf(name), Engine::Clock::Now());

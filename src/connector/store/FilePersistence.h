@@ -24,6 +24,7 @@ public:
     void SetAside(const QString& name) override;
     void RemoveSetAside() override;
     [[nodiscard]] bool Contains(const QString& name) const override;
+    [[nodiscard]] bool CouldNotRead(const QString& name) const override { return m_unread.contains(name); }
 
     /// The names that have a file.
     [[nodiscard]] QStringList Keys() const override;
@@ -48,6 +49,8 @@ private:
     bool m_writable = false;
     /// Names whose file could neither be read nor moved aside: they stay in memory only, as long as the file is there.
     std::set<QString> m_stuck;
+    /// Names whose file could not be read in this run, set aside or stuck.
+    std::set<QString> m_unread;
 };
 
 } // namespace TessaroConnector

@@ -41,6 +41,8 @@ public:
     virtual void SetAside(const QString& name) = 0;
     /// Deletes what was set aside.
     virtual void RemoveSetAside() = 0;
+    /// What was stored under the name in an earlier run could not be read in this one, and is lost to it.
+    [[nodiscard]] virtual bool CouldNotRead(const QString& /*name*/) const { return false; }
 
     [[nodiscard]] virtual bool Contains(const QString& name) const = 0;
     [[nodiscard]] virtual QStringList Keys() const = 0;

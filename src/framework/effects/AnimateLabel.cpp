@@ -23,7 +23,7 @@ quint64 Distance(qint64 from, qint64 to)
 
 } // namespace
 
-void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
+void AnimateLabel::Animate(qint64 endAmount, qint64 startAmount, Seconds duration, Seconds delay)
 {
     if (!GetComponent<Label>(Item()) || !IsActive(Item()))
         return;
@@ -35,6 +35,14 @@ void AnimateLabel::Animate(qint64 endAmount, int startAmount, Seconds duration, 
     const double distance = double(Distance(startAmount, endAmount));
     const qint64 step = std::max(Numbers::TruncatedTo<qint64>(distance / steps), qint64(1));
     StartRoutine(Roll(startAmount < endAmount ? step : -step, delay));
+}
+
+void AnimateLabel::Jump(qint64 amount)
+{
+    StopAllRoutines();
+    m_endAmount = amount;
+    if (GetComponent<Label>(Item()))
+        Show(amount);
 }
 
 void AnimateLabel::RollOrShow(Label* label, qint64 endAmount, int startAmount, Seconds duration, Seconds delay)
@@ -67,7 +75,8 @@ Routine AnimateLabel::Roll(qint64 increaseStep, Seconds delay)
 void AnimateLabel::Show(qint64 amount)
 {
     m_currentAmount = amount;
-    GetComponent<Label>(Item())->SetText(Framewell::LocalizationManager::Integer(amount));
+    GetComponent<Label>(Item())->SetText(m_shortens ? LocalizationManager::ShortNumber(amount)
+                                                    : LocalizationManager::Integer(amount));
 }
 
 } // namespace Framewell

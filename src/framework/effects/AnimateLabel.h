@@ -12,10 +12,16 @@ namespace Framewell {
 class AnimateLabel : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    /// Writes a large amount short, as `LocalizationManager::ShortNumber` does, for a label with little room.
+    Q_PROPERTY(bool shortens MEMBER m_shortens)
 
 public:
     /// Replaces a roll that is under way. Leaves an inactive label as it is.
-    void Animate(qint64 endAmount, int startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
+    void Animate(qint64 endAmount, qint64 startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
+    /// Shows the amount at once, in place of a roll under way.
+    void Jump(qint64 amount);
+    /// Where the label is, or is rolling to.
+    [[nodiscard]] qint64 Amount() const { return m_endAmount; }
     /// Rolls the number on `label` with the roll declared in it, or shows the end at once where there is none.
     static void RollOrShow(Engine::Label* label, qint64 endAmount, int startAmount, Engine::Seconds duration,
                            Engine::Seconds delay = {});
@@ -30,6 +36,7 @@ private:
 
     qint64 m_currentAmount = 0;
     qint64 m_endAmount = 0;
+    bool m_shortens = false;
 };
 
 } // namespace Framewell

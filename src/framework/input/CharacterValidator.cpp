@@ -1,13 +1,14 @@
 #include "framework/input/CharacterValidator.h"
 
 #include "framework/input/NativeInputField.h"
+#include "game/rules/UserNames.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Framewell {
 
 QChar CharacterValidator::UserNameValidate(QChar c)
 {
-    return c.isLetter() || c.isDigit() || c.isSpace() || c.isPunct() || c.isSymbol() ? c : QChar();
+    return Vorlex::UserNames::IsAllowedCharacter(c.unicode()) ? c : QChar();
 }
 
 void CharacterValidator::Start()

@@ -284,6 +284,27 @@ QString LocalizationManager::Percent(double percent)
     return Format(pattern == kKey ? "{0}%" : pattern, {Number(percent)});
 }
 
+QString LocalizationManager::ShortNumber(qint64 number)
+{
+    constexpr quint64 kInFull = 10'000;
+    constexpr char kPowers[] = "KMGTPE";
+    // The size alone, which for the lowest number does not fit its own type.
+    const quint64 size = number < 0 ? quint64(0) - quint64(number) : quint64(number);
+    const QString sign = number < 0 ? InterfaceLocale().negativeSign() : QString();
+    if (size < kInFull)
+        return sign + QString::number(size);
+    int power = 0;
+    quint64 scale = 1000;
+    while (size / scale >= 1000) {
+        scale *= 1000;
+        ++power;
+    }
+    const quint64 whole = size / scale;
+    const QString tenths =
+        whole < 100 ? InterfaceLocale().decimalPoint() + QString::number(size % scale * 10 / scale) : QString();
+    return sign + QString::number(whole) + tenths + kPowers[power];
+}
+
 void LocalizationManager::LocalizeLabels()
 {
     LocalizeLabelsInView(Scene::Root());

@@ -1,5 +1,6 @@
 #include "framework/offers/ModalNavigationController.h"
 
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Scene.h"
 
 #include <algorithm>
@@ -7,6 +8,11 @@
 namespace Framewell {
 
 using namespace Engine;
+
+namespace {
+/// As long as the popup's sheet takes to come in whole.
+constexpr Seconds kComingIn{0.25};
+} // namespace
 
 void ModalNavigationController::CreateCellView(const std::optional<CellListConfig>& cellListConfig)
 {
@@ -19,6 +25,9 @@ void ModalNavigationController::CreateCellView(const std::optional<CellListConfi
 
 ModalViewScript* ModalNavigationController::CreateCellView()
 {
+    // As with a screen that is pushed: the taps that follow the one that opened the popup, and those while it comes
+    // in, are not for what it shows.
+    Input::HoldTapsFor(kComingIn);
     m_stack.append(GetComponent<ModalViewScript>(Instantiate(m_modalViewCells, m_modalCanvas)));
     return m_stack.last();
 }

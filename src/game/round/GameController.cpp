@@ -69,6 +69,9 @@ void GameController::OnWillShow()
     SetStartTime();
     CreateBoard();
     StartKeeping();
+    // The header takes the screen's title as it comes in, and whenever it is put back: a round taken up again shows
+    // the score it kept from the start.
+    View()->HeaderTitle = QString::number(GameResultData::Instance()->totalScore);
     ShowTeamSection();
 
     const auto opponent = m_game->player2User ? m_game->Opponent() : nullptr;
@@ -139,6 +142,7 @@ void GameController::OnShown()
     // when it first showed. The header has taken the screen's title by now.
     if (m_isResumed) {
         ShowScore(GameResultData::Instance()->totalScore);
+        m_widgetController->Resume(m_ticksPassed);
         timeController->ContinueCountDownTimer(m_time, TimeController::GetTime());
         timeController->PlaySound();
         return;

@@ -21,6 +21,11 @@ public:
 
     void Tick() override;
     void WordFound(const QString& /*word*/, int /*wordScore*/) override { }
+    void Resume(int ticks) override
+    {
+        BaseWidgetController::Resume(ticks);
+        m_wordCountSlots.Replay(ticks, WordTimes());
+    }
     [[nodiscard]] Vantorra::GameFeature GetFeature() const override
     {
         return Vantorra::GameFeature::WidgetEqualizerSpeedometer;

@@ -18,6 +18,11 @@ class SpeedometerWidgetController : public Vorlex::BaseWidgetController {
 public:
     void Tick() override;
     void WordFound(const QString& /*word*/, int /*wordScore*/) override { }
+    void Resume(int ticks) override
+    {
+        BaseWidgetController::Resume(ticks);
+        m_wordCountSlots.Replay(ticks, WordTimes());
+    }
     [[nodiscard]] Vantorra::GameFeature GetFeature() const override
     {
         return Vantorra::GameFeature::WidgetSpeedometer1;

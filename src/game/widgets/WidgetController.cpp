@@ -1,9 +1,19 @@
 #include "game/widgets/WidgetController.h"
 
 #include "game/widgets/BaseWidgetController.h"
+
+#include "game/record/GameResultData.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
+
+std::vector<int> BaseWidgetController::WordTimes()
+{
+    std::vector<int> times;
+    for (const auto& move : GameResultData::Instance()->listMoves)
+        times.push_back(move.TimeOffset);
+    return times;
+}
 
 template <class Call>
 void WidgetController::ForEachActive(const Call& call)
@@ -19,6 +29,11 @@ void WidgetController::ForEachActive(const Call& call)
 void WidgetController::Tick()
 {
     ForEachActive([](BaseWidgetController& widget) { widget.Tick(); });
+}
+
+void WidgetController::Resume(int ticks)
+{
+    ForEachActive([ticks](BaseWidgetController& widget) { widget.Resume(ticks); });
 }
 
 void WidgetController::WordFound(const QString& word, int wordScore)

@@ -13,6 +13,8 @@ class WidgetController : public Engine::Behaviour {
 public:
     void Tick();
     void WordFound(const QString& word, int wordScore);
+    /// The round was taken up again at that tick.
+    void Resume(int ticks);
 
 private:
     template <class Call>

@@ -18,6 +18,11 @@ public:
     {
         m_wordcountText->SetText(QString::number(GameResultData::Instance()->numberOfRightWords));
     }
+    void Resume(int ticks) override
+    {
+        BaseWidgetController::Resume(ticks);
+        WordFound({}, 0);
+    }
     [[nodiscard]] Vantorra::GameFeature GetFeature() const override { return Vantorra::GameFeature::WidgetWordCount; }
 
 protected:

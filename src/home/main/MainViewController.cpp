@@ -8,6 +8,7 @@
 #include "game/round/GamePausePermissionManager.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/settings/CommonMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -68,11 +69,15 @@ void MainViewController::OnWillShow()
         return;
     GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnFreshGameLists);
     CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
+    if (Vantorra::VantorraHost::IsInitialized())
+        Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Subscribe(this,
+                                                                                  &MainViewController::SayWhatWasLost);
 }
 
 void MainViewController::OnShown()
 {
     _hasTriedToShowPopups = false;
+    SayWhatWasLost();
     Refresh();
     StopAllRoutines();
     StartRoutine(RefreshGameLists());
@@ -92,6 +97,8 @@ void MainViewController::OnWillHide()
     StopAllRoutines();
     GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     CommonMethods::SettingsUpdatedEvent().Unsubscribe(this);
+    if (Vantorra::VantorraHost::IsInitialized())
+        Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Unsubscribe(this);
 }
 
 void MainViewController::OnLoggedIn()
@@ -100,6 +107,16 @@ void MainViewController::OnLoggedIn()
         return;
     SetTopbarProfile();
     Refresh();
+}
+
+void MainViewController::SayWhatWasLost()
+{
+    // A round whose result was lost shows as played until the server's lists say that it is still to play.
+    using Vantorra::VantorraHost;
+    if (!VantorraHost::IsInitialized() || !VantorraHost::QueueExecutor().TakeLostStoredRequests())
+        return;
+    View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("STORED_REQUESTS_LOST_TITLE"),
+                                                       Localize("STORED_REQUESTS_LOST_TEXT"), Localize("OK")));
 }
 
 void MainViewController::OnGameListRefreshed()

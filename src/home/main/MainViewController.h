@@ -54,6 +54,8 @@ protected:
 
 private:
     void OnLoggedIn();
+    /// Tells the player, once, that what the device kept for the server was lost.
+    void SayWhatWasLost();
     void OnGameListRefreshed();
     void OnFreshGameLists();
     void OnGameListsAnswered(const std::shared_ptr<Vantorra::GameLists>& lists,

@@ -1,8 +1,5 @@
 #include "platform/desktop/DataDirectory.h"
 
-#include "platform/engine/DamagedFiles.h"
-
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -31,8 +28,12 @@ DataDirectory::DataDirectory(const QString& path)
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     m_lock = OpenLock();
-    if (m_lock < 0)
+    if (m_lock < 0 || access(QFile::encodeName(m_path).constData(), W_OK | X_OK) != 0) {
+        if (m_lock >= 0)
+            close(m_lock);
+        m_lock = -1;
         Refuse("cannot write to the data directory %1", m_path);
+    }
     if (flock(m_lock, LOCK_EX | LOCK_NB) == 0)
         return;
     const bool held = errno == EWOULDBLOCK;
@@ -49,26 +50,18 @@ DataDirectory::~DataDirectory()
 
 int DataDirectory::OpenLock() const
 {
-    // A lock needs no more than reading, so a file that may not be written still holds the directory.
-    const QByteArray lock = QFile::encodeName(File("lock"));
-    const int descriptor = open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor >= 0)
+    // The directory itself is held: a file in it could be removed or replaced under a running game, and a second
+    // game would then hold the new one. Opening a directory never waits, whatever stands in it.
+    const QByteArray directory = QFile::encodeName(m_path);
+    const int descriptor = open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 || errno != EACCES)
         return descriptor;
-    // Our own lock that may not be read is made readable again; that leaves a live holder's hold as it is.
-    if (errno == EACCES && chmod(lock.constData(), 0600) == 0)
-        return open(lock.constData(), O_RDONLY | O_CLOEXEC);
-    if (errno != EISDIR)
+    // Our own directory that may not be read is made readable again; that leaves a live holder's hold as it is.
+    struct stat status { };
+    if (stat(directory.constData(), &status) != 0
+        || chmod(directory.constData(), (status.st_mode & 07777) | S_IRWXU) != 0)
         return -1;
-
-    // A folder stands in its place, which no process holds as its lock: it is moved aside for a person to look at,
-    // and a new lock takes its place. A file that may not even be read could be held, so it is left as it is.
-    try {
-        const QString aside = Engine::DamagedFiles::SetAside(QDir(m_path), "lock", QDateTime::currentDateTimeUtc());
-        qWarning("A folder stood in the place of the lock %s; it is now %s", lock.constData(), qPrintable(aside));
-    } catch (const std::exception&) {
-        return -1;
-    }
-    return open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    return open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace Platform

@@ -6,8 +6,9 @@ namespace Platform {
 
 /// The directory that stands for one device's storage, held by one process at a time.
 ///
-/// The hold is an advisory lock on the file `lock` in it, which the system lets go when the process ends however it
-/// ends, so a crash or a power cut never leaves the directory held; what the file holds does not matter.
+/// The hold is an advisory lock on the directory itself, which the system lets go when the process ends however it
+/// ends, so a crash or a power cut never leaves the directory held; what the directory holds does not matter. A file
+/// `lock` that earlier versions held is left as it is.
 class DataDirectory {
 public:
     /// Creates it when missing. Throws std::runtime_error, with a line for the user, when it cannot be written or

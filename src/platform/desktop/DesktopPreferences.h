@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-/// The preferences, in "preferences.ini" of the data directory.
+/// The preferences, in "preferences.ini" of the data directory. A file that the settings' writer cannot have left
+/// (cut short, foreign bytes, a folder, unreadable) is set aside, and the preferences start empty.
 class DesktopPreferences : public Preferences {
 public:
     explicit DesktopPreferences(const DataDirectory& directory);
@@ -22,7 +23,8 @@ public:
     void SetFloat(const QString& key, float value) override { m_settings.setValue(key, double(value)); }
     void SetString(const QString& key, const QString& value) override { m_settings.setValue(key, value); }
     void DeleteKey(const QString& key) override { m_settings.remove(key); }
-    void DeleteAll() override { m_settings.clear(); }
+    /// Takes the damaged copies that were set aside too.
+    void DeleteAll() override;
 
 private:
     QSettings m_settings;

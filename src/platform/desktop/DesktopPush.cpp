@@ -64,7 +64,7 @@ void DesktopPush::Ask()
         return;
     if (!m_network)
         m_network.emplace();
-    QNetworkRequest request(QUrl(backendRoot + "push/" + m_token));
+    QNetworkRequest request(QUrl(backendRoot + "push/" + QString::fromLatin1(QUrl::toPercentEncoding(m_token))));
     request.setTransferTimeout(kTimeoutMilliseconds);
     m_question = m_network->get(request);
     QObject::connect(m_question, &QNetworkReply::finished, &m_owner, [reply = m_question.data()] { Deliver(*reply); });

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace Platform::PrivateFile {
@@ -46,10 +47,21 @@ bool SetAside(const QString& path)
 
 QString ReadOrMakeId(const QString& path)
 {
-    if (const auto stored = Read(path); stored && !stored->isEmpty())
+    static const QRegularExpression kId("^[0-9a-f]{16}$");
+    const auto stored = Read(path);
+    if (stored && kId.match(QString::fromLatin1(*stored)).hasMatch())
         return QString::fromLatin1(*stored);
+
+    const QFileInfo file(path);
+    const bool isMissing = !file.exists() && !file.isSymLink();
+    bool mayWrite = true;
+    if (!isMissing && !(stored && stored->isEmpty())) {
+        qWarning("The id in %s is damaged; a new one takes its place", qPrintable(path));
+        mayWrite = SetAside(path);
+    }
     QString id = QString("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
-    Write(path, id.toLatin1());
+    if (mayWrite)
+        Write(path, id.toLatin1());
     return id;
 }
 

@@ -18,7 +18,8 @@ void Write(const QString& path, const QByteArray& contents);
 /// holds nothing and stays as it is. True when the path may now be written.
 [[nodiscard]] bool SetAside(const QString& path);
 
-/// The 16 random hexadecimal digits in the file, which is made on first use.
+/// The 16 random hexadecimal digits in the file, which is made on first use. A file that holds anything else, or
+/// cannot be read, is set aside and a new id is made.
 [[nodiscard]] QString ReadOrMakeId(const QString& path);
 
 } // namespace Platform::PrivateFile

@@ -14,9 +14,16 @@ namespace {
 
 constexpr Engine::Seconds kRollDuration{0.4};
 
+// The label may show its amount shortened, so the roll starts from the amount that it holds, not from its text.
 void RollTo(Engine::Label* label, qint64 balance)
 {
-    Engine::GetComponent<Framewell::AnimateLabel>(label)->Animate(balance, label->Text().toInt(), kRollDuration);
+    auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(label);
+    roll->Animate(balance, roll->Amount(), kRollDuration);
+}
+
+void ShowAtOnce(Engine::Label* label, qint64 balance)
+{
+    Engine::GetComponent<Framewell::AnimateLabel>(label)->Jump(balance);
 }
 
 } // namespace
@@ -26,7 +33,7 @@ void CoinCounter::OnEnable()
     if (!Vantorra::VantorraHost::IsInitialized())
         return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletCoins())
-        m_coinText->SetText(Framewell::LocalizationManager::Integer(wallet->amount));
+        ShowAtOnce(m_coinText, wallet->amount);
 }
 
 void CoinCounter::Start()
@@ -45,7 +52,7 @@ void InkCounter::OnEnable()
     if (!Vantorra::VantorraHost::IsInitialized())
         return;
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletInk()) {
-        m_inkText->SetText(Framewell::LocalizationManager::Integer(wallet->amount));
+        ShowAtOnce(m_inkText, wallet->amount);
         FillGauge(wallet->amount);
     }
 }

@@ -27,7 +27,7 @@ Tappable {
             text: "0"
             font: Theme.detailStrong
 
-            AnimateLabel {}
+            AnimateLabel { shortens: true }
         }
     ]
 }

@@ -155,10 +155,16 @@ void SearchFieldCellController::Start()
     m_placeHolderText->SetText(Localize("LIST_FRIENDS_SEARCHBOX_PLACEHOLDER"));
 }
 
+void SearchFieldCellController::ShowNotFound(const QString& name)
+{
+    m_placeHolderText->SetText(Localize("LIST_FRIENDS_SEARCH_NOT_FOUND", name));
+}
+
 void SearchFieldCellController::OnFinishedTyping()
 {
     Engine::Shielded([&] {
         const QString text = m_inputField->Text();
+        m_placeHolderText->SetText(Localize("LIST_FRIENDS_SEARCHBOX_PLACEHOLDER"));
         // The editing is over, and the list may be rebuilt again.
         m_inputField->Unfocus();
         onTextFieldFinishedClicked.Raise(text);

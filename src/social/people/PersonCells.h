@@ -127,6 +127,8 @@ class SearchFieldCellController : public Engine::TableCell {
 public:
     /// Hands on what was typed, also nothing, and empties the input.
     Q_INVOKABLE void OnFinishedTyping();
+    /// Says in the emptied input that nobody goes by the name, until the next search.
+    void ShowNotFound(const QString& name);
     void SetAsNormal() { Item()->setProperty("background", m_normalCellBG); }
     void SetAsBottom() { Item()->setProperty("background", m_bottomCellBG); }
     [[nodiscard]] Engine::InputField* InputField() const { return m_inputField; }

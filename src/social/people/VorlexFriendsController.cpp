@@ -1,6 +1,8 @@
 #include "social/people/VorlexFriendsController.h"
 
 #include "connector/environment/FilePersistantManager.h"
+#include "connector/messages/ServerError.h"
+#include "connector/messages/Utils.h"
 #include "framework/core/Debug.h"
 #include "framework/lists/TableCells.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
@@ -13,6 +15,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using TessaroConnector::ErrorPtr;
+using TessaroConnector::ServerError;
 using Vantorra::UserMethods;
 using Vantorra::VorlexUser;
 
@@ -94,6 +97,7 @@ void VorlexFriendsController::Rebuild()
 
 void VorlexFriendsController::SearchFieldFinished(const QString& text)
 {
+    m_searchedName = text;
     UserMethods::FindFriend(text, {this, &VorlexFriendsController::FoundFriendCallback});
 }
 
@@ -102,10 +106,19 @@ void VorlexFriendsController::FoundFriendCallback(const std::shared_ptr<VorlexUs
     if (error)
         Framewell::Debug::LogWarning("There was an error: " + error->Message, this);
     // An answer that arrives after the screen has gone has no list to go into.
-    if (!user || !m_isShown || m_cellList.size() < kResultRow)
+    if (!m_isShown || m_cellList.size() < kResultRow)
+        return;
+    const bool nobody = !user && TessaroConnector::Utils::IsServerError(error, ServerError::USER_NOT_FOUND);
+    if (!user && !nobody)
         return;
     if (m_cellList.size() >= 3 && !IsHeader(kResultRow))
         m_cellList.erase(m_cellList.begin() + kResultRow);
+    if (nobody) {
+        m_tableView->ReloadData();
+        if (m_searchCell)
+            m_searchCell->ShowNotFound(m_searchedName);
+        return;
+    }
     const bool isFriend = std::ranges::any_of(
         m_userList, [&](const auto& friendUser) { return friendUser && friendUser->userId == user->userId; });
     m_cellList.insert(m_cellList.begin() + kResultRow,
@@ -203,6 +216,7 @@ void VorlexFriendsController::OnCellBuilt(TableCell& cell)
     if (auto* search = dynamic_cast<SearchFieldCellController*>(&cell)) {
         search->onTextFieldFinishedClicked.Subscribe(this, &VorlexFriendsController::SearchFieldFinished);
         m_searchField = search->InputField();
+        m_searchCell = search;
     } else if (auto* person = dynamic_cast<UserCellController*>(&cell)) {
         person->onUserCellClicked.Subscribe(this, &VorlexFriendsController::OnUserCellClicked);
     }

@@ -81,6 +81,9 @@ private:
 
     std::vector<CellDescription> m_cellList;
     QPointer<Engine::InputField> m_searchField;
+    QPointer<SearchFieldCellController> m_searchCell;
+    /// What the last search looked for.
+    QString m_searchedName;
     int m_numInstancesCreated = 0;
     std::vector<std::shared_ptr<Vantorra::VorlexUser>> m_userList;
     bool m_isShown = false;

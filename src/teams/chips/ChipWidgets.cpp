@@ -81,14 +81,16 @@ void ChipCounter::Start()
 void ChipCounter::OnEnable()
 {
     if (const auto wallet = CommerceMethods::GetCachedCommerceWalletChips(); wallet && m_chipText)
-        m_chipText->SetText(Framewell::LocalizationManager::Integer(wallet->amount));
+        Engine::GetComponent<Framewell::AnimateLabel>(m_chipText)->Jump(wallet->amount);
 }
 
 void ChipCounter::OnChipWalletUpdated(const ChipWallet& wallet)
 {
     if (!wallet || !m_chipText)
         return;
-    Framewell::AnimateLabel::RollOrShow(m_chipText, wallet->amount, m_chipText->Text().toInt(), Engine::Seconds(0.4));
+    // The pill may show its amount shortened, so the roll starts from the amount that it holds, not from its text.
+    auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_chipText);
+    roll->Animate(wallet->amount, roll->Amount(), Engine::Seconds(0.4));
 }
 
 void ChipPackController::SetProductInfo(const ProductPtr& product, const QString& amount, const QString& description,

@@ -58,7 +58,7 @@ private:
     Engine::Button* m_button = nullptr;
 };
 
-/// The player's chips, rolling to each new balance.
+/// The player's chips, rolling to each new balance. Its label carries an AnimateLabel.
 class ChipCounter : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT

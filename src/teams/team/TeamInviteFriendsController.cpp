@@ -3,6 +3,8 @@
 #include "account/facebook/FacebookIntegration.h"
 #include "account/facebook/FacebookSharing.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "connector/messages/ServerError.h"
+#include "connector/messages/Utils.h"
 #include "framework/core/Debug.h"
 #include "framework/lists/TableCells.h"
 #include "framework/localization/LocalizationManager.h"
@@ -20,6 +22,7 @@ using namespace Engine;
 using Framewell::LocalizationManager;
 using TessaroConnector::ErrorPtr;
 using TessaroConnector::FilePersistantManager;
+using TessaroConnector::ServerError;
 using Vantorra::TeamplayMethods;
 using Vantorra::UserMethods;
 using Vantorra::VorlexUser;
@@ -143,20 +146,31 @@ void TeamInviteFriendsController::OnSearchFieldFinished(const QString& text)
     if (text.isEmpty())
         return;
     UserMethods::FindFriend(
-        text, {this, [this, number = ++searchNumber](const std::shared_ptr<VorlexUser>& user, const ErrorPtr& error) {
-                   // A search that the list has outlived, or one overtaken by a newer one.
-                   if (number == searchNumber)
-                       FoundFriendCallback(user, error);
-               }});
+        text,
+        {this, [this, text, number = ++searchNumber](const std::shared_ptr<VorlexUser>& user, const ErrorPtr& error) {
+             // A search that the list has outlived, or one overtaken by a newer one.
+             if (number == searchNumber)
+                 FoundFriendCallback(text, user, error);
+         }});
 }
 
-void TeamInviteFriendsController::FoundFriendCallback(const std::shared_ptr<VorlexUser>& user, const ErrorPtr& error)
+void TeamInviteFriendsController::FoundFriendCallback(const QString& name, const std::shared_ptr<VorlexUser>& user,
+                                                      const ErrorPtr& error)
 {
     LogWarning(error, this);
-    if (!user || !isShown || cellList.size() < std::size_t(kResultRow) || cellList[1].cellType != CellType::SearchField)
+    if (!isShown || cellList.size() < std::size_t(kResultRow) || cellList[1].cellType != CellType::SearchField)
+        return;
+    const bool nobody = !user && TessaroConnector::Utils::IsServerError(error, ServerError::USER_NOT_FOUND);
+    if (!user && !nobody)
         return;
     if (cellList.size() > std::size_t(kResultRow) && !IsHeader(kResultRow))
         cellList.erase(cellList.begin() + kResultRow);
+    if (nobody) {
+        ReloadData();
+        if (searchCell)
+            searchCell->ShowNotFound(name);
+        return;
+    }
     const bool isFriend =
         std::ranges::any_of(userList, [&](const auto& known) { return known->userId == user->userId; });
     cellList.insert(cellList.begin() + kResultRow,
@@ -375,6 +389,7 @@ void TeamInviteFriendsController::OnCellBuilt(TableCell& cell)
     if (auto* search = dynamic_cast<SearchFieldCellController*>(&cell)) {
         cell.Item()->setObjectName("VorlexSearchCellController_" + QString::number(numInstancesCreated));
         search->onTextFieldFinishedClicked.Subscribe(this, &TeamInviteFriendsController::OnSearchFieldFinished);
+        searchCell = search;
     } else if (auto* person = dynamic_cast<UserCellController*>(&cell)) {
         cell.Item()->setObjectName("VorlexFriendCellController_" + QString::number(numInstancesCreated));
         person->onUserCellClicked.Subscribe(this, &TeamInviteFriendsController::OnUserCellClicked);

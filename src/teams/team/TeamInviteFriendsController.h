@@ -11,6 +11,8 @@
 
 namespace Vorlex {
 
+class SearchFieldCellController;
+
 /// The list of the player's friends to invite into the team: those of the game, with a search for anyone by name, or
 /// those of the social network, who play or not.
 class TeamInviteFriendsController : public Framewell::ScreenController,
@@ -94,7 +96,7 @@ private:
     void GetFacebookFriends();
     void SetupFacebookFriendsView();
     void OnSearchFieldFinished(const QString& text);
-    void FoundFriendCallback(const std::shared_ptr<Vantorra::VorlexUser>& user,
+    void FoundFriendCallback(const QString& name, const std::shared_ptr<Vantorra::VorlexUser>& user,
                              const TessaroConnector::ErrorPtr& error);
     void FriendAdded(const std::shared_ptr<Vantorra::VorlexUser>& user, const TessaroConnector::ErrorPtr& error);
     void OnUserCellClicked(int row);
@@ -119,6 +121,7 @@ private:
     QQmlComponent* userCellTemplate = nullptr;
     QQmlComponent* headerCellTemplate = nullptr;
     QQmlComponent* searchCellTemplate = nullptr;
+    QPointer<SearchFieldCellController> searchCell;
 
     std::vector<std::shared_ptr<Vantorra::VorlexUser>> userList;
     int numInstancesCreated = 0;

@@ -244,6 +244,24 @@ TEST_F(Localization, ACountedTextTakesTheFormItsNumberNeeds)
     EXPECT_EQ(LocalizeCount("absent", 5), "absent");
 }
 
+TEST_F(Localization, LargeCountsAreShortenedWithTheDecimalSignOfTheInterfaceLanguage)
+{
+    Launch("en_US");
+    for (const auto& [number, written] : {std::pair<qint64, const char*>{9999, "9999"},
+                                          {10'000, "10.0K"},
+                                          {12'399, "12.3K"},
+                                          {99'999, "99.9K"},
+                                          {123'456, "123K"},
+                                          {999'999, "999K"},
+                                          {1'000'000, "1.0M"},
+                                          {-12'399, "-12.3K"},
+                                          {std::numeric_limits<qint64>::max(), "9.2E"},
+                                          {std::numeric_limits<qint64>::min(), "-9.2E"}})
+        EXPECT_EQ(LocalizationManager::ShortNumber(number), written) << number;
+    Launch("de_DE");
+    EXPECT_EQ(LocalizationManager::ShortNumber(12'399), "12,3K");
+}
+
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
 {
     const auto show = [&](const QString& text) {

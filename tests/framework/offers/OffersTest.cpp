@@ -1,6 +1,8 @@
 #include "framework/offers/GradientBackground.h"
 #include "framework/offers/ModalNavigationController.h"
 #include "framework/offers/PurchaseQueue.h"
+#include "platform/engine/controls/Button.h"
+#include "platform/engine/scene/Transform.h"
 #include "tests/framework/UiTest.h"
 
 namespace Framewell {
@@ -29,11 +31,12 @@ protected:
         AddResource("Configs/ListConfigs/Quick",
                     R"({"title": "DICTIONARY_LANGUAGE_GREEK", "cellConfigName": ["Link"]})");
         AddResource("Configs/ListConfigs/Broken", "[");
-        LoadScreens(R"(AppScreen { id: root; objectName: "A" }
+        LoadScreens(
+            R"(AppScreen { id: root; objectName: "A"; Tappable { objectName: "OpenOffer"; anchors.fill: parent } }
             AppScreen { objectName: "B"
                 GradientBackgroundActivator { gradient: backdrop }
                 Tappable { id: area; anchors.fill: parent; GradientBGScript { id: backdrop; button: area } } })",
-                    {}, R"(
+            {}, R"(
             NamedTemplate { name: "pack"; ListRow { objectName: "pack"; title: "500 coins"; CellScript {}
                 leading: Picture { implicitWidth: 72; implicitHeight: 72; source: "Art/Icons/coin" } } }
             NamedTemplate { name: "link"; Button { objectName: "link"; text: "Visit"; onClicked: opener.OpenLink()
@@ -128,6 +131,29 @@ TEST_F(Offers, ALinkOpensAndClosesItsPopupASecondLater)
     Wait(2s);
     EXPECT_FALSE(Sees("GREEK"));
     EXPECT_TRUE(Stack().IsShowingPopup());
+}
+
+// A triple tap on a button that opens an offer must not choose in it what lies where the finger is.
+TEST_F(Offers, TakeNoTapInTheirFirstMoments)
+{
+    Open("Quick");
+    Wait(1s);
+    const QPointF visit = LocalToWorld(FindInView("Visit"), {});
+    Stack().Pop();
+    Wait(1s);
+    Find<Button>("OpenOffer")->OnClick.Subscribe(Scene::Root(), [] { Open("Quick"); });
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TouchDown(visit);
+        TouchUp();
+        Wait(0.15s);
+    }
+    Wait(1s);
+    EXPECT_TRUE(Sees("GREEK"));
+    EXPECT_FALSE(Sees("https://example.org/offer"));
+    Tap("Visit");
+    Wait(0.8s);
+    EXPECT_TRUE(Sees("https://example.org/offer"));
 }
 
 TEST_F(Offers, ABackdropLeavesItsScreenOncePerTap)

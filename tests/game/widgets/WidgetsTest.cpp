@@ -117,6 +117,18 @@ TEST_F(WidgetsTest, TheEqualizerLightsABarForEveryTwentyOfSpeed)
     }
 }
 
+// Five words in the first seconds of a round taken up at 20 s make no pace over its last ten seconds.
+TEST_F(WidgetsTest, ARoundTakenUpAgainGoesOnWithThePaceThatItHad)
+{
+    auto& equalizer = Run<FunkySpeedometerWidgetController>("EqualizerWidget", 0, [](int) { return 0; });
+    Record().listMoves.assign(5, {.Sequence = kWord, .TimeOffset = 1000});
+    Record().numberOfRightWords = 5;
+    equalizer.Resume(600);
+    for (int tick = 0; tick < 10; ++tick)
+        equalizer.Tick();
+    EXPECT_EQ(equalizer.Speed(), 0);
+}
+
 TEST_F(WidgetsTest, TheGhostScoreDimsWithoutAnOpponentRoundAndLosesATie)
 {
     StartRound(GameMode::NormalGame, MyGame({}));

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace Platform {
 namespace {
 
@@ -36,6 +38,8 @@ TEST(DataDirectory, ALockThatNoLiveProcessHoldsNeverKeepsTheGameFromStarting)
              Leave(lock, "4021\n");
              QFile::setPermissions(lock, {});
          }},
+        {"a FIFO, which a reader waits on for a writer",
+         [](const QString& lock) { ASSERT_EQ(mkfifo(QFile::encodeName(lock), 0600), 0); }},
     };
     for (const auto& [name, leave] : cases) {
         const QTemporaryDir device;
@@ -62,16 +66,24 @@ TEST(DataDirectory, ALiveHolderStillKeepsASecondGameOutAndIsNamed)
     {
         const DataDirectory first(device.path());
         EXPECT_EQ(refusal(), inUse);
+        // What stands in the directory, an earlier version's lock among it, may change under a running game.
+        const QString lock = device.filePath("lock");
+        Leave(device.filePath("new"), "");
+        ASSERT_TRUE(QFile::rename(device.filePath("new"), lock));
+        EXPECT_EQ(refusal(), inUse) << "a new file moved over the lock";
+        ASSERT_TRUE(QFile::remove(lock));
+        ASSERT_TRUE(QDir().mkdir(lock));
+        EXPECT_EQ(refusal(), inUse) << "the lock removed and a folder in its place";
     }
     EXPECT_EQ(refusal(), "no refusal") << "the hold ends with its holder";
 
     QProcess holder;
-    holder.start("flock", {"--no-fork", device.filePath("lock"), "sleep", "30"});
+    holder.start("flock", {"--no-fork", device.path(), "sleep", "30"});
     ASSERT_TRUE(holder.waitForStarted());
-    while (QProcess::execute("flock", {"--nonblock", device.filePath("lock"), "true"}) == 0)
+    while (QProcess::execute("flock", {"--nonblock", device.path(), "true"}) == 0)
         QThread::msleep(10);
     EXPECT_EQ(refusal(), inUse) << "held by another process";
-    QFile::setPermissions(device.filePath("lock"), {});
+    QFile::setPermissions(device.path(), {});
     EXPECT_EQ(refusal(), inUse) << "held by another process, and then made unreadable";
     holder.kill();
     holder.waitForFinished();

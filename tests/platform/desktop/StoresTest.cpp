@@ -2,6 +2,10 @@
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
+#include <QRegularExpression>
+
+#include <functional>
+
 namespace Platform {
 namespace {
 
@@ -85,6 +89,84 @@ TEST_F(Stores, CredentialsThatCannotBeReadAreSetAsideAndNotWrittenOver)
     CredentialStore::Get().Write("password", "a-new-hash");
     RestartRun();
     EXPECT_EQ(CredentialStore::Get().Read("password"), "a-new-hash");
+}
+
+TEST_F(Stores, PreferencesThatCannotBeReadAreSetAsideAndNotWrittenOver)
+{
+    AllowWarning("Set aside the damaged");
+    const QString file = Desktop().directory.File("preferences.ini");
+    for (const Damage damage : {Damage::CutInHalf, Damage::RandomBytes, Damage::Folder, Damage::Unreadable}) {
+        if (damage == Damage::Unreadable && !CanMakeUnreadable())
+            continue;
+        SCOPED_TRACE(NameOf(damage));
+        Preferences::Get().SetString("username", "YW5uYQ==");
+        Preferences::Get().SetInt("launchCount", 3);
+        RestartRun();
+        const QByteArray damaged = Inflict(damage, file);
+        RestartRun();
+        EXPECT_FALSE(Preferences::Get().HasKey("username"));
+        EXPECT_FALSE(Preferences::Get().HasKey("launchCount"));
+
+        Preferences::Get().SetInt("launchCount", 1);
+        RestartRun();
+        EXPECT_EQ(Preferences::Get().GetInt("launchCount"), 1);
+        const QStringList setAside = SetAside(file);
+        ASSERT_FALSE(setAside.isEmpty());
+        const QString aside = Desktop().directory.File(setAside.last());
+        EXPECT_EQ(QFileInfo(aside).isDir(), damage == Damage::Folder);
+        QFile::setPermissions(aside, QFile::ReadOwner);
+        EXPECT_EQ(PrivateFile::Read(aside).value_or(QByteArray()), damaged);
+    }
+    // An empty file holds nothing and is simply written, and a logout takes the copies.
+    Inflict(Damage::Empty, file);
+    RestartRun();
+    Preferences::Get().SetInt("launchCount", 2);
+    RestartRun();
+    EXPECT_EQ(Preferences::Get().GetInt("launchCount"), 2);
+    EXPECT_EQ(SetAside(file).size(), 3);
+    Preferences::Get().DeleteAll();
+    EXPECT_TRUE(SetAside(file).isEmpty());
+}
+
+// A cut device id is a device the server does not know, and a push id that is not one address word gets no pushes.
+TEST_F(Stores, AnIdThatIsNotOneOfOursIsSetAsideAndMadeAnew)
+{
+    AllowWarning("is damaged; a new one takes its place");
+    AllowWarning("Set aside the damaged");
+    const auto damageWith = [](const QByteArray& id) {
+        return [id](const QString& path) { PrivateFile::Write(path, id); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    } cases[] = {
+        {"cut in half", [](const QString& path) { Inflict(Damage::CutInHalf, path); }},
+        {"random bytes", [](const QString& path) { Inflict(Damage::RandomBytes, path); }},
+        {"a folder", [](const QString& path) { Inflict(Damage::Folder, path); }},
+        {"with a #", damageWith("0123456789ab#def")},
+        {"with a ?", damageWith("?123456789abcdef")},
+        {"with a /", damageWith("01234567/9abcdef")},
+        {"with a line break", damageWith("0123456789abcdef\n")},
+    };
+    static const QRegularExpression kId("^[0-9a-f]{16}$");
+    for (const char* file : {"device-id", "push-id"}) {
+        const QString path = Desktop().directory.File(file);
+        for (const auto& [name, damage] : cases) {
+            SCOPED_TRACE(std::string(file) + ", " + name);
+            const QByteArray before = PrivateFile::Read(path).value_or(QByteArray());
+            damage(path);
+            RestartRun();
+            const QString made = QString::fromLatin1(PrivateFile::Read(path).value_or(QByteArray()));
+            EXPECT_TRUE(kId.match(made).hasMatch()) << made.toStdString();
+            EXPECT_NE(made.toLatin1(), before);
+            if (QString(file) == "device-id") {
+                EXPECT_EQ(Device::Get().AndroidId(), made);
+            }
+            RestartRun();
+            EXPECT_EQ(PrivateFile::Read(path), made.toLatin1()) << "the new id is kept";
+        }
+        EXPECT_EQ(SetAside(path).size(), 3);
+    }
 }
 
 TEST_F(Stores, PermissionAnswersAreReadBackAndAnUnreadableRecordIsSetAsideWhole)

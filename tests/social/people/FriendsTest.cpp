@@ -1,4 +1,5 @@
 #include "connector/queue/QueueExecutor.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
@@ -21,9 +22,9 @@ class Friends : public Journey {
 protected:
     void OpenFriends()
     {
-        Tap("New game");
+        Tap(Framewell::Localize("New game"));
         ASSERT_TRUE(Reaches("NewGameView"));
-        Tap("Vorlex friends");
+        Tap(Framewell::Localize("NEW_GAME_FRIENDS"));
         ASSERT_TRUE(Reaches("VorlexFriendsView"));
         Wait(1s);
     }
@@ -203,6 +204,45 @@ TEST_F(Friends, PreviousOpponentsAreListedOnceAndInvitedAgain)
     EXPECT_TRUE(Sees("Invited"));
     Screenshot("previous-opponents");
 }
+
+/// The phone's language, which is the interface's.
+class FriendsSearch : public Friends, public testing::WithParamInterface<const char*> {
+protected:
+    FriendsSearch()
+    {
+        deviceSettings.profile.locale = GetParam();
+        RestartRun();
+    }
+};
+
+TEST_P(FriendsSearch, ANameThatNobodyHasIsSaidSoAndCaseDoesNotMatterInAnyScript)
+{
+    using enum VorlexFriendsController::CellType;
+    SwitchToDevice("boris");
+    LaunchAsNewPlayer("Борис");
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    OpenFriends();
+
+    Search("борис");
+    ASSERT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
+    EXPECT_TRUE(Sees("Борис"));
+
+    Search("Никто");
+    EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, Header})) << "the earlier result goes";
+    const QString nobody = Framewell::Localize("LIST_FRIENDS_SEARCH_NOT_FOUND", QString("Никто"));
+    EXPECT_TRUE(Sees(nobody));
+    Screenshot(QString("friends-search-nobody-") + GetParam());
+
+    Search("борис");
+    EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
+    EXPECT_FALSE(Sees(nobody));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FriendsSearch, testing::Values("en_US", "el_GR"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 
 TEST_F(Friends, ASearchAnswerAfterTheScreenHasGoneIsIgnored)
 {

@@ -77,6 +77,9 @@ public:
     /// A user name is stored, but the credential store has neither a password hash nor a token for it, as when the
     /// store's file was damaged.
     [[nodiscard]] static bool HasLostCredentials();
+    /// Part of an account is stored, but no name that can log in with it: its credentials were lost, or its name was,
+    /// as when the preferences were damaged while the credential store still holds the password hash.
+    [[nodiscard]] static bool HasLostAutoLogin();
     [[nodiscard]] static OptionalText GetAutoLoginUsername();
     /// The hash, never the password itself.
     [[nodiscard]] static OptionalText GetAutoLoginPassword();

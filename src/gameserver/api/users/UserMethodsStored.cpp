@@ -81,6 +81,12 @@ bool UserMethods::HasLostCredentials()
         && GetAutoLoginAccesstoken().isEmpty();
 }
 
+bool UserMethods::HasLostAutoLogin()
+{
+    // The credential store keeps an entry, empty or not, from every login until a logout.
+    return HasLostCredentials() || (StoredUsername().isEmpty() && CredentialStore::Get().Read(kPasswordKey));
+}
+
 OptionalText UserMethods::GetAutoLoginUsername()
 {
     if (const QString stored = StoredUsername(); !stored.isEmpty())

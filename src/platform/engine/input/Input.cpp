@@ -214,6 +214,12 @@ void HoldTaps()
         recorder.HoldUntil(*recorder.lastLift + kDoubleTapTime);
 }
 
+void HoldTapsFor(Seconds duration)
+{
+    HoldTaps();
+    s_state->recorder.HoldUntil(Clock::Time() + duration);
+}
+
 bool IsHoldingTaps()
 {
     return s_state->recorder.IsHolding();

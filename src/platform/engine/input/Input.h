@@ -53,6 +53,9 @@ void ConsumeBackKey();
 /// not among the touches, from its coming down until it lifts. A second tap thus never lands on what the first one
 /// opened or closed.
 void HoldTaps();
+/// The same for something that comes in over what was there for that long, as a popup does: no finger that comes
+/// down before it has come in reaches an item.
+void HoldTapsFor(Seconds duration);
 [[nodiscard]] bool IsHoldingTaps();
 
 /// For Stage.
