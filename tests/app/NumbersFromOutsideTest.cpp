@@ -70,7 +70,7 @@ const Case kCases[]{
     {"statistics-games-beyond.json",
      [](NumbersFromOutside&, const std::string& input) {
          const auto rows = ProfileStatsView::Rows(FromJson<UserStatistic>(input));
-         EXPECT_EQ(rows.at(4).second, "4294967296") << "all games played";
+         EXPECT_EQ(rows.at(4).second, "4,294,967,296") << "all games played";
      }},
     {"ranking-highest.json",
      [](NumbersFromOutside&, const std::string& input) {
@@ -88,7 +88,7 @@ const Case kCases[]{
          test.LaunchAsNewPlayer();
          AbstractGameController::SetCurrentGameMode(AbstractGameController::GameMode::NormalGame);
          const auto round = FromJson<GameRound>(input);
-         EXPECT_TRUE(StatsController::TitleOf(&round).contains("2147483648"))
+         EXPECT_TRUE(StatsController::TitleOf(&round).contains("2,147,483,648"))
              << StatsController::TitleOf(&round).toStdString();
      }},
     {"game-summary-scores-beyond.json",
@@ -99,7 +99,7 @@ const Case kCases[]{
          game->UpdateRounds();
          ClassicGameSummaryController::Open(game);
          ASSERT_TRUE(test.Reaches("GameSummaryView"));
-         EXPECT_EQ(test.Find<Engine::Label>("OpponentTotal")->Text(), QString::number(kIntHighest));
+         EXPECT_EQ(test.Find<Engine::Label>("OpponentTotal")->Text(), "2,147,483,647");
      }},
     {"tile-upgrade-config-huge.json",
      [](NumbersFromOutside& test, const std::string& input) {

@@ -36,11 +36,11 @@ using Case = RegressionCase<NumbersFromOutside>;
 const Case kCases[]{
     {"chip-wallet-lowest.json",
      [](NumbersFromOutside& test, const std::string& input) {
-         EXPECT_EQ(test.RollTo(input, 100), "-9223372036854775808");
+         EXPECT_EQ(test.RollTo(input, 100), "-9,223,372,036,854,775,808");
      }},
     {"coin-wallet-highest.json",
      [](NumbersFromOutside& test, const std::string& input) {
-         EXPECT_EQ(test.RollTo(input, -5), "9223372036854775807");
+         EXPECT_EQ(test.RollTo(input, -5), "9,223,372,036,854,775,807");
      }},
     {"stored-count-highest.txt",
      [](NumbersFromOutside& test, const std::string& input) {

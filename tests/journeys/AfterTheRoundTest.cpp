@@ -36,7 +36,7 @@ TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
     Tap("HeaderPracticeDone");
     ASSERT_TRUE(Reaches("StatsView"));
     Screenshot("stats-practice");
-    EXPECT_TRUE(Sees(QString("%1 POINTS 6 WORDS").arg(Record().totalScore)));
+    EXPECT_TRUE(Sees(QString::fromUtf8("%1 POINTS · 6 WORDS").arg(Record().totalScore)));
     EXPECT_FALSE(Sees("OpponentSide") || Sees("Replay"));
     EXPECT_EQ(TextOf("WordInFocus"), Record().listMoves.front().Word);
 

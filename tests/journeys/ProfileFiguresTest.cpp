@@ -162,8 +162,9 @@ TEST_F(ProfileFigures, TheSwipeDistanceReadsAlikeInTheResultsTheStatisticsAndThe
         const int round = GameResultData::Instance()->swipeDistance();
         millimetres += round;
         const auto* bar = Find<GameOverStatController>("DistanceBar");
-        EXPECT_EQ(bar->currentValueText->Text(), QString::number(round / 10) + " cm");
-        EXPECT_EQ(bar->maxValueText->Text(), "999,9 cm");
+        // The unit comes from the table, held to its number by a space that does not break.
+        EXPECT_EQ(bar->currentValueText->Text(), QString::number(round / 10) + QChar::Nbsp + "cm");
+        EXPECT_EQ(bar->maxValueText->Text(), QString("999,9") + QChar::Nbsp + "cm");
         Screenshot("distance-results-de");
     });
     const qint64 metres = millimetres / 1000;
@@ -175,7 +176,8 @@ TEST_F(ProfileFigures, TheSwipeDistanceReadsAlikeInTheResultsTheStatisticsAndThe
     Tap("AchievementsTab");
     Wait(1s);
     const QStringList distance = AchievementRowWith(Localize("ACHIEVEMENT_DISTANCE_DESCRIPTION", 10));
-    EXPECT_TRUE(distance.contains(QString::number(metres * 10) + "%")) << distance.join(" | ").toStdString();
+    EXPECT_TRUE(distance.contains(LocalizationManager::Percent(double(metres * 10))))
+        << distance.join(" | ").toStdString();
     Screenshot("distance-achievement-de");
 
     Own(Vantorra::GameFeature::StatsPack1);
@@ -194,7 +196,7 @@ TEST_F(ProfileFigures, AfterAWholeGameTheProfileShowsTheServersRankingAndAsksFor
     PlayAWholeGame(3);
     const int ranking = ServersStatistic().ranking;
     ASSERT_NE(ranking, Backend::Statistic::kFirstRanking) << "a game that left the ranking where it began";
-    const QString rank = QString::number(ranking);
+    const QString rank = LocalizationManager::Integer(ranking);
 
     OpenTheProfile();
     ASSERT_TRUE(Eventually([&] { return TextOf("StatsLanguage") == LocalizationManager::LanguageName(kGerman); }));

@@ -2,6 +2,7 @@
 #include "backend/core/World.h"
 #include "backend/progress/Statistics.h"
 #include "connector/queue/QueueExecutor.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
@@ -96,7 +97,7 @@ TEST_F(Profiles, TheOwnProfileShowsItsFourTabsAndReturnsToTheTabLastShown)
     int ranking = 0;
     const Backend::UserId anna = backend.IdOf("anna");
     backend.Transact([&](Backend::World& world) { ranking = Backend::Statistics::RankingOf(world, anna, 0); });
-    EXPECT_EQ(TextOf("ProfileRank"), QString::number(ranking));
+    EXPECT_EQ(TextOf("ProfileRank"), Framewell::LocalizationManager::Integer(ranking));
     Screenshot("profile-statistics");
 
     // The friends ranking holds the player; the global one the best players.

@@ -16,6 +16,7 @@ namespace Vorlex {
 
 using Framewell::Debug;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Platform::SocialNetwork;
 
 namespace {
@@ -78,7 +79,7 @@ void FacebookSharing::SendAppRequest(const QStringList& facebookIds, const QStri
 void FacebookSharing::PostBestWordOnFBWall(const QString& bestWord, int nbrOfWords)
 {
     if (SocialNetwork* sdk = SocialNetwork::Find()) {
-        sdk->ShareLink(ProductLinks::HomePage(), Localize("I found X words in 2 minutes.", nbrOfWords),
+        sdk->ShareLink(ProductLinks::HomePage(), LocalizeCount("I found X words in 2 minutes.", nbrOfWords),
                        Localize("X was my best word. Challenge me!", bestWord), ProductLinks::SharePicture(), nullptr);
     }
 }

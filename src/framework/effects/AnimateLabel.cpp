@@ -50,7 +50,7 @@ void AnimateLabel::RollOrShow(Label* label, qint64 endAmount, int startAmount, S
     if (auto* roll = GetComponent<AnimateLabel>(label))
         roll->Animate(endAmount, startAmount, duration, delay);
     else
-        label->SetText(QString::number(endAmount));
+        label->SetText(Framewell::LocalizationManager::Integer(endAmount));
 }
 
 void AnimateLabel::OnDisable()
@@ -76,7 +76,7 @@ void AnimateLabel::Show(qint64 amount)
 {
     m_currentAmount = amount;
     GetComponent<Label>(Item())->SetText(m_shortens ? LocalizationManager::ShortNumber(amount)
-                                                    : QString::number(amount));
+                                                    : LocalizationManager::Integer(amount));
 }
 
 } // namespace Framewell

@@ -22,7 +22,13 @@ using Language = LocalizationManager::Language;
 
 namespace {
 
-using Table = QHash<QString, QString>;
+/// The forms of a counted text, by category.
+using Forms = QHash<PluralCategory, QString>;
+
+struct Table {
+    QHash<QString, QString> texts;
+    QHash<QString, Forms> counted;
+};
 
 struct State {
     Language languageInApp = Language::English;
@@ -42,13 +48,19 @@ PerRun<State> s_state;
 }
 
 /// Greek capitals carry no accents and no breathings; a diaeresis stays, since it tells two vowels apart. Where the
-/// accent kept a vowel from joining the Ι or Υ after it ("Μάιος"), that one takes a diaeresis instead ("ΜΑΪΟΣ").
+/// accent kept a vowel from joining the Ι or Υ after it ("Μάιος"), that one takes a diaeresis instead ("ΜΑΪΟΣ"). The
+/// word "ή" (or) alone keeps its accent, "Ή", so that it does not read as the article "Η".
 [[nodiscard]] QString WithoutGreekAccents(const QString& capitals)
 {
     if (std::ranges::none_of(capitals, IsGreek))
         return capitals;
     constexpr QChar kDiaeresis(0x0308);
-    const QString decomposed = capitals.normalized(QString::NormalizationForm_D);
+    constexpr QChar kOr(0x0389);
+    constexpr QChar kKeptOr(0xE000); // A private character, which no text of the game holds.
+    static const QRegularExpression alone(QString(R"((?<!\p{L})%1(?![\p{L}\p{M}]))").arg(kOr));
+    const QString decomposed = QString(capitals.normalized(QString::NormalizationForm_C))
+                                   .replace(alone, kKeptOr)
+                                   .normalized(QString::NormalizationForm_D);
     QString kept;
     kept.reserve(decomposed.size() + 2);
     QChar base;
@@ -70,7 +82,7 @@ PerRun<State> s_state;
         base = letter;
         baseLostItsAccent = false;
     }
-    return kept.normalized(QString::NormalizationForm_C);
+    return kept.normalized(QString::NormalizationForm_C).replace(kKeptOr, kOr);
 }
 
 const QMap<QLocale::Language, Language> kDeviceLanguages{
@@ -112,6 +124,33 @@ QString FromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString Unescaped(QString text)
+{
+    return text.replace(LocalizationManager::LINE_BREAK, "\n").replace("\\n", "\n");
+}
+
+/// A counted text is a `plurals` entry with an `item` for each form, named by its `quantity`. Its plain text is its
+/// "other" form, or else its first.
+struct Counted {
+    Forms forms;
+    QString plain;
+};
+
+Counted ParseForms(QXmlStreamReader& reader)
+{
+    Counted counted;
+    while (reader.readNextStartElement()) {
+        const auto category = PluralCategoryNamed(reader.attributes().value("quantity").toString());
+        const QString text = Unescaped(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        if (!category || counted.forms.contains(*category))
+            continue;
+        if (counted.forms.isEmpty() || category == PluralCategory::Other)
+            counted.plain = text;
+        counted.forms.insert(*category, text);
+    }
+    return counted;
+}
+
 std::optional<Table> ParseTable(const QByteArray& xml)
 {
     Table table;
@@ -119,10 +158,19 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     reader.readNextStartElement();
     while (reader.readNextStartElement()) {
         const QXmlStreamAttributes attributes = reader.attributes();
-        QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
         const QString key = attributes.value("name").toString();
-        if (attributes.hasAttribute("name") && !table.contains(key))
-            table.insert(key, text.replace(LocalizationManager::LINE_BREAK, "\n").replace("\\n", "\n"));
+        const bool isNew = attributes.hasAttribute("name") && !table.texts.contains(key);
+        if (reader.name() == u"plurals") {
+            const Counted counted = ParseForms(reader);
+            if (isNew && !counted.forms.isEmpty()) {
+                table.counted.insert(key, counted.forms);
+                table.texts.insert(key, counted.plain);
+            }
+            continue;
+        }
+        const QString text = Unescaped(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        if (isNew)
+            table.texts.insert(key, text);
     }
     while (!reader.atEnd())
         reader.readNext();
@@ -133,17 +181,52 @@ std::optional<Table> ParseTable(const QByteArray& xml)
     return table;
 }
 
-/// The casing rules and the decimal sign of the interface's language.
+/// The casing rules, the signs of numbers and the names of days and months of the interface's language. A Catalan
+/// phone shows the Spanish interface, which is written as Spanish is.
 QLocale InterfaceLocale()
 {
-    return QLocale(kDeviceLanguages.key(LocalizationManager::LanguageInApp(), QLocale::English));
+    const Language language = LocalizationManager::LanguageInApp();
+    if (language == Language::Spanish)
+        return QLocale(QLocale::Spanish);
+    return QLocale(kDeviceLanguages.key(language, QLocale::English));
+}
+
+/// How many digits a number needs before its thousands are grouped: Spanish writes 1000 but 10.000.
+int DigitsBeforeGrouping(Language language)
+{
+    return language == Language::Spanish ? 5 : 4;
+}
+
+/// Groups the leading run of digits of a number that the locale wrote without separators.
+QString WithThousandsGrouped(QString written, const QLocale& locale)
+{
+    qsizetype start = 0;
+    while (start < written.size() && !written[start].isDigit())
+        ++start;
+    qsizetype end = start;
+    while (end < written.size() && written[end].isDigit())
+        ++end;
+    if (end - start < DigitsBeforeGrouping(LocalizationManager::LanguageInApp()))
+        return written;
+    const QString separator = locale.groupSeparator();
+    for (qsizetype at = end - 3; at > start; at -= 3)
+        written.insert(at, separator);
+    return written;
 }
 
 } // namespace
 
 QString LocalizationManager::Localize(const QString& input)
 {
-    return s_state->dictionary.value(input, input);
+    return s_state->dictionary.texts.value(input, input);
+}
+
+QString LocalizationManager::LocalizeCount(const QString& input, qint64 count)
+{
+    const auto forms = s_state->dictionary.counted.constFind(input);
+    if (forms == s_state->dictionary.counted.cend())
+        return Localize(input);
+    return forms->value(PluralCategoryOf(LanguageInApp(), count), Localize(input));
 }
 
 QString LocalizationManager::LanguageName(int languageIndex)
@@ -174,11 +257,31 @@ QString LocalizationManager::DayAndMonth(const QDate& date)
     return date.toString(pattern == kKey ? "d/M" : pattern);
 }
 
+QString LocalizationManager::Date(const QDate& date, const QString& patternKey, const QString& fallback)
+{
+    const QString pattern = Localize(patternKey);
+    return InterfaceLocale().toString(date, pattern == patternKey ? fallback : pattern);
+}
+
 QString LocalizationManager::Number(double number, char format, int precision)
 {
     QLocale locale = InterfaceLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(number, format, precision);
+    return WithThousandsGrouped(locale.toString(number, format, precision), locale);
+}
+
+QString LocalizationManager::Integer(qint64 number)
+{
+    QLocale locale = InterfaceLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return WithThousandsGrouped(locale.toString(number), locale);
+}
+
+QString LocalizationManager::Percent(double percent)
+{
+    constexpr auto kKey = "PERCENT_FORMAT";
+    const QString pattern = Localize(kKey);
+    return Format(pattern == kKey ? "{0}%" : pattern, {Number(percent)});
 }
 
 QString LocalizationManager::ShortNumber(qint64 number)
@@ -254,7 +357,7 @@ void LocalizationManager::SwitchLanguage()
 bool LocalizationManager::SetUpDictionary()
 {
     const auto xml = Resources::Get().Load("Localization/" + FromView(Vorlex::BoardConstants::NameOf(LanguageInApp())));
-    const auto table = xml ? ParseTable(*xml) : Table();
+    const auto table = xml ? ParseTable(*xml) : std::optional<Table>(Table());
     if (table)
         s_state->dictionary = *table;
     return table.has_value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localization/Plurals.h"
 #include "game/rules/BoardConstants.h"
 #include "gameserver/api/host/Translator.h"
 #include "platform/engine/scene/Behaviour.h"
@@ -41,10 +42,24 @@ public:
     /// A date's day and month without the year, written as the interface's language writes them (7/3, 7.3.).
     [[nodiscard]] static QString DayAndMonth(const QDate& date);
 
-    /// A number as the interface's language writes it, with its own decimal sign and without group separators, in
-    /// the format and precision of `QString::number`: by default the fewest digits that give the value back.
+    /// A date with the day and month names of the interface's language, by the pattern that the table gives for the
+    /// key (as `QDate::toString` reads it), or by the fallback pattern where the table has none.
+    [[nodiscard]] static QString Date(const QDate& date, const QString& patternKey, const QString& fallback);
+
+    /// A number as the interface's language writes it, with its own decimal sign and its thousands grouped as it
+    /// groups them ("1,000", "1.000", "1 000"; Spanish only from ten thousand), in the format and precision of
+    /// `QString::number`: by default the fewest digits that give the value back. Every number in a text goes through
+    /// it, so that a screen writes its figures one way.
     [[nodiscard]] static QString Number(double number, char format = 'f',
                                         int precision = QLocale::FloatingPointShortest);
+    [[nodiscard]] static QString Integer(qint64 number);
+
+    /// A share in percent as the language writes it: "12%", "12 %", "%12".
+    [[nodiscard]] static QString Percent(double percent);
+
+    /// The form of a counted text that the count takes in the interface's language, its placeholders unfilled. A
+    /// table without the form gives its "other" form; a key that is no counted text gives its plain text.
+    [[nodiscard]] static QString LocalizeCount(const QString& key, qint64 count);
 
     /// A count as a narrow label has room for: in full below 10,000, else in three figures or fewer, cut down (never
     /// rounded up) and followed by the power of a thousand, with the interface language's decimal sign: 12.3K, 123K,
@@ -81,6 +96,19 @@ protected:
 /// Puts the arguments in place of {0}, {1}, ... in one pass, so that braces in an argument stay as they are.
 [[nodiscard]] QString Format(const QString& format, const QStringList& arguments);
 
+/// An argument of a text: a number as the interface's language writes it, anything else as it is.
+template <class T>
+[[nodiscard]] QString FormatArgument(const T& argument)
+{
+    if constexpr (std::is_integral_v<
+                      T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t>)
+        return LocalizationManager::Integer(qint64(argument));
+    else if constexpr (std::is_floating_point_v<T>)
+        return LocalizationManager::Number(double(argument));
+    else
+        return QString("%1").arg(argument);
+}
+
 /// The translation of a key, with its placeholders filled: `Localize("Round X", round + 1)`.
 template <class... Arguments>
 [[nodiscard]] QString Localize(const QString& key, const Arguments&... arguments)
@@ -88,7 +116,20 @@ template <class... Arguments>
     if constexpr (sizeof...(arguments) == 0)
         return LocalizationManager::Localize(key);
     else
-        return Format(LocalizationManager::Localize(key), {QString("%1").arg(arguments)...});
+        return Format(LocalizationManager::Localize(key), {FormatArgument(arguments)...});
+}
+
+/// A counted text in the form its count takes, with its placeholders filled. Without further arguments the count
+/// fills {0}: `LocalizeCount("X WORDS", words)`; else the arguments do, in order:
+/// `LocalizeCount("You beat X with X points.", margin, name, margin)`.
+template <class... Arguments>
+[[nodiscard]] QString LocalizeCount(const QString& key, qint64 count, const Arguments&... arguments)
+{
+    const QString form = LocalizationManager::LocalizeCount(key, count);
+    if constexpr (sizeof...(arguments) == 0)
+        return Format(form, {LocalizationManager::Integer(count)});
+    else
+        return Format(form, {FormatArgument(arguments)...});
 }
 
 } // namespace Framewell

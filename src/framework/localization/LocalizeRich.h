@@ -14,7 +14,7 @@ template <class... Arguments>
         if constexpr (std::is_same_v<T, Engine::RichText>)
             return argument.ToMarkup();
         else
-            return Engine::RichText(QString("%1").arg(argument)).ToMarkup();
+            return Engine::RichText(FormatArgument(argument)).ToMarkup();
     };
     return Engine::RichText::Markup(Localize(key, toMarkup(arguments)...));
 }

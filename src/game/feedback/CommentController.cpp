@@ -1,5 +1,6 @@
 #include "game/feedback/CommentController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/feedback/WordController.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Transform.h"
@@ -34,7 +35,7 @@ void CommentController::HandleUpdateresultLabels(int score, const QString& comme
         m_resultsQueue.push({score, comment, scorePosX});
         return;
     }
-    const QString scoreText = '+' + QString::number(score);
+    const QString scoreText = '+' + Framewell::LocalizationManager::Integer(score);
     AnimateComment(comment);
     m_staticScoreText->SetText(scoreText);
     SetLocalPosition(m_staticScoreText, {scorePosX, LocalPosition(m_staticScoreText).y()});

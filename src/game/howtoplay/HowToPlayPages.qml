@@ -14,21 +14,21 @@ Pager {
         title: "HOWTO_WELCOME_TITLE"
         text: "HOWTO_WELCOME_TEXT"
 
-        SampleTiles { letters: "RSTEAPLINECDOGAM" }
+        SampleTiles { letters: HowToPlaySamples.boardLetters() }
     }
     ExplainerPage {
         pager: root
         title: "HOWTO_TRACE_TITLE"
         text: "HOWTO_TRACE_TEXT"
 
-        SampleTiles { letters: "RSTEAPLINECDOGAM"; path: [1, 5, 6, 7, 10, 9] }
+        SampleTiles { letters: HowToPlaySamples.boardLetters(); path: HowToPlaySamples.tracedPath() }
     }
     ExplainerPage {
         pager: root
         title: "HOWTO_BONUS_TITLE"
         text: "HOWTO_BONUS_TEXT"
 
-        SampleTiles { letters: "WORD"; columns: 2; pitch: 150; bonuses: ({ 0: "TILE_DOUBLE_LETTER", 1: "TILE_TRIPLE_LETTER", 2: "TILE_DOUBLE_WORD", 3: "TILE_TRIPLE_WORD" }) }
+        SampleTiles { letters: HowToPlaySamples.bonusWord(); columns: 2; pitch: 150; bonuses: ({ 0: "TILE_DOUBLE_LETTER", 1: "TILE_TRIPLE_LETTER", 2: "TILE_DOUBLE_WORD", 3: "TILE_TRIPLE_WORD" }) }
     }
     ExplainerPage {
         pager: root

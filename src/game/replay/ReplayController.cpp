@@ -17,6 +17,7 @@ namespace Vorlex {
 using namespace Engine;
 using namespace std::chrono_literals;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::GameFeature;
 using Vantorra::UserMethods;
 
@@ -116,10 +117,10 @@ void ReplayController::PlaySide(Side& side, BoardController& boardView, int thre
 
 void ReplayController::UpdateScoreSlider()
 {
-    m_playerScoreText->SetText(QString::number(m_player.score));
-    m_opponentScoreText->SetText(QString::number(m_opponent.score));
-    m_playerWordCountText->SetText(Localize("X WORDS", m_player.wordCount));
-    m_opponentWordCountText->SetText(Localize("X WORDS", m_opponent.wordCount));
+    m_playerScoreText->SetText(Framewell::LocalizationManager::Integer(m_player.score));
+    m_opponentScoreText->SetText(Framewell::LocalizationManager::Integer(m_opponent.score));
+    m_playerWordCountText->SetText(LocalizeCount("X WORDS", m_player.wordCount));
+    m_opponentWordCountText->SetText(LocalizeCount("X WORDS", m_opponent.wordCount));
 
     const int sum = m_player.score + m_opponent.score;
     const qreal share = sum < 1 ? 0.5 : qreal(m_player.score) / sum;

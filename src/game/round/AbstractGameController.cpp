@@ -1,5 +1,6 @@
 #include "game/round/AbstractGameController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/GameHelper.h"
 #include "game/sound/SoundPlayer.h"
@@ -82,7 +83,7 @@ void AbstractGameController::WordFound()
 
 void AbstractGameController::ShowScore(int totalScore)
 {
-    HeaderController::Instance()->SetTitle(QString::number(totalScore), false);
+    HeaderController::Instance()->SetTitle(Framewell::LocalizationManager::Integer(totalScore), false);
 }
 
 void AbstractGameController::CalculateXp()

@@ -3,6 +3,7 @@
 #include "account/pictures/AvatarFlagResources.h"
 #include "connector/environment/Environment.h"
 #include "framework/core/Numbers.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/KeptRound.h"
 #include "game/round/RoundBoards.h"
@@ -71,7 +72,7 @@ void GameController::OnWillShow()
     StartKeeping();
     // The header takes the screen's title as it comes in, and whenever it is put back: a round taken up again shows
     // the score it kept from the start.
-    View()->HeaderTitle = QString::number(GameResultData::Instance()->totalScore);
+    View()->HeaderTitle = Framewell::LocalizationManager::Integer(GameResultData::Instance()->totalScore);
     ShowTeamSection();
 
     const auto opponent = m_game->player2User ? m_game->Opponent() : nullptr;

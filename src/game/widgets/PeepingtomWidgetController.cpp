@@ -1,5 +1,6 @@
 #include "game/widgets/PeepingtomWidgetController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "gameserver/model/games/Game.h"
@@ -60,7 +61,7 @@ void PeepingtomWidgetController::ProcessMoves()
         if (move.TimeOffset > threshold)
             return;
         m_opponentScore += record.board ? record.board->TotalScoreForSequence(move.Sequence) : 0;
-        m_wordcountText->SetText(QString::number(m_opponentScore));
+        m_wordcountText->SetText(Framewell::LocalizationManager::Integer(m_opponentScore));
     }
     m_lastMoveProcessed = true;
 }

@@ -1,5 +1,6 @@
 #include "game/widgets/SpeedometerWidgetController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "platform/engine/animation/Tweens.h"
 
@@ -34,7 +35,8 @@ void SpeedometerWidgetController::Tick()
                                      [slider = m_currentSpeedSlider](qreal value) { slider->SetFillAmount(value); });
 
     // 3600 ticks make a round of 120 s.
-    m_currentSpeedText->SetText(QString::number(int(std::trunc(float(rightWords) / float(t) * 3600.0f))));
+    m_currentSpeedText->SetText(
+        Framewell::LocalizationManager::Integer(int(std::trunc(float(rightWords) / float(t) * 3600.0f))));
 }
 
 } // namespace Vorlex

@@ -1,5 +1,6 @@
 #include "helpcenter/elements/Bars.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "helpcenter/entry/QorCenter.h"
 #include "helpcenter/text/StringExtension.h"
 #include "helpcenter/views/NavigationController.h"
@@ -40,7 +41,7 @@ void NavBarElement::OnStart()
                 host->Navigation()->Pop();
         });
     }
-    SetText(QorCenterSettings::NavBarElementTitleText());
+    SetText(Framewell::Localize(QorCenterSettings::NavBarElementTitleText()));
 }
 
 void NavBarElement::HideBackButton()
@@ -84,7 +85,7 @@ void NavBarElement::ApplyTheme()
 void ContactButtonElement::OnStart()
 {
     _settings = QorCenterSettings::ContactSettings();
-    SetText(_settings._contactElementButtonText);
+    SetText(Framewell::Localize(_settings._contactElementButtonText));
     OnClick().Subscribe(this, &ContactButtonElement::OpenEmail);
 }
 
@@ -145,8 +146,9 @@ void SocialBarElement::ApplyTheme()
 void FooterBarElement::OnStart()
 {
     const QorCenterContactSettings& contact = QorCenterSettings::ContactSettings();
-    SetTitleText(contact._contactElementTitleText);
-    SetBodyText(contact._contactElementBodyText);
+    // The settings give the English texts; the tables translate them.
+    SetTitleText(Framewell::Localize(contact._contactElementTitleText));
+    SetBodyText(Framewell::Localize(contact._contactElementBodyText));
 }
 
 void FooterBarElement::SetTitleText(const QString& text)

@@ -18,6 +18,7 @@ namespace Vorlex {
 
 using namespace Vantorra;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 namespace {
 
@@ -74,7 +75,7 @@ void GameCardCellController::SetCellData()
         return SetTeamGame();
     case CellKind::TeamPlayClaimReward:
         return SetStatus(TeamShirt(), Localize("TEAM_MAIN_CELL_TITLE"),
-                         Localize("TOURNAMENT_MENU_CELL_DESCRIPTION_FINISHED", TeamplayHelper::GetRewardAmount()));
+                         LocalizeCount("TOURNAMENT_MENU_CELL_DESCRIPTION_FINISHED", TeamplayHelper::GetRewardAmount()));
     default:
         Framewell::Debug::Log("DEFAULT");
     }
@@ -114,7 +115,7 @@ void GameCardCellController::SetPendingInvitations()
 {
     const auto count = MainTableViewContoller::GetPendingInvites().size();
     SetStatus(AvatarFlagResources::pendingAvatar, Localize("Pending game invitations"),
-              count > 1 ? Localize("Waiting for X friends to accept game", count)
+              count > 1 ? LocalizeCount("Waiting for X friends to accept game", count)
                         : Localize("Waiting for 1 friend to accept game"));
 }
 
@@ -127,7 +128,7 @@ void GameCardCellController::SetTournament()
         m_lastUpdated->SetText(Localize("TOURNAMENT_MENU_CELL_DAY_X", TournamentHelper::GetCurrentDay()));
     } else if (m_cellKind == CellKind::TournamentFinished) {
         if (const auto me = TournamentHelper::GetMyWeeklyTournamentParticipant(); me && me->reward)
-            standing = Localize("TOURNAMENT_MENU_CELL_DESCRIPTION_FINISHED", me->reward->amount);
+            standing = LocalizeCount("TOURNAMENT_MENU_CELL_DESCRIPTION_FINISHED", me->reward->amount);
     }
     SetStatus(AvatarFlagResources::tournamentAvatar, Localize("TOURNAMENT_MENU_CELL_TITLE"), standing);
 }
@@ -178,7 +179,7 @@ void GameCardCellController::SetOpponent()
 {
     const auto opponent = m_game->Opponent();
     m_avatarImage->SetImage(opponent);
-    m_levelText->SetText(QString::number(opponent ? opponent->GetLevel() : 1));
+    m_levelText->SetText(Framewell::LocalizationManager::Integer(opponent ? opponent->GetLevel() : 1));
     SetChatNotification(Vantorra::GameHelper::GetNumberOfUnreadChatMessages(m_game->chatConversation));
 }
 
@@ -187,13 +188,13 @@ void GameCardCellController::SetLastUpdatedTimeLabel(qint64 lastUpdated)
     if (lastUpdated == kUnknown)
         return;
     const double hours = std::max(0.0, CommonMethods::HoursSinceLastUpdate(lastUpdated));
-    m_lastUpdated->SetText(QString("%1 h").arg(static_cast<qint64>(hours)));
+    m_lastUpdated->SetText(Localize("X_HOURS_SHORT", static_cast<qint64>(hours)));
 }
 
 void GameCardCellController::SetChatNotification(int unread)
 {
     if (unread > 0)
-        m_chatNotification->SetText(QString::number(unread));
+        m_chatNotification->SetText(Framewell::LocalizationManager::Integer(unread));
 }
 
 void GameCardCellController::SetBackground(CellBackground background, int height)

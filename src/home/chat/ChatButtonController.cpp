@@ -1,5 +1,6 @@
 #include "home/chat/ChatButtonController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "home/chat/ChatController.h"
 #include "platform/engine/Shielded.h"
 
@@ -31,7 +32,7 @@ void ChatButtonController::OpenChat()
 
 void ChatButtonController::ShowBadge(int messageNumber)
 {
-    m_messageNumber->SetText(QString::number(messageNumber));
+    m_messageNumber->SetText(Framewell::LocalizationManager::Integer(messageNumber));
     Engine::SetActive(m_notificationObject, messageNumber > 0);
 }
 

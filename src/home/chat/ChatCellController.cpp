@@ -1,6 +1,7 @@
 #include "home/chat/ChatCellController.h"
 
 #include "framework/emoji/EmojiTextExtension.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/settings/CommonHelper.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -62,7 +63,8 @@ QString ChatCellController::GetDaystampString(qint64 timestamp)
 {
     const QDate day = CommonHelper::FromUnixTime(timestamp).date();
     const bool isRecent = day >= Clock::Now().date().addDays(-kDaysWithWeekday);
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, isRecent ? "ddd d MMM" : "dd MMM");
+    return isRecent ? Framewell::LocalizationManager::Date(day, "CHAT_DAY_FORMAT_RECENT", "ddd d MMM")
+                    : Framewell::LocalizationManager::Date(day, "CHAT_DAY_FORMAT", "dd MMM");
 }
 
 } // namespace Vorlex

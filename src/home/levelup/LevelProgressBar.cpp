@@ -1,5 +1,6 @@
 #include "home/levelup/LevelProgressBar.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -22,7 +23,8 @@ void LevelProgressBar::UpdateProgressBar(float xpGained)
     // On the last level the bar stays there, full, however much more experience comes.
     const bool hasPassedLevel = UserMethods::WillLevelUp(static_cast<int>(xpGained));
     const auto level = hasPassedLevel ? UserMethods::GetNextLevel() : UserMethods::GetCurrentLevel();
-    m_levelText->SetText(QString::number(UserMethods::GetCurrentLevelNumber() + (hasPassedLevel ? 1 : 0)));
+    m_levelText->SetText(
+        Framewell::LocalizationManager::Integer(UserMethods::GetCurrentLevelNumber() + (hasPassedLevel ? 1 : 0)));
     m_xpSlider->SetFillAmount((experience - level.minimumExperience)
                               / (level.maximumExperience - level.minimumExperience));
 }

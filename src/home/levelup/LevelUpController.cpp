@@ -40,7 +40,7 @@ void LevelUpController::OnWillShow()
 void LevelUpController::SetupFeatureInfo()
 {
     const auto level = Vantorra::GameConfigurationMethods::GetLevelConfiguration(m_level);
-    m_levelText->SetText(QString::number(m_level));
+    m_levelText->SetText(Framewell::LocalizationManager::Integer(m_level));
 
     const auto cards = GetComponentsInChildren<LevelUpFeatureCardController>(m_featureCards);
     const std::size_t featureCount = level.features.size();

@@ -23,7 +23,7 @@ void LevelUpFeatureCardController::SetupWithReward(const GameRewardDefinition& g
 {
     const auto price = gameReward.price.value_or(TessaroConnector::CommercePrice());
     SetupWithFeature(price.currency == kCoinCurrency ? GameFeature::VorlexCoinStack2 : GameFeature::RefillInk);
-    m_title->SetText("+" + QString::number(price.amount));
+    m_title->SetText("+" + Framewell::LocalizationManager::Integer(price.amount));
 }
 
 } // namespace Vorlex

@@ -228,7 +228,7 @@ void MainViewController::SetChatNotificationTeamPlay()
     const auto team = TeamplayHelper::IsTeamPlayEnabledAndUnlocked() ? TeamplayMethods::team() : nullptr;
     const int unread = team ? TeamplayHelper::GetNumberOfUnreadChatMessages(team->chatConversation) : 0;
     SetActive(m_chatNotifiationTeamPlay, unread > 0);
-    GetComponentInChildren<Label>(m_chatNotifiationTeamPlay)->SetText(QString::number(unread));
+    GetComponentInChildren<Label>(m_chatNotifiationTeamPlay)->SetText(Framewell::LocalizationManager::Integer(unread));
 }
 
 void MainViewController::TryShowPopups()

@@ -24,6 +24,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::TournamentHelper;
 using Vantorra::UserMethods;
 using Mode = AbstractGameController;
@@ -88,13 +89,13 @@ void GameOverController::ShowRound()
 {
     const GameResultData& record = Record();
     m_titleText->SetText(Localize(StatsController::TitleOf(record.currentGameRound.get())));
-    m_wordsFound->SetText(QString::number(record.numberOfRightWords));
-    m_allWords->SetText("/" + QString::number(record.allWords.size()));
+    m_wordsFound->SetText(Framewell::LocalizationManager::Integer(record.numberOfRightWords));
+    m_allWords->SetText("/" + Framewell::LocalizationManager::Integer(record.allWords.size()));
     m_boardController->ShowBoard(*record.board);
 
     const auto best = record.GetMoveWithMostPoints();
     m_bestWordText->SetText(best ? best->Word + " - "
-                                    + Localize("X POINTS", best->TotalScore).replace(QChar::Space, QChar::Nbsp)
+                                    + LocalizeCount("X POINTS", best->TotalScore).replace(QChar::Space, QChar::Nbsp)
                                  : Localize("GAME_OVER_BEST_WORD_NO_WORDS"));
     m_twitterButton->SetInteractable(best.has_value());
 }

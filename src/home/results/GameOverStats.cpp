@@ -52,12 +52,13 @@ double Share(double value, double scale)
 }
 
 /// A value against the record it may beat: a new record is its own scale, so that its bar fills.
-void AnimateAgainstRecord(GameOverStatController* meter, double value, double record, const QString& unit)
+void AnimateAgainstRecord(GameOverStatController* meter, double value, double record, const QString& unitKey)
 {
     const double scale = std::max(record, value);
     if (value > record)
         meter->AnimateBadge();
-    meter->AnimateBar(Share(value, scale), Plain(value) + unit, Plain(scale) + unit);
+    meter->AnimateBar(Share(value, scale), Framewell::Localize(unitKey, Plain(value)),
+                      Framewell::Localize(unitKey, Plain(scale)));
 }
 
 } // namespace
@@ -106,7 +107,8 @@ void GameOverStats::AnimateAccuracyMeter()
     const double accuracy = Round().GetAccuracy();
     if (accuracy > kAccuracyRecord.Read())
         m_accuracyMeter->AnimateBadge();
-    m_accuracyMeter->AnimateBar(accuracy / 100, Plain(accuracy) + "%", "100%");
+    m_accuracyMeter->AnimateBar(accuracy / 100, Framewell::LocalizationManager::Percent(accuracy),
+                                Framewell::LocalizationManager::Percent(100));
 }
 
 void GameOverStats::AnimateLongestWordMeter()
@@ -128,7 +130,8 @@ void GameOverStats::AnimateInkGainedMeter()
 void GameOverStats::AnimateSwipeDistanceMeter()
 {
     const int distance = Round().swipeDistance() / kDistancePerCentimetre;
-    AnimateAgainstRecord(m_swipeDistanceMeter, distance, kSwipeDistanceRecord.Read() / kDistancePerCentimetre, " cm");
+    AnimateAgainstRecord(m_swipeDistanceMeter, distance, kSwipeDistanceRecord.Read() / kDistancePerCentimetre,
+                         "X_CENTIMETRES");
 }
 
 void GameOverStats::AnimateBestWordScoreMeter()

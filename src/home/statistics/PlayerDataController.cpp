@@ -16,20 +16,21 @@ namespace Vorlex {
 
 using namespace Vantorra;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 void PlayerDataController::SetPlayerData(const std::shared_ptr<VorlexUser>& user, bool showLevel)
 {
     m_user = user;
     ShowUser(user);
     if (showLevel && m_levelText)
-        m_levelText->SetText(user ? QString::number(user->GetLevel()) : QString());
+        m_levelText->SetText(user ? Framewell::LocalizationManager::Integer(user->GetLevel()) : QString());
 }
 
 void PlayerDataController::SetPlayerData(const std::shared_ptr<VorlexSessionUser>& user, bool showLevel)
 {
     ShowUser(user);
     if (showLevel && m_levelText)
-        m_levelText->SetText(QString::number(UserMethods::GetCurrentLevelNumber()));
+        m_levelText->SetText(Framewell::LocalizationManager::Integer(UserMethods::GetCurrentLevelNumber()));
 }
 
 void PlayerDataController::ShowUser(const std::shared_ptr<const TessaroConnector::User>& user)
@@ -43,7 +44,7 @@ void PlayerDataController::SetScoreGameSummaryView(qint64 scoreLong, bool isGame
 {
     Engine::SetActive(score, !isGameResigned);
     if (!isGameResigned)
-        score->SetText(QString::number(scoreLong));
+        score->SetText(Framewell::LocalizationManager::Integer(scoreLong));
 }
 
 void PlayerDataController::SetScoreStatsView(const GameRound& gameRound, bool opponent)
@@ -51,13 +52,14 @@ void PlayerDataController::SetScoreStatsView(const GameRound& gameRound, bool op
     if (opponent && !gameRound.OpponentDone() && !AbstractGameController::isTeamPlayMode())
         score->SetText(Localize("WAITING"));
     else
-        score->SetText(Localize("X WORDS", (opponent ? gameRound.OpponentMoves() : gameRound.MyMoves()).size()));
+        score->SetText(LocalizeCount("X WORDS", (opponent ? gameRound.OpponentMoves() : gameRound.MyMoves()).size()));
 }
 
 void PlayerDataController::SetPracticeModeScore(const GameResultData& gameResult)
 {
-    score->SetText(Localize("X POINTS", gameResult.totalScore) + " "
-                   + Localize("X WORDS", gameResult.numberOfRightWords));
+    // Two figures on one line, parted so that neither reads as the other's: "348 POINTS · 5 WORDS".
+    score->SetText(LocalizeCount("X POINTS", gameResult.totalScore) + QString::fromUtf8(" · ")
+                   + LocalizeCount("X WORDS", gameResult.numberOfRightWords));
 }
 
 void PlayerDataController::ShowOpponentStats()

@@ -7,6 +7,7 @@
 namespace Vorlex {
 
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 void SummaryController::UpdateSummary(const Vantorra::GameRoundMove& move)
 {
@@ -23,9 +24,9 @@ void SummaryController::EmptySummary()
 void SummaryController::Show(const QString& word, int totalScore, int lengthScore)
 {
     m_wordFound->SetText(word);
-    m_longPoints->SetText(Localize("X LENGTH POINTS", lengthScore));
-    m_wordPoints->SetText(Localize("X LETTER POINTS", totalScore - lengthScore));
-    m_totalPoints->SetText(Localize("X POINTS", totalScore));
+    m_longPoints->SetText(LocalizeCount("X LENGTH POINTS", lengthScore));
+    m_wordPoints->SetText(LocalizeCount("X LETTER POINTS", totalScore - lengthScore));
+    m_totalPoints->SetText(LocalizeCount("X POINTS", totalScore));
 }
 
 } // namespace Vorlex

@@ -8,6 +8,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::GameRound;
 
 namespace {
@@ -25,7 +26,7 @@ qreal PlayersShare(const GameRound& round)
 /// Each table writes the count as it stands in a line, since lower-casing the capitals would lose German's nouns.
 QString WordCount(size_t words)
 {
-    return Localize("X words", words);
+    return LocalizeCount("X words", words);
 }
 
 } // namespace
@@ -52,9 +53,9 @@ void RoundController::SetRoundsData(const GameRound& gameRound, int currentRound
 void RoundController::ShowNumbers(const GameRound& gameRound)
 {
     const bool isWaiting = gameRound.WaitingForOpponent();
-    m_leftScore->SetText(QString::number(gameRound.MyScore()));
+    m_leftScore->SetText(Framewell::LocalizationManager::Integer(gameRound.MyScore()));
     m_leftNumberOfWords->SetText(WordCount(gameRound.MyMoves().size()));
-    m_rightScore->SetText(QString::number(gameRound.OpponentScore()));
+    m_rightScore->SetText(Framewell::LocalizationManager::Integer(gameRound.OpponentScore()));
     m_rightNumberOfWords->SetText(WordCount(gameRound.OpponentScore() == 0 ? 0 : gameRound.OpponentMoves().size()));
     m_waitingText->SetText(Localize("WAITING"));
     SetActive(m_rightScore, !isWaiting);

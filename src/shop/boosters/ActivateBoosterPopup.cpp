@@ -81,7 +81,8 @@ void ActivateBoosterPopup::UpdateInkPrice()
         return;
     }
     const TessaroConnector::CommercePrice& price = product->prices[0];
-    m_inkPrice->SetRichText(RichText::Sprite(QString::number(price.currency)) + " " + QString::number(price.amount));
+    m_inkPrice->SetRichText(RichText::Sprite(QString::number(price.currency)) + " "
+                            + Framewell::LocalizationManager::Integer(price.amount));
 }
 
 void ActivateBoosterPopup::UpdateRewardedPrice()

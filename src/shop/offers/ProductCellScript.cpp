@@ -12,6 +12,7 @@ namespace Vorlex {
 
 using Framewell::CellConfig;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::CommerceMethods;
 
 namespace {
@@ -37,7 +38,7 @@ void ProductCellScript::Initialize(const CellConfig& config)
 void ProductCellScript::ShowDescription(const CellConfig& config)
 {
     if (m_product->walletAmount)
-        m_description1->SetText(Localize(config.description1, m_product->walletAmount->amount));
+        m_description1->SetText(LocalizeCount(config.description1, m_product->walletAmount->amount));
     else
         m_description1->SetText(Localize(config.description1));
 }
@@ -98,14 +99,20 @@ void ProductCellDetailedScript::Initialize(const CellConfig& config)
     ShowDescription(shown);
 
     const QString setting = m_product->config.value_or(QString());
-    const QString detail =
-        level.name.contains(kTileUpgrade) ? Framewell::LocalizationManager::Number(BonusPercent(setting)) : setting;
-    m_description2->SetText(Localize(shown.description2, detail));
+    bool isCount = false;
+    const qint64 count = setting.toLongLong(&isCount);
+    if (level.name.contains(kTileUpgrade))
+        m_description2->SetText(
+            Localize(shown.description2, Framewell::LocalizationManager::Percent(BonusPercent(setting))));
+    else if (isCount)
+        m_description2->SetText(LocalizeCount(shown.description2, count));
+    else
+        m_description2->SetText(Localize(shown.description2, setting));
     m_priceLabel->SetRichText(PriceText(*m_product));
 
     const bool showsAmount = m_product->walletAmount && config.name != kRefillInk;
     m_amount->SetText(showsAmount && m_product->walletAmount->amount > 0
-                          ? QString::number(m_product->walletAmount->amount)
+                          ? Framewell::LocalizationManager::Integer(m_product->walletAmount->amount)
                           : QString());
 
     if (!m_product->prices.empty() && m_product->prices[0].amount == 0) {

@@ -1,5 +1,6 @@
 #include "shop/offers/ProductPrices.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "shop/purchases/VorlexIABManager.h"
 
@@ -22,7 +23,8 @@ Engine::RichText PriceText(const TessaroConnector::CommerceProduct& product)
     const auto& price = product.prices[0];
     if (price.currency == Vantorra::Currency::kRealMoney)
         return StorePriceOf(product.name.value_or(QString()));
-    return Engine::RichText(QString::number(price.amount)) + Engine::RichText::Sprite(QString::number(price.currency));
+    return Engine::RichText(Framewell::LocalizationManager::Integer(price.amount))
+        + Engine::RichText::Sprite(QString::number(price.currency));
 }
 
 QString StorePriceOf(const QString& productName)

@@ -2,6 +2,7 @@
 
 #include "connector/environment/Environment.h"
 #include "framework/core/Debug.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 
 #include <QRegularExpression>
@@ -27,6 +28,20 @@ QString WithoutLetters(const QString& text)
 {
     static const QRegularExpression letters("[a-z]|[A-Z]");
     return QString(text).remove(letters);
+}
+
+/// The store gives the amount as a machine writes it ("0.99"); it is shown with the interface's decimal sign and as
+/// many places as the store gave.
+QString AmountAsTheLanguageWritesIt(const QString& amount)
+{
+    const QString trimmed = amount.trimmed();
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(trimmed, &isNumber);
+    if (!isNumber)
+        return amount;
+    const qsizetype point = trimmed.indexOf('.');
+    const int places = point < 0 ? 0 : int(trimmed.size() - point - 1);
+    return Framewell::LocalizationManager::Number(value, 'f', places);
 }
 
 bool IsAmazon()
@@ -199,7 +214,7 @@ QString IABManager::GetStorePrice(const QString& sku) const
     }
     if (details->priceValue.isEmpty() || details->currencyCode.isEmpty())
         return WithoutLetters(details->price);
-    return details->priceValue + ' ' + details->currencyCode;
+    return AmountAsTheLanguageWritesIt(details->priceValue) + ' ' + details->currencyCode;
 }
 
 std::optional<QString> IABManager::GetStoreCurrency(const QString& sku) const

@@ -68,13 +68,13 @@ void BuyButtonController::SetToCommercePrice(const TessaroConnector::CommercePri
     m_price = price;
     Engine::SetActive(m_purchasedText, false);
     Engine::SetActive(m_priceText, true);
-    m_priceText->SetText(QString::number(price.amount));
+    m_priceText->SetText(Framewell::LocalizationManager::Integer(price.amount));
     ShowIcon(price.currency);
 }
 
 void BuyButtonController::SetToPrice(qint64 amount, int /*currencyId*/)
 {
-    m_priceText->SetText(QString::number(amount));
+    m_priceText->SetText(Framewell::LocalizationManager::Integer(amount));
     Engine::SetActive(m_purchasedText, false);
     Engine::SetActive(m_priceText, true);
     ShowIcon(m_price ? m_price->currency : 0);
@@ -166,7 +166,9 @@ void CoinPackController::CreateCoinPackMobile(const QString& title, const QStrin
     m_product = product;
     m_title->SetText(title);
     m_description->SetText(description);
-    m_amount->SetText(product && product->walletAmount ? QString::number(product->walletAmount->amount) : QString());
+    m_amount->SetText(product && product->walletAmount
+                          ? Framewell::LocalizationManager::Integer(product->walletAmount->amount)
+                          : QString());
     m_buttonText->SetText(button);
     m_image->SetSource(sprite);
 }

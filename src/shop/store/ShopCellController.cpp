@@ -13,6 +13,7 @@
 namespace Vorlex {
 
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::CommerceMethods;
 using Vantorra::FeatureInfo;
 using Vantorra::GameConfigurationMethods;
@@ -78,14 +79,15 @@ GameFeature ShopCellController::SoldFeature(GameFeature feature)
             m_iconImage->SetSource(info.icon.value_or(QString()));
         m_titleText->SetText(Text(info.title));
         if (m_subtitleText && generic.subtitle)
-            m_subtitleText->SetText(Localize(*generic.subtitle, std::trunc(BonusPercent(ConfigOf(next)))));
+            m_subtitleText->SetText(Localize(
+                *generic.subtitle, Framewell::LocalizationManager::Percent(std::trunc(BonusPercent(ConfigOf(next))))));
         return next;
     }
     if (feature == GameFeature::InkBottleUpgrade) {
         const GameFeature next = CommerceMethods::GetInkBottleUpgradeFeature();
         m_titleText->SetText(Text(InfoOf(next).title));
         if (m_subtitleText && generic.subtitle)
-            m_subtitleText->SetText(Localize(*generic.subtitle, ConfigOf(next).toInt()));
+            m_subtitleText->SetText(LocalizeCount(*generic.subtitle, ConfigOf(next).toInt()));
         return next;
     }
     return feature;
@@ -122,7 +124,7 @@ void ShopCellController::BindButton(GameFeature sold, const BuyButtonController:
 
 void ShopCellController::SetCellToInkRefill(int missingInk)
 {
-    m_titleText->SetText(Localize("YOU_NEED_MORE_INK_POPUP_TEXT", missingInk));
+    m_titleText->SetText(LocalizeCount("YOU_NEED_MORE_INK_POPUP_TEXT", missingInk));
     m_feature = SoldFeature(m_feature);
     m_buyButton->SetToProduct(CommerceMethods::GetInkProduct(missingInk), true, true, false);
 }

@@ -1,5 +1,6 @@
 #include "shop/wallet/RewardTileController.h"
 
+#include "framework/localization/LocalizationManager.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace Vorlex {
@@ -13,7 +14,7 @@ void RewardTileController::SetRewardCellData(const Vantorra::FeatureInfo& featur
     } else {
         m_icon->SetSource(feature.icon.value_or(QString()));
     }
-    m_level->SetText(QString::number(level));
+    m_level->SetText(Framewell::LocalizationManager::Integer(level));
 }
 
 } // namespace Vorlex

@@ -1,6 +1,7 @@
 #include "shop/wallet/WalletCounters.h"
 
 #include "framework/effects/AnimateLabel.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "platform/engine/scene/Scene.h"

@@ -7,6 +7,7 @@
 namespace Vorlex {
 
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::GameAchievement;
 
 QString AchievementTexts::LevelText(const Vantorra::AchievementInfo& info, GameAchievement kind,
@@ -15,15 +16,15 @@ QString AchievementTexts::LevelText(const Vantorra::AchievementInfo& info, GameA
     const int l = level.level;
     switch (kind) {
     case GameAchievement::SPEEDSTER:
-        return Localize(info.description, l * 15 + 15, l * 15 + 15);
+        return LocalizeCount(info.description, l * 15 + 15, l * 15 + 15, l * 15 + 15);
     case GameAchievement::DABOMB:
-        return Localize(info.description, l * 1000);
+        return LocalizeCount(info.description, l * 1000);
     case GameAchievement::NOLIMIT:
-        return Localize(info.description, l * 20);
+        return LocalizeCount(info.description, l * 20);
     case GameAchievement::ONFIRE:
-        return Localize(info.description, l * 5);
+        return LocalizeCount(info.description, l * 5);
     default:
-        return Localize(info.description, level.steps);
+        return LocalizeCount(info.description, level.steps);
     }
 }
 

@@ -48,7 +48,7 @@ void AchievementsCellController::SetProgress()
     const auto open =
         std::ranges::find_if(m_listOfAchievements, [](const auto& level) { return !level->IsCompleted(); });
     const auto& level = open == m_listOfAchievements.end() ? m_listOfAchievements.back() : *open;
-    m_progressLabel->SetText(QString::number(Progress(*level)) + "%");
+    m_progressLabel->SetText(Framewell::LocalizationManager::Percent(Progress(*level)));
 }
 
 void AchievementsCellController::SetIcon()

@@ -14,6 +14,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 namespace {
 constexpr qint64 kResignedWinnersScore = 300;
@@ -54,10 +55,10 @@ void BeatFriendController::Fill(const Vantorra::Game& game)
         m_slider->setProperty("fillAmount", 0.5);
         return;
     }
-    m_meScore->SetText(QString::number(game.MyScore()));
-    m_opponentScore->SetText(QString::number(game.OpponentScore()));
+    m_meScore->SetText(Framewell::LocalizationManager::Integer(game.MyScore()));
+    m_opponentScore->SetText(Framewell::LocalizationManager::Integer(game.OpponentScore()));
     m_slider->setProperty("fillAmount", ShareOf(game.MyScore(), game.OpponentScore()));
-    m_congratsText->SetText(Localize("You beat X with X points.", opponentName, margin));
+    m_congratsText->SetText(LocalizeCount("You beat X with X points.", margin, opponentName, margin));
 }
 
 void BeatFriendController::CloseButton()

@@ -63,7 +63,7 @@ void UserCellController::SetCellForVorlexFriend(const std::shared_ptr<VorlexUser
                                                 bool addFriend)
 {
     SetVorlexUser(user, row);
-    m_level->SetText(QString::number(user->GetLevel()));
+    m_level->SetText(Framewell::LocalizationManager::Integer(user->GetLevel()));
     SetActive(m_starImage, true);
     SetButton(alreadyInvited ? "Invited" : addFriend ? "Add" : "Play", !alreadyInvited);
 }
@@ -131,7 +131,7 @@ void GenericUserCellController::SetCellPreviousOpponent(const std::shared_ptr<Vo
     m_user = user;
     SetActive(m_levelHolder, user->userProgress.has_value());
     if (user->userProgress)
-        m_level->SetText(QString::number(user->GetLevel()));
+        m_level->SetText(Framewell::LocalizationManager::Integer(user->GetLevel()));
     SetGenericDataCell(user);
     SetButton(invited ? "Invited" : "Play", !invited);
 }
@@ -139,7 +139,7 @@ void GenericUserCellController::SetCellPreviousOpponent(const std::shared_ptr<Vo
 void GenericUserCellController::SetCellPendingInvite(const std::shared_ptr<VorlexUser>& user)
 {
     m_user = user;
-    m_level->SetText(QString::number(user->GetLevel()));
+    m_level->SetText(Framewell::LocalizationManager::Integer(user->GetLevel()));
     SetGenericDataCell(user);
     SetButtonLabel("Remove");
 }

@@ -29,12 +29,12 @@ void TopListCellController::SetCellData(const Vantorra::RankUser& user, int posi
 void TopListCellController::SetData(const std::shared_ptr<VorlexUser>& user, int position)
 {
     m_user = user;
-    m_playerPosition->SetText(QString::number(position));
+    m_playerPosition->SetText(Framewell::LocalizationManager::Integer(position));
     m_userImage->SetImage(user, false);
     const QString name = user->usernameStripped().value_or("");
     Framewell::EmojiTextExtension::DoEmojiText(m_playerName, Framewell::LocalizationManager::ToUpper(name));
     m_playerRanking->SetText(user->ranking == 0 ? Framewell::Localize("RANKING_LABEL_NOT_RANKED")
-                                                : QString::number(user->ranking));
+                                                : Framewell::LocalizationManager::Integer(user->ranking));
     Item()->setProperty("color", position % 2 == 1 ? m_colorBGLight : m_colorBGDark);
 }
 

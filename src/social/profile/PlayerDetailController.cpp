@@ -62,7 +62,7 @@ void PlayerDetailController::SetPlayerData()
     m_userImage->SetImage(m_user, false);
     const QString name = m_user->usernameStripped().value_or("");
     Framewell::EmojiTextExtension::DoEmojiText(m_username, Framewell::LocalizationManager::ToUpper(name));
-    m_level->SetText(QString::number(m_user->GetLevel()));
+    m_level->SetText(Framewell::LocalizationManager::Integer(m_user->GetLevel()));
     m_rank->SetText({});
 }
 
@@ -77,7 +77,8 @@ void PlayerDetailController::GetUserStatsCallBack(const std::shared_ptr<Vantorra
 void PlayerDetailController::SnapFinished(int activePage)
 {
     if (m_userStats && activePage >= 0 && std::size_t(activePage) < m_userStats->statistics.size())
-        m_rank->SetText(QString::number(m_userStats->statistics[std::size_t(activePage)]->ranking));
+        m_rank->SetText(
+            Framewell::LocalizationManager::Integer(m_userStats->statistics[std::size_t(activePage)]->ranking));
 }
 
 void PlayerDetailController::GotMyVorlexFriendsCallback(const std::shared_ptr<Vantorra::VorlexUserList>& userList,

@@ -49,8 +49,9 @@ void ProfileController::SetUserData()
     Framewell::EmojiTextExtension::DoEmojiText(m_username, Framewell::LocalizationManager::ToUpper(name));
     m_userImage->SetImage(player, false);
     m_rank->SetText({});
-    m_level->SetText(QString::number(UserMethods::GetCurrentLevelNumber()));
-    m_achievementsProgress->SetText(QString::number(Vantorra::AchievementMethods::totalProgress()) + " %");
+    m_level->SetText(Framewell::LocalizationManager::Integer(UserMethods::GetCurrentLevelNumber()));
+    m_achievementsProgress->SetText(
+        Framewell::LocalizationManager::Percent(Vantorra::AchievementMethods::totalProgress()));
 }
 
 void ProfileController::OnShown()
@@ -183,7 +184,7 @@ void ProfileController::SnapFinished(int activePage)
     // A page without chart points, such as one whose values the statistics pack would show, still has its own
     // ranking, the one that the top list shows; only the change since yesterday needs the points.
     SetUpRankingChangedIndicator(statistic->subsetOfRankingOverTime.Items());
-    m_rank->SetText(QString::number(statistic->ranking));
+    m_rank->SetText(Framewell::LocalizationManager::Integer(statistic->ranking));
 }
 
 void ProfileController::SetUpRankingChangedIndicator(std::vector<UserRankingEntry> points)
@@ -195,7 +196,8 @@ void ProfileController::SetUpRankingChangedIndicator(std::vector<UserRankingEntr
     if (change == 0)
         return;
     SetActive(m_rankChangeIndicator, true);
-    m_rankChangeIndicator->SetText(change < 0 ? QString::number(change) : "+" + QString::number(change));
+    m_rankChangeIndicator->SetText(change < 0 ? Framewell::LocalizationManager::Integer(change)
+                                              : "+" + Framewell::LocalizationManager::Integer(change));
     m_rankChangeIndicator->SetColor(change < 0 ? m_rankDownColor : m_rankUpColor);
 }
 

@@ -14,6 +14,7 @@ namespace Vorlex {
 
 using Framewell::LocalizationManager;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::CommerceMethods;
 
 int TimeUntilChipsRefill::MinutesUntilRefill(qint64 referenceMs, qint64 nowMs)
@@ -36,8 +37,8 @@ void TimeUntilChipsRefill::OnChipWalletUpdated(const ChipWallet& wallet)
     if (wallet && wallet->amount < kRefillCeiling) {
         const int minutes = MinutesUntilRefill(wallet->autoRefillTimestamp, QDateTime::currentMSecsSinceEpoch());
         Engine::SetActive(m_tagLine, true);
-        m_chipText->SetText(
-            LocalizationManager::ToUpper(Localize("TEAM_CLAIM_CHIPS_LEFT_TO_CLAIM", ChipsPerFill, minutes)));
+        m_chipText->SetText(LocalizationManager::ToUpper(
+            LocalizeCount("TEAM_CLAIM_CHIPS_LEFT_TO_CLAIM", ChipsPerFill, ChipsPerFill, minutes)));
     } else {
         m_chipText->SetText(LocalizationManager::ToUpper(Localize("TEAM_CLAIM_CHIPS_FULL")));
         Engine::SetActive(m_tagLine, false);
@@ -144,7 +145,7 @@ void ChipPackController::Initialize(const Framewell::CellConfig& config)
     if (!product)
         return;
     const qint64 amount = product->walletAmount ? product->walletAmount->amount : 0;
-    SetProductInfo(product, Localize(config.description1, amount), Localize(config.description2), config.icon);
+    SetProductInfo(product, LocalizeCount(config.description1, amount), Localize(config.description2), config.icon);
 }
 
 void ChipPackController::Start()

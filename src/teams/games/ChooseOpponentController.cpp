@@ -240,7 +240,8 @@ void ChooseOpponentController::ShowWinText()
     if (!teamResult || gameIndex < 0 || gameIndex >= int(teamResult->games.size()))
         return;
     const int figure = WinFigure(m_betAmount, teamResult->games[gameIndex]->odds);
-    m_youWinAmountText->SetText(Localize("TEAMPLAY_CHOOSE_OPPONENT_YOU_WIN") + " " + QString::number(figure));
+    m_youWinAmountText->SetText(Localize("TEAMPLAY_CHOOSE_OPPONENT_YOU_WIN") + " "
+                                + Framewell::LocalizationManager::Integer(figure));
     m_playButton->SetInteractable(m_betAmount > 0);
 }
 

@@ -17,6 +17,7 @@ using namespace Vantorra;
 using Engine::Seconds;
 using Engine::SetActive;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Framewell::SceneObjectExtensions::CustomActivate;
 using TessaroConnector::FilePersistantManager;
 
@@ -93,14 +94,14 @@ void TeamGameWonPopup::SetDefeat(const TeamGame& teamGame)
 {
     SetGame(teamGame, m_defeatPopup);
     if (m_defeatText)
-        m_defeatText->SetText(Localize("TEAM_GAME_DEFEAT_DESCRIPTION_POPUP_VICTORY", betAmount));
+        m_defeatText->SetText(LocalizeCount("TEAM_GAME_DEFEAT_DESCRIPTION_POPUP_VICTORY", betAmount));
 }
 
 void TeamGameWonPopup::SetDraw(const TeamGame& teamGame)
 {
     SetGame(teamGame, m_drawPopup);
     if (m_drawText)
-        m_drawText->SetText(Localize("TEAM_GAME_DRAW_DESCRIPTION_POPUP_VICTORY", betAmount));
+        m_drawText->SetText(LocalizeCount("TEAM_GAME_DRAW_DESCRIPTION_POPUP_VICTORY", betAmount));
 }
 
 void TeamGameWonPopup::Play(Framewell::ParticleBurst* particles)
@@ -183,7 +184,7 @@ void TeamGameWonPopup::ClaimPressed()
         if (m_chipsAmountGained && m_particlesTarget)
             m_chipsAmountGained->setPosition(m_chipsAmountGained->parentItem()->mapFromItem(m_particlesTarget, {}));
         if (m_claimedAmountText) {
-            m_claimedAmountText->SetText("+" + QString::number(_userWinnings));
+            m_claimedAmountText->SetText("+" + Framewell::LocalizationManager::Integer(_userWinnings));
             CustomActivate(m_claimedAmountText, true);
         }
         Invoke(&TeamGameWonPopup::ClaimFinished, Seconds(1));

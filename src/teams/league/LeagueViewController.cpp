@@ -17,6 +17,7 @@ using namespace Vantorra;
 using Engine::SetActive;
 using Framewell::LocalizationManager;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 // A pulsing row
 
@@ -57,12 +58,12 @@ void TeamLeagueCellController::SetCellData(int position, const std::shared_ptr<T
 {
     team = shown;
     if (m_position)
-        m_position->SetText(QString::number(position));
+        m_position->SetText(Framewell::LocalizationManager::Integer(position));
     if (m_teamName)
         Framewell::EmojiTextExtension::DoEmojiText(m_teamName,
                                                    team ? LocalizationManager::ToUpper(team->name) : QString());
     if (m_score)
-        m_score->SetText(QString::number(team && team->stats ? team->stats->score : 0));
+        m_score->SetText(Framewell::LocalizationManager::Integer(team && team->stats ? team->stats->score : 0));
     if (m_avatar)
         m_avatar->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team ? team->icon : 0));
     const auto mine = TeamplayMethods::team();
@@ -134,16 +135,20 @@ void LeagueViewController::ShowLeagueView()
     if (m_titleLeague)
         m_titleLeague->SetText(LocalizationManager::ToUpper(GetDivisionName(league->division)));
     if (m_subtitleLeague)
-        m_subtitleLeague->SetText(Localize("TEAM_LEAGUE_WINNING_TEAM_REWARD", GetDivisionReward(league->division)));
+        m_subtitleLeague->SetText(
+            LocalizeCount("TEAM_LEAGUE_WINNING_TEAM_REWARD", GetDivisionReward(league->division)));
     SetActive(m_spinningLoader, !team->stats);
     if (m_currentPlace)
-        m_currentPlace->SetText(team->stats ? QString::number(team->stats->position) : QString());
+        m_currentPlace->SetText(team->stats ? Framewell::LocalizationManager::Integer(team->stats->position)
+                                            : QString());
     if (m_totalPlace)
-        m_totalPlace->SetText(team->stats ? "/" + QString::number(league->teams.size()) : QString());
+        m_totalPlace->SetText(team->stats ? "/" + Framewell::LocalizationManager::Integer(league->teams.size())
+                                          : QString());
     const int day = CommonHelper::GetCurrentDay(league->startDate);
     if (m_day)
-        m_day->SetText(day >= 1 && day <= 7 ? Localize("TEAM_LEAGUE_DAY") + " " + QString::number(day) + "/7"
-                                            : QString());
+        m_day->SetText(day >= 1 && day <= 7
+                           ? Localize("TEAM_LEAGUE_DAY") + " " + Framewell::LocalizationManager::Integer(day) + "/7"
+                           : QString());
 }
 
 } // namespace Vorlex

@@ -43,7 +43,7 @@ void TeamPodiumCell::SetupWithTeam(const Team& team)
 {
     SetActive(Item(), true);
     if (m_scoreText)
-        m_scoreText->SetText(QString::number(team.stats ? team.stats->score : 0));
+        m_scoreText->SetText(Framewell::LocalizationManager::Integer(team.stats ? team.stats->score : 0));
     if (m_teamName)
         m_teamName->SetText(team.name);
     if (m_teamIcon)
@@ -61,15 +61,16 @@ void TeamMemberCellController::SetCellData(int position, const TeamMember& membe
 {
     teamMember = member;
     if (m_position)
-        m_position->SetText(QString::number(position));
+        m_position->SetText(Framewell::LocalizationManager::Integer(position));
     if (m_teamName)
         Framewell::EmojiTextExtension::DoEmojiText(
             m_teamName,
             member.user ? LocalizationManager::ToUpper(member.user->username.value_or(QString())) : QString());
     if (m_score)
-        m_score->SetText(QString::number(member.stats.score));
+        m_score->SetText(Framewell::LocalizationManager::Integer(member.stats.score));
     if (m_coinReward)
-        m_coinReward->SetText(member.reward ? QString::number(member.reward->amount) : QString());
+        m_coinReward->SetText(member.reward ? Framewell::LocalizationManager::Integer(member.reward->amount)
+                                            : QString());
     if (m_avatar)
         m_avatar->SetImage(member.user);
     const auto player = UserMethods::Player();
@@ -146,11 +147,11 @@ void TeamRewardPopup::SetupWithTeamLeague(const std::shared_ptr<TeamLeague>& lea
     if (m_teamNameText)
         m_teamNameText->SetText(team->name);
     if (m_teamPlacementText)
-        m_teamPlacementText->SetText(QString::number(team->stats ? team->stats->position : 0));
+        m_teamPlacementText->SetText(Framewell::LocalizationManager::Integer(team->stats ? team->stats->position : 0));
     if (m_teamCountText)
-        m_teamCountText->SetText("/" + QString::number(league->teams.size()));
+        m_teamCountText->SetText("/" + Framewell::LocalizationManager::Integer(league->teams.size()));
     if (m_teamChipCount)
-        m_teamChipCount->SetText(QString::number(team->stats ? team->stats->score : 0));
+        m_teamChipCount->SetText(Framewell::LocalizationManager::Integer(team->stats ? team->stats->score : 0));
     if (const TeamMember me = TeamplayHelper::GetPlayerTeamMemberFromTeam(*team); me.reward)
         m_coinsGained = Framewell::Numbers::ClampedTo<int>(me.reward->amount);
     TeamPromoteDemotePopup::SetTeamLeague(league);
@@ -163,7 +164,7 @@ void TeamRewardPopup::OnWillShow()
     if (m_coinParticles)
         m_coinParticles->Stop();
     if (m_earningAmount)
-        m_earningAmount->SetText(QString::number(m_coinsGained));
+        m_earningAmount->SetText(Framewell::LocalizationManager::Integer(m_coinsGained));
     SetActive(m_teamTable, true);
     SetActive(m_memberTable, false);
     SetActive(m_closeDialogButton, true);

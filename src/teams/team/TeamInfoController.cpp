@@ -16,6 +16,7 @@ namespace Vorlex {
 using namespace Vantorra;
 using Engine::SetActive;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 namespace {
 
@@ -57,7 +58,7 @@ void TeamPlayerAvatarController::SetUserData(const TeamMember& member, int score
     if (m_avatarImage)
         m_avatarImage->SetImage(member.user, false);
     SetWritten(m_username, ShownName(member.user));
-    SetLabel(m_chips, QString::number(score));
+    SetLabel(m_chips, Framewell::LocalizationManager::Integer(score));
 
     const auto team = TeamplayMethods::team();
     hidePromoteActionsMemberDetails =
@@ -148,11 +149,11 @@ void TeamInfoController::SetTeamData(const Team& team)
     if (!m_teamInfoPopup) {
         const LeagueStats stats = team.stats.value_or(LeagueStats{});
         SetLabel(m_teamWinsLosses,
-                 Localize("TEAM_TABLE_WINS_NUMBER", stats.won) + "   "
-                     + Localize("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
+                 LocalizeCount("TEAM_TABLE_WINS_NUMBER", stats.won) + "   "
+                     + LocalizeCount("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
     }
-    SetLabel(m_teamChips, team.stats ? QString::number(team.stats->score) : "0");
-    SetLabel(m_currentPlace, team.stats ? QString::number(team.stats->position) : QString());
+    SetLabel(m_teamChips, team.stats ? Framewell::LocalizationManager::Integer(team.stats->score) : "0");
+    SetLabel(m_currentPlace, team.stats ? Framewell::LocalizationManager::Integer(team.stats->position) : QString());
     if (m_totalPlace && m_totalPlace->Text().isEmpty())
         SetActive(m_currentPlace, false);
     if (const auto* resources = AvatarFlagResources::Instance(); resources && m_divisionBackgroundGradient)
@@ -165,10 +166,11 @@ void TeamInfoController::SetLeagueData(const TeamLeague& teamLeague)
     StopSpinner();
     SetActive(m_placeTextObject, true);
     SetActive(m_currentPlace, true);
-    SetLabel(m_totalPlace, "/" + QString::number(teamLeague.teams.size()));
+    SetLabel(m_totalPlace, "/" + Framewell::LocalizationManager::Integer(teamLeague.teams.size()));
     if (!m_teamInfoPopup)
         SetLabel(m_day,
-                 Localize("TEAM_LEAGUE_DAY") + " " + QString::number(CommonHelper::GetCurrentDay(teamLeague.startDate))
+                 Localize("TEAM_LEAGUE_DAY") + " "
+                     + Framewell::LocalizationManager::Integer(CommonHelper::GetCurrentDay(teamLeague.startDate))
                      + "/7");
 }
 

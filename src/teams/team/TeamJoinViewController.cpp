@@ -17,6 +17,7 @@ namespace Vorlex {
 
 using namespace Vantorra;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using TessaroConnector::FilePersistantManager;
 
 // One row
@@ -27,8 +28,8 @@ void TeamCellController::SetTeamData(const Team& shown)
     if (m_teamName)
         Framewell::EmojiTextExtension::DoEmojiText(m_teamName, team.name);
     if (m_numOfMembers)
-        m_numOfMembers->SetText(
-            Localize("TEAM_JOIN_MEMBERS_LABEL", int(team.members.size()), TeamplayHelper::MaxMemberCount));
+        m_numOfMembers->SetText(LocalizeCount("TEAM_JOIN_MEMBERS_LABEL", TeamplayHelper::MaxMemberCount,
+                                              int(team.members.size()), TeamplayHelper::MaxMemberCount));
     if (m_teamAvatar)
         m_teamAvatar->SetSource(AvatarFlagResources::GetTeamAvatarFromId(team.icon));
 }

@@ -17,6 +17,7 @@ using namespace Vantorra;
 using Engine::Seconds;
 using Engine::SetActive;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Framewell::NavigationManager;
 
 void TeamplayTiledBackground::Awake()
@@ -131,9 +132,9 @@ void TeamViewController::SetChatNotification()
 void TeamViewController::SetPlayerMatchData()
 {
     const LeagueStats stats = TeamplayHelper::GetPlayerTeamMember().stats;
-    m_playerMatches->SetText(Localize("TEAM_TABLE_MATCHES_NUMBER", stats.played));
-    m_playerWins->SetText(Localize("TEAM_TABLE_WINS_NUMBER", stats.won));
-    m_playerLosses->SetText(Localize("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
+    m_playerMatches->SetText(LocalizeCount("TEAM_TABLE_MATCHES_NUMBER", stats.played));
+    m_playerWins->SetText(LocalizeCount("TEAM_TABLE_WINS_NUMBER", stats.won));
+    m_playerLosses->SetText(LocalizeCount("TEAM_TABLE_LOSSES_NUMBER", stats.lost));
 }
 
 void TeamViewController::ShowCachedChips()

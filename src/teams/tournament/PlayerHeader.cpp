@@ -18,7 +18,7 @@ void ShowPlayerHeader(Engine::Label* username, ToggleUserImage* avatar, Engine::
     const auto player = Vantorra::UserMethods::Player();
     ShowUpperCaseName(username, player);
     avatar->SetImage(player, false);
-    level->SetText(QString::number(Vantorra::UserMethods::GetCurrentLevelNumber()));
+    level->SetText(Framewell::LocalizationManager::Integer(Vantorra::UserMethods::GetCurrentLevelNumber()));
 }
 
 } // namespace Vorlex

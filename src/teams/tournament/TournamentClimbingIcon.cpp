@@ -65,7 +65,7 @@ void TournamentClimbingIcon::Show(Look look, const Participant& p, const QString
     m_look = look;
     participant = p;
     Framewell::EmojiTextExtension::DoEmojiText(m_username, name);
-    m_score->SetText(QString::number(p->stats.dailyScore));
+    m_score->SetText(Framewell::LocalizationManager::Integer(p->stats.dailyScore));
 }
 
 void TournamentClimbingIcon::SetCircles(const QString& background, const QString& circle)

@@ -1,6 +1,7 @@
 #include "teams/tournament/TournamentOpponentCell.h"
 
 #include "framework/core/Numbers.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/model/tournaments/Tournament.h"
 #include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
@@ -15,9 +16,9 @@ void TournamentOpponentCell::SetCellData(int currentRank, const std::shared_ptr<
     m_isTopListCell = false;
     m_user = user;
     ShowUpperCaseName(m_username, user);
-    m_rank->SetText(QString::number(currentRank));
-    m_score->SetText(QString::number(currentScore));
-    m_userRanking->SetText(QString::number(user ? user->GetLevel() : 1));
+    m_rank->SetText(Framewell::LocalizationManager::Integer(currentRank));
+    m_score->SetText(Framewell::LocalizationManager::Integer(currentScore));
+    m_userRanking->SetText(Framewell::LocalizationManager::Integer(user ? user->GetLevel() : 1));
     m_avatar->SetImage(user, false);
 }
 
@@ -42,7 +43,7 @@ void TournamentOpponentCell::SetTopListPositionIncidator(int oldPosition, int ne
 void TournamentOpponentCell::ShowMovement(const QString& arrowIcon, int places)
 {
     m_arrow->setProperty("name", arrowIcon);
-    m_positionGain->SetText(QString::number(places));
+    m_positionGain->SetText(Framewell::LocalizationManager::Integer(places));
     Engine::SetActive(m_arrow, true);
     Engine::SetActive(m_positionGain, true);
 }

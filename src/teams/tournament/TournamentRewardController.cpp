@@ -14,6 +14,7 @@ namespace Vorlex {
 
 using namespace Vantorra;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using TessaroConnector::FilePersistantManager;
 
 namespace {
@@ -53,9 +54,10 @@ void TournamentRewardController::SetLabels()
 {
     ShowPlayerHeader(m_username, m_avatar, m_levelIndicator);
     m_placeDaily->SetText(Localize("TOURNAMENT_ROUND_SUMMARY_PLACE_X", TournamentHelper::GetMeWeeklyPlacement() + 1));
-    m_totalPlayers->SetText(Localize("TOURNAMENT_PANEL_OF_X_PLAYERS", TournamentHelper::GetNumberOfParticipants()));
+    m_totalPlayers->SetText(
+        LocalizeCount("TOURNAMENT_PANEL_OF_X_PLAYERS", TournamentHelper::GetNumberOfParticipants()));
     if (const auto me = TournamentHelper::GetMyWeeklyTournamentParticipant(); me && me->reward)
-        m_claimAmount->SetText(QString::number(me->reward->amount));
+        m_claimAmount->SetText(Framewell::LocalizationManager::Integer(me->reward->amount));
 }
 
 void TournamentRewardController::SetPrizePicture(int placement)

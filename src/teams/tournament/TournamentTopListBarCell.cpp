@@ -6,6 +6,7 @@
 namespace Vorlex {
 
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 
 namespace {
 /// What the header announces for the first place; the server's own prizes come with the participants.
@@ -16,7 +17,7 @@ void TournamentTopListBarCell::SetCellData()
 {
     m_daysLeft->SetText(Localize("TOURNAMENT_DAYS_LEFT",
                                  Vantorra::TournamentHelper::kDays + 1 - Vantorra::TournamentHelper::GetCurrentDay()));
-    m_winnerGets->SetText(Localize("TOURNAMENT_LEAGUE_DESCRIPTION", kWinnersPrize));
+    m_winnerGets->SetText(LocalizeCount("TOURNAMENT_LEAGUE_DESCRIPTION", kWinnersPrize));
     m_title->SetText(Localize("TOURNAMENT_LEAGUE_TITLE"));
 }
 

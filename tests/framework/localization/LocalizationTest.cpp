@@ -5,6 +5,8 @@
 #include "platform/desktop/PrivateFile.h"
 #include "tests/framework/UiTest.h"
 
+#include <limits>
+
 namespace Framewell {
 namespace {
 
@@ -102,6 +104,9 @@ TEST_F(Localization, CasingFollowsTheRulesOfTheInterfaceLanguage)
         {"de_DE", u"Λεξορομπότ Lucía", u"ΛΕΞΟΡΟΜΠΟΤ LUCÍA", u"λεξορομπότ lucía"},
         {"el_GR", u"προϊόν ΐ ἄρτος", u"ΠΡΟΪΟΝ Ϊ ΑΡΤΟΣ", u"προϊόν ΐ ἄρτος"},
         {"el_GR", u"Μάιος ρολόι άυλος", u"ΜΑΪΟΣ ΡΟΛΟΪ ΑΫΛΟΣ", u"μάιος ρολόι άυλος"},
+        // "ή" (or) alone keeps its accent; the article "η" and a word that ends in ή lose theirs.
+        {"el_GR", u"Μελάνι ή βίντεο, η ομάδα, ή", u"ΜΕΛΑΝΙ Ή ΒΙΝΤΕΟ, Η ΟΜΑΔΑ, Ή", u"μελάνι ή βίντεο, η ομάδα, ή"},
+        {"el_GR", u"Μιλή ήρθε", u"ΜΙΛΗ ΗΡΘΕ", u"μιλή ήρθε"},
     };
     // clang-format on
     for (const Case& test : cases) {
@@ -127,20 +132,116 @@ TEST_F(Localization, ADayAndMonthAreWrittenAsTheLanguageWritesThem)
     }
 }
 
-TEST_F(Localization, NumbersTakeTheDecimalSignOfTheInterfaceLanguageAndNoGroupSeparators)
+TEST_F(Localization, TheChatsDayIsWrittenWithTheNamesAndOrderOfTheInterfaceLanguage)
 {
-    // A Catalan phone shows the Spanish interface.
-    for (const auto& [locale, fraction, large] : {std::tuple{"en_US", "96.9", "1234567.5"},
-                                                  {"de_DE", "96,9", "1234567,5"},
-                                                  {"tr_TR", "96,9", "1234567,5"},
-                                                  {"ca_ES", "96,9", "1234567,5"},
-                                                  {"ja_JP", "96.9", "1234567.5"}}) {
+    // A Catalan phone shows the Spanish interface, and so Spanish names.
+    const QDate date(2025, 6, 11);
+    for (const auto& [locale, written] : {std::pair{"en_US", u"Wed 11 Jun"},
+                                          {"ca_ES", u"mié 11 jun"},
+                                          {"de_DE", u"Mi., 11. Juni"},
+                                          {"el_GR", u"Τετ 11 Ιουν"},
+                                          {"ru_RU", u"ср 11 июн."}}) {
         Launch(locale);
-        EXPECT_EQ(LocalizationManager::Number(96.9), fraction) << locale;
-        EXPECT_EQ(LocalizationManager::Number(1234567.5), large) << locale;
-        EXPECT_EQ(LocalizationManager::Number(12), "12") << locale;
-        EXPECT_EQ(LocalizationManager::Number(1234567, 'g', 7), "1234567") << locale;
+        EXPECT_EQ(LocalizationManager::Date(date, "CHAT_DAY_FORMAT_RECENT", "d"), QString::fromUtf16(written))
+            << locale;
     }
+}
+
+TEST_F(Localization, NumbersAreWrittenAsTheInterfaceLanguageWritesThem)
+{
+    // A Catalan phone shows the Spanish interface, and Spanish groups thousands only from ten thousand on.
+    const QString nbsp(QChar(0x00A0));
+    const QString narrow(QChar(0x202F));
+    struct Case {
+        const char* locale;
+        QString fraction, large, thousand, tenThousand, negative, percent;
+    };
+    const Case cases[] = {
+        {"en_US", "96.9", "1,234,567.5", "1,000", "10,000", "-1,234", "12.5%"},
+        {"de_DE", "96,9", "1.234.567,5", "1.000", "10.000", "-1.234", "12,5" + nbsp + "%"},
+        {"tr_TR", "96,9", "1.234.567,5", "1.000", "10.000", "-1.234", "%12,5"},
+        {"ca_ES", "96,9", "1.234.567,5", "1000", "10.000", "-1234", "12,5" + nbsp + "%"},
+        {"el_GR", "96,9", "1.234.567,5", "1.000", "10.000", "-1.234", "12,5%"},
+        {"ru_RU", "96,9", "1" + nbsp + "234" + nbsp + "567,5", "1" + nbsp + "000", "10" + nbsp + "000",
+         "-1" + nbsp + "234", "12,5" + nbsp + "%"},
+        {"fr_FR", "96,9", "1" + narrow + "234" + narrow + "567,5", "1" + narrow + "000", "10" + narrow + "000",
+         "-1" + narrow + "234", "12,5" + narrow + "%"},
+        {"ja_JP", "96.9", "1,234,567.5", "1,000", "10,000", "-1,234", "12.5%"},
+    };
+    for (const Case& test : cases) {
+        Launch(test.locale);
+        EXPECT_EQ(LocalizationManager::Number(96.9), test.fraction) << test.locale;
+        EXPECT_EQ(LocalizationManager::Number(1234567.5), test.large) << test.locale;
+        EXPECT_EQ(LocalizationManager::Number(12), "12") << test.locale;
+        EXPECT_EQ(LocalizationManager::Integer(999), "999") << test.locale;
+        EXPECT_EQ(LocalizationManager::Integer(1000), test.thousand) << test.locale;
+        EXPECT_EQ(LocalizationManager::Integer(10000), test.tenThousand) << test.locale;
+        EXPECT_EQ(LocalizationManager::Integer(-1234), test.negative) << test.locale;
+        EXPECT_EQ(LocalizationManager::Percent(12.5), test.percent) << test.locale;
+        // A number in a text is written the same way.
+        EXPECT_EQ(Localize("X POINTS", 1000).left(test.thousand.size()), test.thousand) << test.locale;
+    }
+}
+
+TEST(PluralRules, EachLanguageCountsByItsOwnRules)
+{
+    // The categories of these counts, in order: o one, f few, m many, _ other.
+    const qint64 counts[] = {
+        0,  1,  2,   3,   4,   5,     11,        12,        14, 21,
+        22, 25, 101, 111, 112, 1'000, 1'000'000, 2'000'000, -1, std::numeric_limits<qint64>::min()};
+    const std::pair<Language, const char*> cases[] = {
+        {Language::English, "_o________________o_"}, {Language::German, "_o________________o_"},
+        {Language::Turkish, "_o________________o_"}, {Language::Greek, "_o________________o_"},
+        {Language::Danish, "_o________________o_"},  {Language::Russian, "mofffmmmmofmommmmmom"},
+        {Language::French, "oo______________mmo_"},  {Language::BrazilianPortuguese, "oo______________mmo_"},
+        {Language::Spanish, "_o______________mmo_"}, {Language::Italian, "_o______________mmo_"},
+    };
+    const auto letter = [](PluralCategory category) { return "ofm_"[int(category)]; };
+    for (const auto& [language, expected] : cases) {
+        std::string found;
+        for (const qint64 count : counts)
+            found += letter(PluralCategoryOf(language, count));
+        EXPECT_EQ(found, expected) << Vorlex::BoardConstants::NameOf(language);
+    }
+}
+
+TEST_F(Localization, ACountedTextTakesTheFormItsNumberNeeds)
+{
+    // The tables themselves: the texts that counted wrongly.
+    for (const auto& [locale, key, count, text] :
+         {std::tuple{"es_ES", "TEAM_TABLE_MATCHES_NUMBER", 1, u"1 partida"},
+          {"es_ES", "TEAM_TABLE_WINS_NUMBER", 1, u"1 ganada"},
+          {"es_ES", "ACHIEVEMENT_CHECKMATE_DESCRIPTION", 1, u"Gana 1 partida."},
+          {"it_IT", "TEAM_TABLE_WINS_NUMBER", 1, u"1 vinta"},
+          {"fr_FR", "X WORDS", 0, u"0 MOT"},
+          {"fr_FR", "TEAM_TABLE_MATCHES_NUMBER", 2, u"2 matchs"},
+          {"de_DE", "X words", 1, u"1 Wort"},
+          {"en_US", "X words", 1, u"1 word"},
+          {"ru_RU", "X WORDS", 22, u"22 СЛОВА"},
+          {"el_GR", "FEATURE_INK_BOTTLE_UPGRADE_SUBTITLE", 30, u"Χωράει 30 σταγόνες μελανιού"},
+          {"pt_BR", "FEATURE_INK_BOTTLE_UPGRADE_SUBTITLE", 30, u"Cabem 30 gotas de tinta"}}) {
+        Launch(locale);
+        EXPECT_EQ(LocalizeCount(key, count), QString::fromUtf16(text)) << locale << " " << key;
+    }
+
+    UseTable("Russian", R"(<table><plurals name="X words"><item quantity="one">{0} слово</item>
+                           <item quantity="few">{0} слова</item><item quantity="many">{0} слов</item></plurals>
+                           <plurals name="X of X"><item quantity="one">{1} из {0} игрока</item>
+                           <item quantity="other">{1} из {0} игроков</item><item quantity="lots">no</item></plurals>
+                           <a name="plain">слова: {0}</a></table>)");
+    Launch("ru_RU");
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(LocalizeCount("X words", 1), "1 слово");
+    EXPECT_EQ(LocalizeCount("X words", 22), "22 слова");
+    EXPECT_EQ(LocalizeCount("X words", 12), "12 слов");
+    EXPECT_EQ(LocalizeCount("X words", 1001), "1" + nbsp + "001 слово");
+    // Without the form its number needs, a text takes its "other" form, and without that its first.
+    EXPECT_EQ(LocalizeCount("X of X", 21, 21, "Ира"), "Ира из 21 игрока");
+    EXPECT_EQ(LocalizeCount("X of X", 5, 5, "Ира"), "Ира из 5 игроков");
+    EXPECT_EQ(Localize("X of X"), "{1} из {0} игроков");
+    EXPECT_EQ(Localize("X words", 3), "3 слово");
+    EXPECT_EQ(LocalizeCount("plain", 5), "слова: 5");
+    EXPECT_EQ(LocalizeCount("absent", 5), "absent");
 }
 
 TEST_F(Localization, LargeCountsAreShortenedWithTheDecimalSignOfTheInterfaceLanguage)

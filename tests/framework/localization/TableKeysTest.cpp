@@ -2,6 +2,7 @@
 // with the same placeholders as in English. The keys are found by reading the sources, not listed here.
 
 #include "SourceKeys.h"
+#include "framework/localization/Plurals.h"
 #include "game/rules/BoardConstants.h"
 
 #include <QFile>
@@ -22,7 +23,10 @@ const QString kSourceDir = VORLEX_SOURCE_DIR;
 
 struct Table {
     QStringList keys;
+    /// A counted text's "other" form stands for it here.
     QHash<QString, QString> texts;
+    /// The forms of each counted text, by the `quantity` that names them.
+    QHash<QString, QHash<QString, QString>> counted;
 };
 
 /// Read as the game reads it: the first entry of a key counts.
@@ -36,10 +40,22 @@ std::optional<Table> ReadTable(const QString& path)
     reader.readNextStartElement();
     while (reader.readNextStartElement()) {
         const QString key = reader.attributes().value("name").toString();
-        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        QHash<QString, QString> forms;
+        QString text;
+        if (reader.name() == u"plurals") {
+            while (reader.readNextStartElement()) {
+                const QString quantity = reader.attributes().value("quantity").toString();
+                forms.insert(quantity, reader.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+            text = forms.value("other");
+        } else {
+            text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
         if (!table.texts.contains(key)) {
             table.keys.append(key);
             table.texts.insert(key, text);
+            if (!forms.isEmpty())
+                table.counted.insert(key, forms);
         }
     }
     if (reader.hasError()) {
@@ -96,12 +112,72 @@ TEST(TableKeys, EveryTableHasEveryKeyWithTheSamePlaceholders)
             if (!table->texts.contains(key)) {
                 ADD_FAILURE() << file.toStdString() << " lacks the key '" << key.toStdString() << "'"
                               << (whereUsed.contains(key) ? " used in " + whereUsed[key].toStdString() : "");
-            } else if (english->texts.contains(key)
-                       && Placeholders(table->texts[key]) != Placeholders(english->texts[key])) {
-                ADD_FAILURE() << file.toStdString() << " '" << key.toStdString() << "' has the placeholders "
-                              << Placeholders(table->texts[key]).join(' ').toStdString() << " where English has "
-                              << Placeholders(english->texts[key]).join(' ').toStdString();
+                continue;
             }
+            if (!english->texts.contains(key))
+                continue;
+            QHash<QString, QString> forms = table->counted.value(key);
+            if (forms.isEmpty())
+                forms.insert("", table->texts[key]);
+            for (auto form = forms.cbegin(); form != forms.cend(); ++form) {
+                if (Placeholders(form.value()) != Placeholders(english->texts[key]))
+                    ADD_FAILURE() << file.toStdString() << " '" << key.toStdString() << "' "
+                                  << (form.key().isEmpty() ? "" : form.key().toStdString() + " ")
+                                  << "has the placeholders " << Placeholders(form.value()).join(' ').toStdString()
+                                  << " where English has " << Placeholders(english->texts[key]).join(' ').toStdString();
+            }
+        }
+    }
+}
+
+/// The categories that whole numbers take in a language, read from its rule rather than listed again.
+QStringList CategoriesOf(Vorlex::BoardConstants::Language language)
+{
+    QStringList categories;
+    for (const qint64 count : {qint64(0), qint64(1), qint64(2), qint64(5), qint64(1'000'000)}) {
+        for (qint64 step = 0; step < 200; ++step) {
+            const QString name = Framewell::PluralCategoryName(Framewell::PluralCategoryOf(language, count + step));
+            if (!categories.contains(name))
+                categories.append(name);
+        }
+    }
+    return categories;
+}
+
+TEST(TableKeys, EveryCountedTextHasTheFormsItsLanguageNeedsInEveryTable)
+{
+    const std::optional<Table> english = ReadTable(kSourceDir + "/resources/Localization/English.xml");
+    ASSERT_TRUE(english);
+    EXPECT_GT(english->counted.size(), 20) << "English no longer has its counted texts";
+    for (const auto language : Vorlex::BoardConstants::kLanguages) {
+        const auto name = Vorlex::BoardConstants::NameOf(language);
+        const QString file = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        const std::optional<Table> table = ReadTable(kSourceDir + "/resources/Localization/" + file + ".xml");
+        if (!table)
+            continue;
+        const QStringList needed = CategoriesOf(language);
+        for (const QString& key : english->counted.keys()) {
+            if (!table->texts.contains(key))
+                continue;
+            if (!table->counted.contains(key)) {
+                ADD_FAILURE() << file.toStdString() << " has '" << key.toStdString()
+                              << "' as a plain text, where English counts it";
+                continue;
+            }
+            for (const QString& category : needed) {
+                if (!table->counted[key].contains(category))
+                    ADD_FAILURE() << file.toStdString() << " '" << key.toStdString() << "' lacks the form '"
+                                  << category.toStdString() << "'";
+            }
+            for (const QString& category : table->counted[key].keys()) {
+                if (!Framewell::PluralCategoryNamed(category))
+                    ADD_FAILURE() << file.toStdString() << " '" << key.toStdString() << "' has a form named '"
+                                  << category.toStdString() << "', which is no category";
+            }
+        }
+        for (const QString& key : table->counted.keys()) {
+            if (!english->counted.contains(key))
+                ADD_FAILURE() << file.toStdString() << " counts '" << key.toStdString() << "', which English does not";
         }
     }
 }

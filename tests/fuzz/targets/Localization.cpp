@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString key = match.captured(1);
         std::ignore = Localize(key, "{1}", 2, "<b>");
         std::ignore = LocalizeRich(key, "{0}", Engine::RichText("x").Bold()).Spans();
+        for (const qint64 count : {qint64(0), qint64(1), qint64(22), qint64(-1'000'000)})
+            std::ignore = LocalizeCount(key, count);
     }
     return 0;
 }

@@ -50,7 +50,7 @@ TEST_F(ReplayTest, EachSideShowsItsMovesWhenTheirTimeHasCome)
     ASSERT_TRUE(Eventually([&] { return Replay().PlayerScore() > 0; }));
     EXPECT_EQ(Replay().PlayerScore(), Score(kOr) + Score(kRed)); // both of 2 s in one tick
     EXPECT_EQ(Replay().OpponentScore(), Score(kCase));
-    EXPECT_TRUE(Sees("2 WORDS") && Sees("1 WORDS"));
+    EXPECT_TRUE(Sees("2 WORDS") && Sees("1 WORD"));
 
     Wait(2.5s);
     const int mine = Score(kOr) + Score(kRed) + Score(kWord);

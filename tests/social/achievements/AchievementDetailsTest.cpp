@@ -47,7 +47,7 @@ TEST(AchievementTexts, FillsTheDescriptionForTheLevelByKind)
         return AchievementTexts::LevelText(info, kind, *entry);
     };
     EXPECT_EQ(text(GameAchievement::SPEEDSTER, 2), "45|45");
-    EXPECT_EQ(text(GameAchievement::DABOMB, 3), "3000|{1}");
+    EXPECT_EQ(text(GameAchievement::DABOMB, 3), "3,000|{1}");
     EXPECT_EQ(text(GameAchievement::NOLIMIT, 2), "40|{1}");
     EXPECT_EQ(text(GameAchievement::ONFIRE, 4), "20|{1}");
     EXPECT_EQ(text(GameAchievement::HOOKED, 1), "77|{1}");

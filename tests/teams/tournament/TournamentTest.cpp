@@ -501,7 +501,7 @@ TEST_F(TournamentJourney, TheTopListShowsEveryoneWithTheirMovesAndForgetsThemWhe
         return label->isVisible() ? label->Text() : QString();
     };
     EXPECT_EQ(text(1, "TopListPlace"), "1");
-    EXPECT_EQ(text(1, "TopListScore"), "1000");
+    EXPECT_EQ(text(1, "TopListScore"), "1,000");
     EXPECT_EQ(text(1, "PlacesMoved"), "2");
     EXPECT_EQ(text(2, "PlacesMoved"), "1");
     EXPECT_EQ(text(3, "PlacesMoved"), "");

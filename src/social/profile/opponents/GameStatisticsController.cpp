@@ -2,6 +2,7 @@
 
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/lists/TableCells.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/statistics/StatisticMethods.h"
 #include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
@@ -85,9 +86,9 @@ void UserStatisticsCell::SetCellData(int row, const Vantorra::OpponentStats& opp
     m_user = opponentStats.opponent;
     m_avatar->SetImage(m_user, false);
     Framewell::EmojiTextExtension::DoEmojiText(m_username, m_user ? m_user->usernameStripped().value_or("") : "");
-    m_wins->SetText(QString::number(opponentStats.won));
-    m_draws->SetText(QString::number(opponentStats.draw));
-    m_losses->SetText(QString::number(opponentStats.lost));
+    m_wins->SetText(Framewell::LocalizationManager::Integer(opponentStats.won));
+    m_draws->SetText(Framewell::LocalizationManager::Integer(opponentStats.draw));
+    m_losses->SetText(Framewell::LocalizationManager::Integer(opponentStats.lost));
     Item()->setProperty("color", row % 2 == 1 ? m_colorBGLight : m_colorBGDark);
 }
 

@@ -141,9 +141,9 @@ void ChartRankingProfileView::SetupLabelsYAxis()
 {
     // A ranking of the server's may lie beyond 32 bits.
     const qint64 middle = Framewell::Numbers::TruncatedTo<qint64>(m_max + m_min) / 2;
-    m_yAxisTop->SetText(QString::number(AxisValue(m_max + m_padding)));
-    m_yAxisMiddle->SetText(QString::number(AxisValue(float(middle))));
-    m_yAxisBottom->SetText(QString::number(AxisValue(m_min - m_padding)));
+    m_yAxisTop->SetText(Framewell::LocalizationManager::Integer(AxisValue(m_max + m_padding)));
+    m_yAxisMiddle->SetText(Framewell::LocalizationManager::Integer(AxisValue(float(middle))));
+    m_yAxisBottom->SetText(Framewell::LocalizationManager::Integer(AxisValue(m_min - m_padding)));
 }
 
 void ChartRankingProfileView::SetupLabelsXAxis(const std::vector<UserRankingEntry>& points)

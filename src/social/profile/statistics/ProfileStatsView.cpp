@@ -13,6 +13,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::UserStatistic;
 
 namespace {
@@ -26,7 +27,7 @@ constexpr qint64 kMillimetresPerMetre = 1000;
 
 QString Points(int points)
 {
-    return Localize("X points", points);
+    return LocalizeCount("X points", points);
 }
 
 QString Upper(const QString& text)
@@ -47,15 +48,15 @@ std::vector<std::pair<QString, QString>> ProfileStatsView::Rows(const UserStatis
 {
     const QString bestWord = stats.bestWord.isEmpty() ? QString() : Upper(stats.bestWord);
     std::vector<std::pair<QString, QString>> rows{
-        {Localize(kTitles[0]), QString::number(stats.bestRanking)},
+        {Localize(kTitles[0]), Framewell::LocalizationManager::Integer(stats.bestRanking)},
         {Localize(kTitles[1]), Points(stats.bestScoreInRound)},
         {Localize(kTitles[2]), Points(stats.bestScoreInMatch)},
-        {Localize(kTitles[3]), QString::number(stats.mostWordsInRound)},
-        {Localize(kTitles[4]), QString::number(qint64{stats.won} + stats.lost + stats.draw)},
-        {Localize(kTitles[5]), QString::number(stats.won)},
-        {Localize(kTitles[6]), QString::number(stats.lost)},
-        {Localize(kTitles[7]), QString::number(stats.draw)},
-        {Localize(kTitles[8]), QString::number(stats.winningStreak)},
+        {Localize(kTitles[3]), Framewell::LocalizationManager::Integer(stats.mostWordsInRound)},
+        {Localize(kTitles[4]), Framewell::LocalizationManager::Integer(qint64{stats.won} + stats.lost + stats.draw)},
+        {Localize(kTitles[5]), Framewell::LocalizationManager::Integer(stats.won)},
+        {Localize(kTitles[6]), Framewell::LocalizationManager::Integer(stats.lost)},
+        {Localize(kTitles[7]), Framewell::LocalizationManager::Integer(stats.draw)},
+        {Localize(kTitles[8]), Framewell::LocalizationManager::Integer(stats.winningStreak)},
     };
     if (!stats.longestWord.isEmpty())
         rows.emplace_back(Localize(kTitles[kLongestWordRow]), Upper(stats.longestWord));
