@@ -163,8 +163,12 @@ bool FilePersistence::Save(const QString& name, const StoredObject& object) cons
 std::string FilePersistence::ReadFile(const QString& name) const
 {
     QFile file(GetPath(name));
-    if (QFileInfo(file).isDir())
+    const QFileInfo info(file);
+    if (info.isDir())
         throw std::runtime_error("a folder stands in its place");
+    // Opening a FIFO would wait for a writer.
+    if (info.exists() && !info.isFile())
+        throw std::runtime_error("no plain file stands in its place");
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(file.errorString().toStdString());
     return Codec::AesDecrypt(ViewOf(file.readAll()), ViewOf(m_sharedKey), ViewOf(m_iv));

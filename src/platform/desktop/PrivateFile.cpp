@@ -13,6 +13,9 @@ namespace Platform::PrivateFile {
 
 std::optional<QByteArray> Read(const QString& path)
 {
+    // Only a plain file holds what was written; opening a FIFO that stands in its place would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

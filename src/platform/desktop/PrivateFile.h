@@ -8,6 +8,7 @@
 /// Small files that only their owner can read.
 namespace Platform::PrivateFile {
 
+/// What the file holds; nothing when no plain file can be read at the path (missing, a folder, a FIFO, unreadable).
 [[nodiscard]] std::optional<QByteArray> Read(const QString& path);
 
 /// Replaces the file whole or not at all; a failure is reported as a warning.

@@ -108,7 +108,9 @@ void VorlexFriendsController::FoundFriendCallback(const std::shared_ptr<VorlexUs
     // An answer that arrives after the screen has gone has no list to go into.
     if (!m_isShown || m_cellList.size() < kResultRow)
         return;
-    const bool nobody = !user && TessaroConnector::Utils::IsServerError(error, ServerError::USER_NOT_FOUND);
+    // An empty search looks for nobody, so there is nobody to say was not found.
+    const bool nobody = !user && !m_searchedName.isEmpty()
+        && TessaroConnector::Utils::IsServerError(error, ServerError::USER_NOT_FOUND);
     if (!user && !nobody)
         return;
     if (m_cellList.size() >= 3 && !IsHeader(kResultRow))

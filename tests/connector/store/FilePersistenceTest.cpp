@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TessaroConnector {
@@ -115,6 +116,21 @@ TEST_F(FileStore, AFileThatCannotBeReadIsMovedAsideOnceAndItsNameStartsEmpty)
     ASSERT_EQ(DamagedCopies("a").size(), Engine::DamagedFiles::kKeptCopies);
     EXPECT_EQ(ReadFile(QFileInfo(DamagedCopies("a").constFirst()).fileName()),
               damages[damages.size() - Engine::DamagedFiles::kKeptCopies].bytes);
+}
+
+TEST_F(FileStore, AFifoInThePlaceOfAFileIsMovedAsideWithoutWaitingOnIt)
+{
+    Framewell::Debug::ReadParametersWith([](const QString&) { return "on"; });
+    ASSERT_EQ(mkfifo(QFile::encodeName(storePath + "/a").constData(), 0600), 0);
+    Restart();
+    logLines.clear();
+    const auto fallback = ItemOf(0);
+    EXPECT_EQ(store->Get("a", fallback), fallback);
+    EXPECT_FALSE(QFileInfo::exists(storePath + "/a"));
+    EXPECT_THAT(Logged(), ElementsAre(HasSubstr("no plain file stands in its place")));
+
+    EXPECT_TRUE(store->Put("a", ItemOf(3)));
+    EXPECT_EQ(ReadFile("a"), Encrypted(R"({"name":"ink","count":3})"));
 }
 
 TEST_F(FileStore, AFileThatCanNeitherBeReadNorMovedAsideIsNeverWrittenOver)

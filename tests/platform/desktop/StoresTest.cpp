@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace Platform {
@@ -16,7 +18,8 @@ using Stores = EngineTest;
 QStringList SetAside(const QString& file)
 {
     const QFileInfo info(file);
-    return info.dir().entryList({"." + info.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name);
+    return info.dir().entryList({"." + info.fileName() + ".damaged-*"}, QDir::AllEntries | QDir::System | QDir::Hidden,
+                                QDir::Name);
 }
 
 TEST_F(Stores, PreferencesAndTheDeviceIdSurviveARestart)
@@ -167,6 +170,23 @@ TEST_F(Stores, AnIdThatIsNotOneOfOursIsSetAsideAndMadeAnew)
         }
         EXPECT_EQ(SetAside(path).size(), 3);
     }
+}
+
+// Opened for reading, a FIFO waits for a writer that never comes: the game would never show a window.
+TEST_F(Stores, AFifoInThePlaceOfADeviceFileIsSetAsideAndDoesNotHoldTheStart)
+{
+    AllowWarning("is damaged; a new one takes its place");
+    AllowWarning("Set aside the damaged");
+    for (const char* name : {"device-id", "push-id", "preferences.ini", "credentials", "permissions.json"}) {
+        SCOPED_TRACE(name);
+        const QString path = Desktop().directory.File(name);
+        QFile::remove(path);
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        RestartRun();
+        EXPECT_FALSE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "the FIFO stays in its place";
+        ASSERT_EQ(SetAside(path).size(), 1);
+    }
+    EXPECT_EQ(PrivateFile::Read(Desktop().directory.File("device-id")), Device::Get().AndroidId().toLatin1());
 }
 
 TEST_F(Stores, PermissionAnswersAreReadBackAndAnUnreadableRecordIsSetAsideWhole)

@@ -237,6 +237,12 @@ TEST_P(FriendsSearch, ANameThatNobodyHasIsSaidSoAndCaseDoesNotMatterInAnyScript)
     Search("борис");
     EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
     EXPECT_FALSE(Sees(nobody));
+
+    // Nothing typed looks for nobody: the result stays, and no name is said to be missing.
+    Search("");
+    EXPECT_EQ(Kinds(), (std::vector{Header, SearchField, AddFriendCell, Header}));
+    EXPECT_FALSE(Sees(Framewell::Localize("LIST_FRIENDS_SEARCH_NOT_FOUND", QString())));
+    EXPECT_TRUE(Sees(Framewell::Localize("LIST_FRIENDS_SEARCHBOX_PLACEHOLDER")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FriendsSearch, testing::Values("en_US", "el_GR"),
