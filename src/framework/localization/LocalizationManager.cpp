@@ -292,7 +292,7 @@ QString LocalizationManager::ShortNumber(qint64 number)
     const quint64 size = number < 0 ? quint64(0) - quint64(number) : quint64(number);
     const QString sign = number < 0 ? InterfaceLocale().negativeSign() : QString();
     if (size < kInFull)
-        return sign + QString::number(size);
+        return Integer(number);
     int power = 0;
     quint64 scale = 1000;
     while (size / scale >= 1000) {

@@ -61,9 +61,9 @@ public:
     /// table without the form gives its "other" form; a key that is no counted text gives its plain text.
     [[nodiscard]] static QString LocalizeCount(const QString& key, qint64 count);
 
-    /// A count as a narrow label has room for: in full below 10,000, else in three figures or fewer, cut down (never
-    /// rounded up) and followed by the power of a thousand, with the interface language's decimal sign: 12.3K, 123K,
-    /// 9.2E.
+    /// A count as a narrow label has room for: in full below 10,000, grouped as `Integer` writes it, else in three
+    /// figures or fewer, cut down (never rounded up) and followed by the power of a thousand, with the interface
+    /// language's decimal sign: 12.3K, 123K, 9.2E.
     [[nodiscard]] static QString ShortNumber(qint64 number);
 
     /// Replaces the text of every label in the scene by its translation.

@@ -247,7 +247,8 @@ TEST_F(Localization, ACountedTextTakesTheFormItsNumberNeeds)
 TEST_F(Localization, LargeCountsAreShortenedWithTheDecimalSignOfTheInterfaceLanguage)
 {
     Launch("en_US");
-    for (const auto& [number, written] : {std::pair<qint64, const char*>{9999, "9999"},
+    for (const auto& [number, written] : {std::pair<qint64, const char*>{9999, "9,999"},
+                                          {-9999, "-9,999"},
                                           {10'000, "10.0K"},
                                           {12'399, "12.3K"},
                                           {99'999, "99.9K"},
@@ -260,6 +261,7 @@ TEST_F(Localization, LargeCountsAreShortenedWithTheDecimalSignOfTheInterfaceLang
         EXPECT_EQ(LocalizationManager::ShortNumber(number), written) << number;
     Launch("de_DE");
     EXPECT_EQ(LocalizationManager::ShortNumber(12'399), "12,3K");
+    EXPECT_EQ(LocalizationManager::ShortNumber(9999), "9.999");
 }
 
 TEST_F(Localization, CapitalsOfAFontFollowTheRulesOfTheInterfaceLanguage)
