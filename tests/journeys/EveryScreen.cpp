@@ -147,7 +147,7 @@ const QString kNameInANarrowCell = "a name from outside, in a cell that holds no
 
 /// The labels of such names.
 const QStringList kNamesInNarrowCells = {"StripName",        "MarkerName", "MemberName", "TeamStripPlayer1",
-                                         "TeamStripPlayer2", "Team1Name",  "Team2Name"};
+                                         "TeamStripPlayer2", "Team1Name",  "Team2Name",  "SideName"};
 
 /// What the fit check flags on purpose, and why.
 const QList<FitAllowance> kMeantMisfits = [] {

@@ -22,7 +22,7 @@ Tappable {
         x: root.mirrored ? 0 : picture.width + Theme.gap
         width: root.width - picture.width - Theme.gap
 
-        Label { id: name; width: parent.width; font: Theme.strong; horizontalAlignment: tally.horizontalAlignment }
+        Label { id: name; objectName: "SideName"; width: parent.width; font: Theme.strong; horizontalAlignment: tally.horizontalAlignment; shrinks: true }
         Label {
             id: tally
             width: parent.width
