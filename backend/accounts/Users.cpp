@@ -26,32 +26,25 @@ void to_json(Json& json, const User& user)
             {"blocked", user.blocked}};
 }
 
-/// A member that the record lacks keeps its default. Levels count from 1, and experience from 0.
+/// A member that the record lacks takes its default. Levels count from 1, and experience from 0.
 void from_json(const Json& json, User& user)
 {
-    const auto read = [&json](const char* key, auto& member) {
-        if (const auto found = json.find(key); found != json.end()) {
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, int>)
-                member = Stored::Whole<int>(*found);
-            else
-                found->get_to(member);
-        }
-    };
+    const User defaults;
     user.id = Stored::Whole<UserId>(json.at("id"));
-    read("name", user.name);
-    read("email", user.email);
-    read("socialId", user.socialId);
-    read("sealedPassword", user.sealedPassword);
-    read("mailedPasswordDigest", user.mailedPasswordDigest);
-    read("socialTokenDigest", user.socialTokenDigest);
-    read("avatarId", user.avatarId);
-    read("useSocialImage", user.useSocialImage);
-    read("experience", user.experience);
-    read("level", user.level);
-    read("payer", user.payer);
-    read("inventory", user.inventory);
-    read("friends", user.friends);
-    read("blocked", user.blocked);
+    Stored::Read(json, "name", user.name, defaults.name);
+    Stored::Read(json, "email", user.email, defaults.email);
+    Stored::Read(json, "socialId", user.socialId, defaults.socialId);
+    Stored::Read(json, "sealedPassword", user.sealedPassword, defaults.sealedPassword);
+    Stored::Read(json, "mailedPasswordDigest", user.mailedPasswordDigest, defaults.mailedPasswordDigest);
+    Stored::Read(json, "socialTokenDigest", user.socialTokenDigest, defaults.socialTokenDigest);
+    Stored::Read(json, "avatarId", user.avatarId, defaults.avatarId);
+    Stored::Read(json, "useSocialImage", user.useSocialImage, defaults.useSocialImage);
+    Stored::Read(json, "experience", user.experience, defaults.experience);
+    Stored::Read(json, "level", user.level, defaults.level);
+    Stored::Read(json, "payer", user.payer, defaults.payer);
+    Stored::Read(json, "inventory", user.inventory, defaults.inventory);
+    Stored::Read(json, "friends", user.friends, defaults.friends);
+    Stored::Read(json, "blocked", user.blocked, defaults.blocked);
     user.experience = std::max(user.experience, 0);
     user.level = std::max(user.level, 1);
 }

@@ -1,16 +1,16 @@
 #include "backend/progress/Statistics.h"
 
 #include "backend/core/Documents.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RankingEntry, ranking, timestamp)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistic, userId, language, ranking, bestRanking, rankingOverTime,
-                                                matchesPlayed, won, lost, draw, winningStreak, currentWinningStreak,
-                                                mostGamesWonAgainstOpponent, bestScoreInMatch, roundsPlayed,
-                                                bestScoreInRound, mostWordsInRound, longestWord, bestWord,
-                                                bestWordScore, swipeDistance, speed, accuracy, creativity)
+VORLEX_STORED_RECORD(RankingEntry, ranking, timestamp)
+VORLEX_STORED_RECORD_WITH_DEFAULT(Statistic, userId, language, ranking, bestRanking, rankingOverTime, matchesPlayed,
+                                  won, lost, draw, winningStreak, currentWinningStreak, mostGamesWonAgainstOpponent,
+                                  bestScoreInMatch, roundsPlayed, bestScoreInRound, mostWordsInRound, longestWord,
+                                  bestWord, bestWordScore, swipeDistance, speed, accuracy, creativity)
 
 namespace {
 

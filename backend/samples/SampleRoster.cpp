@@ -1,6 +1,7 @@
 #include "backend/samples/SampleRoster.h"
 
 #include "backend/accounts/Users.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/progress/Statistics.h"
 
@@ -10,7 +11,7 @@
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SamplePlayer, id, name, socialId, avatarId, level, skill, languages)
+VORLEX_STORED_RECORD_WITH_DEFAULT(SamplePlayer, id, name, socialId, avatarId, level, skill, languages)
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "backend/core/Stored.h"
 #include "backend/shop/Money.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Money, currency, amount)
+VORLEX_STORED_RECORD(Money, currency, amount)
 
 } // namespace Backend

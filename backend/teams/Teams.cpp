@@ -2,12 +2,12 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members,
-                                                division, league)
+VORLEX_STORED_RECORD_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members, division, league)
 
 std::optional<Team> Teams::Find(World& world, TeamId id)
 {

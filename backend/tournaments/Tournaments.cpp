@@ -4,15 +4,16 @@
 #include "backend/accounts/Users.h"
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/samples/SampleRound.h"
 #include "backend/shop/MoneyJson.h"
 
 namespace Backend {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tournament::DailyBest, score, time)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tournament::Participant, user, days, claimed)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tournament, id, language, startDate, participants)
+VORLEX_STORED_RECORD(Tournament::DailyBest, score, time)
+VORLEX_STORED_RECORD(Tournament::Participant, user, days, claimed)
+VORLEX_STORED_RECORD(Tournament, id, language, startDate, participants)
 
 namespace Tournaments {
 namespace {

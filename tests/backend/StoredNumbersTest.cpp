@@ -1,6 +1,8 @@
 #include "backend/core/World.h"
 #include "tests/backend/BackendTest.h"
 
+#include <climits>
+
 namespace Backend {
 namespace {
 
@@ -13,12 +15,22 @@ public:
         return Contents(std::filesystem::path(VORLEX_SOURCE_DIR) / "tests/regressions/numbers" / file);
     }
 
-    void Damage(const char* table, std::int64_t id, const std::string& file)
+    /// The input is merged into the record; one whose members are paths, such as `$.table[0].score`, sets the values
+    /// at those paths instead.
+    void Damage(const char* table, std::int64_t id, const std::string& file, const char* key = "id")
     {
-        const std::string patch = Input(file);
-        ASSERT_FALSE(patch.empty()) << file;
-        const std::string sql = std::string("UPDATE ") + table + " SET doc = json_patch(doc, ?2) WHERE id = ?1";
-        backend.Transact([&](World& world) { world.db.Run(sql.c_str(), {id, patch}); });
+        const std::string text = Input(file);
+        ASSERT_FALSE(text.empty()) << file;
+        const Json input = Json::parse(text);
+        const std::string update = std::string("UPDATE ") + table + " SET doc = ";
+        const std::string row = std::string(" WHERE ") + key + " = ?1";
+        backend.Transact([&](World& world) {
+            if (!input.begin().key().starts_with('$'))
+                world.db.Run((update + "json_patch(doc, ?2)" + row).c_str(), {id, text});
+            else
+                for (const auto& [path, value] : input.items())
+                    world.db.Run((update + "json_set(doc, ?2, json(?3))" + row).c_str(), {id, path, value.dump()});
+        });
     }
 
     /// Ann's level after a round that she and Bob have played, with her record damaged by the input.
@@ -45,6 +57,34 @@ public:
         return answer;
     }
 
+    /// A game of Ann's and Bob's as she reads it, with its record damaged by the input.
+    Json DamagedGame(const std::string& file)
+    {
+        const GameId game = StartGame();
+        Damage("games", game, file);
+        return Read(ann, game);
+    }
+
+    /// Ann's statistics, with her record of the language of a round that she and Bob have played damaged by the input.
+    Json StatisticsAfterARound(const std::string& file)
+    {
+        const GameId game = StartGame();
+        Play(ann, Requests::Round(game, 0, 1));
+        Damage("statistics", ann.userId, file, "user_id");
+        return bob.Call("game/tembit/readAllPlayerStats", Requests::AboutUser(ann.userId))["statistics"].at(0);
+    }
+
+    /// The first team of the league of Ann's new team, whose record the input damages.
+    Json FirstOfALeague(const std::string& file)
+    {
+        const LeagueId league =
+            ann.Call("team/createTeam", {{"team", {{"name", "Owls"}, {"icon", 1010}, {"privacy", 1}}}})
+                .at("team")
+                .at("leagueId");
+        Damage("leagues", league, file);
+        return ann.Call("team/readLeague", {{"leagueId", league}}).at("league").at("teams").at(0);
+    }
+
     std::int64_t Chips() { return backend.Balance(ann.userId, Currency::Chips); }
 };
 
@@ -63,7 +103,8 @@ TEST_P(StoredNumbersTable, AreHeldWithinWhatTheirFieldMayHold)
 }
 
 /// A level below the first once crashed the round's reward, and a huge one was read as the lowest int. Odds beyond any
-/// count of chips paid nothing and took points from the league; the stored odds are held within those on offer.
+/// count of chips paid nothing and took points from the league; the stored odds are held within those on offer. A
+/// number beyond its type in any other record was read as the lowest of the type.
 INSTANTIATE_TEST_SUITE_P(, StoredNumbersTable,
                          testing::Values(Case{"stored-user-level-below-one.json",
                                               [](StoredNumbers& test, const std::string& file) {
@@ -86,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(, StoredNumbersTable,
                                                   EXPECT_EQ(test.Chips(), 100)
                                                       << "the bet back, as a win at odds of 1.4 pays";
                                                   EXPECT_EQ(stats.at("score"), 20);
+                                              }},
+                                         Case{"stored-game-score-and-round-huge.json",
+                                              [](StoredNumbers& test, const std::string& file) {
+                                                  const Json view = test.DamagedGame(file);
+                                                  EXPECT_EQ(view.at("player1Score"), INT_MAX);
+                                                  EXPECT_EQ(view.at("round"), 2) << "the last round";
+                                              }},
+                                         Case{"stored-statistic-best-round-huge.json",
+                                              [](StoredNumbers& test, const std::string& file) {
+                                                  EXPECT_EQ(test.StatisticsAfterARound(file).at("bestScoreInRound"),
+                                                            INT_MAX);
+                                              }},
+                                         Case{"stored-league-points-lowest.json",
+                                              [](StoredNumbers& test, const std::string& file) {
+                                                  EXPECT_EQ(test.FirstOfALeague(file).at("stats").at("score"), 0);
                                               }}),
                          [](const testing::TestParamInfo<Case>& info) {
                              std::string name = info.param.file;
