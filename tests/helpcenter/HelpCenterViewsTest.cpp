@@ -9,6 +9,7 @@
 #include "tests/helpcenter/HelpCenterTest.h"
 
 #include <QSslSocket>
+#include <QTcpServer>
 
 namespace Testing {
 namespace {
@@ -395,6 +396,50 @@ TEST_F(HelpCenterHttps, AHelpDeskWhoseCertificateDoesNotValidateIsNotRead)
         EXPECT_THAT(error.what(), testing::HasSubstr("certificate"));
     }
     EXPECT_EQ(secureDesk.Requests(kCategories), 0);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace QorCenterTool;
+
+/// An address on the loopback interface where nothing listens, so that each download fails at once.
+QString RefusingAddress()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return QString("http://127.0.0.1:%1/api/v2/help_center/en-us/categories.json").arg(server.serverPort());
+}
+
+using HelpCenterDownloads = HelpCenterTest;
+
+TEST_F(HelpCenterDownloads, AbortedWhileTheirErrorsAreOnTheWayEachEndsOnce)
+{
+    // The help center aborts its downloads as it goes; one whose refusal is already on its way must still end once,
+    // with that error, and without Qt reporting a second one. Many are raced, since each meets the abort at its own
+    // moment.
+    const QString address = RefusingAddress();
+    constexpr int kDownloads = 500;
+    std::atomic<int> ended = 0;
+    std::atomic<int> failed = 0;
+    for (int download = 0; download < kDownloads; ++download)
+        WorkerPool::Start([&] {
+            try {
+                (void)QorWebClient().DownloadString(address);
+            } catch (const WebClientError&) {
+                ++failed;
+            }
+            ++ended;
+        });
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (ended < kDownloads && std::chrono::steady_clock::now() < end)
+        WorkerPool::AbortDownloads();
+    EXPECT_EQ(ended, kDownloads);
+    EXPECT_EQ(failed, kDownloads);
+    EXPECT_TRUE(Until([] { return !WorkerPool::IsBusy(); }));
 }
 
 } // namespace

@@ -112,9 +112,14 @@ QString Journey::TopScreen()
 
 int Journey::CloseAchievements()
 {
+    // More than a round can complete at once: one that does not close fails the journey rather than holding it.
+    constexpr int kMostAtOnce = 20;
     int closed = 0;
     for (Wait(1s); TopScreen() == kAchievementDetails; Wait(1s)) {
-        ++closed;
+        if (++closed > kMostAtOnce) {
+            ADD_FAILURE() << "An achievement does not close; showing: " << TextsInView().join(" | ").toStdString();
+            break;
+        }
         Tap("AchievementClose");
     }
     return closed;

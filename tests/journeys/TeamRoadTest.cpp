@@ -1,4 +1,5 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
@@ -230,7 +231,8 @@ TEST_F(TeamRoad, TheHubShowsTheTeamItsCaptainAndTheFreeSlots)
     Wait(0.5s);
     const auto& teams = TeamplayMethods::teamLeague()->teams;
     const auto other = teams[0]->name == "NO Owls" ? teams[1] : teams[0];
-    Tap(other->name.toUpper());
+    // In the game's own capitals, which take the accents off Greek as QString's do not.
+    Tap(Framewell::LocalizationManager::ToUpper(other->name));
     ASSERT_TRUE(Reaches("TeamInfoView"));
     EXPECT_FALSE(Sees("JoinTeam"));
     EXPECT_TRUE(EventuallySees("VACANT") || other->members.size() >= 6);

@@ -47,9 +47,10 @@ protected:
             GoBack("GameSummaryView");
         }
         ASSERT_TRUE(Eventually([] { return GameMethods::GetAllGameListsFromCache().Games.empty(); }, 90s));
-        // A lost game offers a rematch.
+        // A game that is not won offers a rematch, over whatever the game completed: three words a round may lose or
+        // draw.
         Wait(2s);
-        if (Sees("YOU LOST THIS ONE"))
+        if (Sees("YOU LOST THIS ONE") || Sees("IT'S A DRAW!"))
             Tap("Cancel");
         GoBack("MainView");
     }

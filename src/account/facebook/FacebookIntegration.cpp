@@ -112,7 +112,7 @@ std::vector<qint64>& FacebookIntegration::teamIdsTeamPlayAppRequests()
 void FacebookIntegration::ForgetPlayer()
 {
     *s_shared = {};
-    FacebookSharing::publishActions = false;
+    FacebookSharing::PublishActions() = false;
     if (FacebookIntegration* facebook = Instance())
         facebook->userDontHaveUsername = false;
 }
@@ -280,7 +280,7 @@ void FacebookIntegration::PublishActionsGiven()
 {
     for (const QString& permission : writePermissionsDuringLogin) {
         if (facebookPermissions().contains(permission))
-            FacebookSharing::publishActions = true;
+            FacebookSharing::PublishActions() = true;
     }
 }
 

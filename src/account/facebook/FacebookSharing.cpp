@@ -4,6 +4,7 @@
 #include "framework/core/Debug.h"
 #include "framework/core/Util.h"
 #include "framework/localization/LocalizationManager.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/native/SocialNetwork.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr auto kInviteMessage = "Got 2 minutes? Let's play together!";
 constexpr auto kInviteTitle = "Invite friends to play Vorlex!";
+
+Engine::PerRun<bool> s_publishActions;
 
 void OnAppRequestAnswered(const SocialNetwork::GraphResult& result)
 {
@@ -95,9 +98,14 @@ void FacebookSharing::ShareAchievementUnlocked(const Vantorra::Achievement& achi
                        description, picture, nullptr);
 }
 
+bool& FacebookSharing::PublishActions()
+{
+    return *s_publishActions;
+}
+
 void FacebookSharing::BeatFBFriendOpenGraph(const QString& message, const QString& friendID)
 {
-    if (publishActions) {
+    if (PublishActions()) {
         ShareBeatFriendOpenGraph(message, friendID);
         return;
     }
@@ -111,17 +119,17 @@ void FacebookSharing::AskForPublishPermissions(const PublishActionsCallback& cal
 {
     SocialNetwork* sdk = SocialNetwork::Find();
     if (!sdk)
-        return callback(publishActions);
+        return callback(PublishActions());
     const auto onAnswer = [callback](const SocialNetwork::LoginResult& result) {
         // The answer can carry the access token, so only its outcome is logged.
         const auto token = SocialNetwork::Get().CurrentAccessToken();
         const bool granted =
             result.error.isEmpty() && !result.cancelled && token && token->permissions.contains("publish_actions");
         if (granted)
-            publishActions = true;
+            PublishActions() = true;
         else
             Framewell::Util::LogError(result.cancelled ? "The publish permission was refused" : result.error);
-        callback(publishActions);
+        callback(PublishActions());
     };
     sdk->LogInWithPublishPermissions({"publish_actions"},
                                      Engine::Callback<SocialNetwork::LoginResult>::Unowned(onAnswer));
@@ -141,7 +149,7 @@ void FacebookSharing::ShareBeatFriendOpenGraph(const QString& message, const QSt
 
 void FacebookSharing::ShareScreenShot(Engine::Behaviour& runner)
 {
-    if (publishActions) {
+    if (PublishActions()) {
         runner.StartRoutine(TakeScreenshot());
         return;
     }

@@ -15,8 +15,8 @@ class FacebookSharing {
 public:
     using PublishActionsCallback = Engine::Callback<bool>;
 
-    /// The player has allowed the app to post.
-    static inline bool publishActions = false;
+    /// The player has allowed the app to post, for this run of the app.
+    [[nodiscard]] static bool& PublishActions();
 
     static void SendToSpecificFriend(const QStringList& facebookIds);
     static void SendTeamPlayToSpecificFriend(const QStringList& facebookIds, qint64 teamId);

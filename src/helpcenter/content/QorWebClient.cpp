@@ -11,11 +11,14 @@
 namespace QorCenterTool {
 namespace {
 
-/// The replies in flight, so that the end of the app can abort them. Never destroyed: a pool thread may still be
-/// finishing while the program ends.
+/// How the wait for a download ended.
+enum Ending { Finished, Abandoned, TimedOut };
+
+/// The downloads being waited for, by the loop that waits, so that the end of the app can stop the wait. Never
+/// destroyed: a pool thread may still be finishing while the program ends.
 struct InFlight {
     std::mutex lock;
-    std::set<QNetworkReply*> replies;
+    std::set<QEventLoop*> waits;
 };
 
 InFlight& Running()
@@ -26,22 +29,22 @@ InFlight& Running()
 
 class Registration {
 public:
-    explicit Registration(QNetworkReply* reply)
-        : m_reply(reply)
+    explicit Registration(QEventLoop* wait)
+        : m_wait(wait)
     {
         const std::scoped_lock lock(Running().lock);
-        Running().replies.insert(reply);
+        Running().waits.insert(wait);
     }
     ~Registration()
     {
         const std::scoped_lock lock(Running().lock);
-        Running().replies.erase(m_reply);
+        Running().waits.erase(m_wait);
     }
     Registration(const Registration&) = delete;
     Registration& operator=(const Registration&) = delete;
 
 private:
-    QNetworkReply* m_reply;
+    QEventLoop* m_wait;
 };
 
 } // namespace
@@ -53,17 +56,24 @@ QString QorWebClient::DownloadString(const QString& address)
     QNetworkRequest request{QUrl(address)};
     request.setTransferTimeout(static_cast<int>(TimeOutSeconds * 1000));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    {
-        const Registration registration(reply.get());
+    int ending = Finished;
+    if (!reply->isFinished()) {
         QEventLoop loop;
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, [&loop] { loop.exit(Finished); });
         // The transfer time-out restarts with every byte; this one bounds the whole request.
         QTimer deadline;
         deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
         deadline.start(static_cast<int>(TimeOutSeconds * 1000));
-        if (!reply->isFinished())
-            loop.exec();
+        const Registration registration(&loop);
+        ending = loop.exec();
+    }
+    // A download that is given up is deleted, never aborted: its error may already be on its way from the network's
+    // thread, and an abort would end it a second time.
+    if (ending != Finished && !reply->isFinished()) {
+        reply.reset();
+        throw WebClientError(
+            QString("%1 failed: %2").arg(address, ending == TimedOut ? "timed out" : "abandoned").toStdString());
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError)
@@ -76,14 +86,9 @@ QString QorWebClient::DownloadString(const QString& address)
 void QorWebClient::AbortAll()
 {
     const std::scoped_lock lock(Running().lock);
-    for (QNetworkReply* reply : Running().replies)
+    for (QEventLoop* wait : Running().waits)
         QMetaObject::invokeMethod(
-            reply,
-            [reply] {
-                if (reply->isRunning())
-                    reply->abort();
-            },
-            Qt::QueuedConnection);
+            wait, [wait] { wait->exit(Abandoned); }, Qt::QueuedConnection);
 }
 
 } // namespace QorCenterTool

@@ -20,7 +20,7 @@ public:
     /// Sends a plain GET and gives the body as UTF-8 text; throws WebClientError.
     [[nodiscard]] QString DownloadString(const QString& address);
 
-    /// Aborts every download that is running, on any thread.
+    /// Gives up every download that is running, on any thread: each fails at once.
     static void AbortAll();
 };
 

@@ -103,7 +103,7 @@ TEST_F(SocialNetwork, PostingAsksForThePermissionAndARefusalPostsNothing)
     ASSERT_TRUE(EventuallySees("Allow posting"));
     Tap("Cancel");
     Wait(1s);
-    EXPECT_FALSE(FacebookSharing::publishActions) << "a refusal is no permission";
+    EXPECT_FALSE(FacebookSharing::PublishActions()) << "a refusal is no permission";
     EXPECT_EQ(CallsOf("POST"), 0);
 
     FacebookSharing::BeatFBFriendOpenGraph("Beaten!", "9000042");
@@ -111,13 +111,13 @@ TEST_F(SocialNetwork, PostingAsksForThePermissionAndARefusalPostsNothing)
     Tap("Allow");
     ASSERT_TRUE(EventuallySees("Answer as if posted"));
     Screenshot("social-post");
-    EXPECT_TRUE(FacebookSharing::publishActions);
+    EXPECT_TRUE(FacebookSharing::PublishActions());
     EXPECT_TRUE(Network().calls.contains("POST /me/tembit_app:beat"));
     Tap("Answer as if posted");
 
     // Logging out of the game forgets the permission with the rest of the player's network.
     FacebookIntegration::ForgetPlayer();
-    EXPECT_FALSE(FacebookSharing::publishActions);
+    EXPECT_FALSE(FacebookSharing::PublishActions());
     EXPECT_FALSE(FacebookIntegration::profile());
 }
 
@@ -125,7 +125,7 @@ TEST_F(SocialNetwork, TheScreenshotPostCarriesAPictureOfTheScreenAndAFailureIsOn
 {
     LogInAs("Maja Lindqvist");
     Wait(1s);
-    FacebookSharing::publishActions = true;
+    FacebookSharing::PublishActions() = true;
     FacebookSharing::ShareScreenShot(*FacebookIntegration::Instance());
     ASSERT_TRUE(EventuallySees("Answer as if posted"));
     Screenshot("social-screenshot-post");
