@@ -327,7 +327,7 @@ void EveryScreen::TapText(const QString& key)
 
 void EveryScreen::TapUpper(const QString& key)
 {
-    Tap(QLocale(LanguageTag()).toUpper(Framewell::LocalizationManager::Localize(key)));
+    Tap(Framewell::LocalizationManager::ToUpper(Framewell::LocalizationManager::Localize(key)));
 }
 
 QString EveryScreen::LanguageTag()
