@@ -7,47 +7,16 @@
 
 namespace Backend {
 
-void to_json(Json& json, const User& user)
+/// Levels count from 1, and experience from 0.
+void HoldStored(User& user)
 {
-    json = {{"id", user.id},
-            {"name", user.name},
-            {"email", user.email},
-            {"socialId", user.socialId},
-            {"sealedPassword", user.sealedPassword},
-            {"mailedPasswordDigest", user.mailedPasswordDigest},
-            {"socialTokenDigest", user.socialTokenDigest},
-            {"avatarId", user.avatarId},
-            {"useSocialImage", user.useSocialImage},
-            {"experience", user.experience},
-            {"level", user.level},
-            {"payer", user.payer},
-            {"inventory", user.inventory},
-            {"friends", user.friends},
-            {"blocked", user.blocked}};
-}
-
-/// A member that the record lacks takes its default. Levels count from 1, and experience from 0.
-void from_json(const Json& json, User& user)
-{
-    const User defaults;
-    user.id = Stored::Whole<UserId>(json.at("id"));
-    Stored::Read(json, "name", user.name, defaults.name);
-    Stored::Read(json, "email", user.email, defaults.email);
-    Stored::Read(json, "socialId", user.socialId, defaults.socialId);
-    Stored::Read(json, "sealedPassword", user.sealedPassword, defaults.sealedPassword);
-    Stored::Read(json, "mailedPasswordDigest", user.mailedPasswordDigest, defaults.mailedPasswordDigest);
-    Stored::Read(json, "socialTokenDigest", user.socialTokenDigest, defaults.socialTokenDigest);
-    Stored::Read(json, "avatarId", user.avatarId, defaults.avatarId);
-    Stored::Read(json, "useSocialImage", user.useSocialImage, defaults.useSocialImage);
-    Stored::Read(json, "experience", user.experience, defaults.experience);
-    Stored::Read(json, "level", user.level, defaults.level);
-    Stored::Read(json, "payer", user.payer, defaults.payer);
-    Stored::Read(json, "inventory", user.inventory, defaults.inventory);
-    Stored::Read(json, "friends", user.friends, defaults.friends);
-    Stored::Read(json, "blocked", user.blocked, defaults.blocked);
     user.experience = std::max(user.experience, 0);
     user.level = std::max(user.level, 1);
 }
+
+VORLEX_STORED_RECORD_WITH_DEFAULT(User, id, name, email, socialId, sealedPassword, mailedPasswordDigest,
+                                  socialTokenDigest, avatarId, useSocialImage, experience, level, payer, inventory,
+                                  friends, blocked)
 
 std::optional<User> Users::Find(World& world, UserId id)
 {

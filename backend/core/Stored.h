@@ -50,9 +50,8 @@ template <std::integral T>
 }
 
 /// A fraction of a record, between `lowest` and `highest`; one that is no number gives `lowest`.
-[[nodiscard]] inline double Fraction(const Json& value, double lowest, double highest)
+[[nodiscard]] inline double Fraction(double number, double lowest, double highest)
 {
-    const auto number = value.get<double>();
     return std::isnan(number) ? lowest : std::clamp(number, lowest, highest);
 }
 
@@ -151,8 +150,21 @@ void Read(const Json& value, std::map<Key, T>& member)
 
 } // namespace Backend::Stored
 
+namespace Backend {
+
+/// Holds a record's members, once they are read, to what they may be beyond their types' limits: a level from 1, a
+/// round of the game's. A record with such a rule declares `HoldStored(Record&)` before its reading; others keep what
+/// was read.
+template <typename Record>
+void HoldStored(Record& /*record*/)
+{
+}
+
+} // namespace Backend
+
 /// The reading and writing of a record that this server stores, in place of NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE: it
-/// is written as that writes it, and read through `Stored::Read`, so that each number is held within its member's type.
+/// is written as that writes it, and read through `Stored::Read`, so that each number is held within its member's type,
+/// and then through the record's `HoldStored`. Declared in namespace Backend, as the records are.
 #define VORLEX_STORED_MEMBER(member) ::Backend::Stored::Read(nlohmann_json_j.at(#member), nlohmann_json_t.member);
 #define VORLEX_STORED_MEMBER_WITH_DEFAULT(member)                                                                      \
     ::Backend::Stored::Read(nlohmann_json_j, #member, nlohmann_json_t.member, nlohmann_json_default_obj.member);
@@ -165,6 +177,7 @@ void Read(const Json& value, std::map<Key, T>& member)
     inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t)                                \
     {                                                                                                                  \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORLEX_STORED_MEMBER, __VA_ARGS__))                                   \
+        HoldStored(nlohmann_json_t);                                                                                   \
     }
 
 /// As NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT: a member that the record lacks takes its default.
@@ -177,4 +190,5 @@ void Read(const Json& value, std::map<Key, T>& member)
     {                                                                                                                  \
         Type nlohmann_json_default_obj;                                                                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VORLEX_STORED_MEMBER_WITH_DEFAULT, __VA_ARGS__))                      \
+        HoldStored(nlohmann_json_t);                                                                                   \
     }

@@ -14,19 +14,14 @@
 
 namespace Backend {
 
-void to_json(Json& json, const TeamGame& teamGame)
+/// The odds are those that this server offers, and the bet is never below nothing.
+void HoldStored(TeamGame& teamGame)
 {
-    json = {{"game", teamGame.game}, {"boards", teamGame.boards}, {"odds", teamGame.odds}, {"bet", teamGame.bet}};
+    teamGame.odds = Stored::Fraction(teamGame.odds, kLowestOdds, kHighestOdds);
+    teamGame.bet = std::max(teamGame.bet, 0);
 }
 
-/// The odds are those that this server offers, and the bet is never below nothing.
-void from_json(const Json& json, TeamGame& teamGame)
-{
-    json.at("game").get_to(teamGame.game);
-    json.at("boards").get_to(teamGame.boards);
-    teamGame.odds = Stored::Fraction(json.at("odds"), kLowestOdds, kHighestOdds);
-    teamGame.bet = Stored::Whole<int>(json.at("bet"), 0);
-}
+VORLEX_STORED_RECORD(TeamGame, game, boards, odds, bet)
 
 namespace TeamGames {
 namespace {
