@@ -53,8 +53,8 @@ QSettings::Format FormatFor(const QString& path)
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return QSettings::IniFormat;
-    const auto contents = file.isDir() ? std::nullopt : PrivateFile::Read(path);
-    if (contents && IsWhole(*contents))
+    // Nothing is read where no plain file stands: a folder, a FIFO, a file that may not be read.
+    if (const auto contents = PrivateFile::Read(path); contents && IsWhole(*contents))
         return QSettings::IniFormat;
     return PrivateFile::SetAside(path) ? QSettings::IniFormat : Unkept();
 }
