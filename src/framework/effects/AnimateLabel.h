@@ -18,10 +18,11 @@ class AnimateLabel : public Engine::Behaviour {
 public:
     /// Replaces a roll that is under way. Leaves an inactive label as it is.
     void Animate(qint64 endAmount, qint64 startAmount, Engine::Seconds duration, Engine::Seconds delay = {});
+    /// Rolls from the amount that the label holds, or is rolling to. A label that writes its amount short cannot be
+    /// read back from its text.
+    void RollTo(qint64 endAmount, Engine::Seconds duration) { Animate(endAmount, m_endAmount, duration); }
     /// Shows the amount at once, in place of a roll under way.
     void Jump(qint64 amount);
-    /// Where the label is, or is rolling to.
-    [[nodiscard]] qint64 Amount() const { return m_endAmount; }
     /// Rolls the number on `label` with the roll declared in it, or shows the end at once where there is none.
     static void RollOrShow(Engine::Label* label, qint64 endAmount, int startAmount, Engine::Seconds duration,
                            Engine::Seconds delay = {});

@@ -14,11 +14,9 @@ namespace {
 
 constexpr Engine::Seconds kRollDuration{0.4};
 
-// The label may show its amount shortened, so the roll starts from the amount that it holds, not from its text.
 void RollTo(Engine::Label* label, qint64 balance)
 {
-    auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(label);
-    roll->Animate(balance, roll->Amount(), kRollDuration);
+    Engine::GetComponent<Framewell::AnimateLabel>(label)->RollTo(balance, kRollDuration);
 }
 
 void ShowAtOnce(Engine::Label* label, qint64 balance)

@@ -88,9 +88,7 @@ void ChipCounter::OnChipWalletUpdated(const ChipWallet& wallet)
 {
     if (!wallet || !m_chipText)
         return;
-    // The pill may show its amount shortened, so the roll starts from the amount that it holds, not from its text.
-    auto* roll = Engine::GetComponent<Framewell::AnimateLabel>(m_chipText);
-    roll->Animate(wallet->amount, roll->Amount(), Engine::Seconds(0.4));
+    Engine::GetComponent<Framewell::AnimateLabel>(m_chipText)->RollTo(wallet->amount, Engine::Seconds(0.4));
 }
 
 void ChipPackController::SetProductInfo(const ProductPtr& product, const QString& amount, const QString& description,
