@@ -1,3 +1,4 @@
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
 #include "game/rules/Solver.h"
@@ -25,6 +26,25 @@ protected:
     AfterTheRound() { LaunchAsNewPlayer(); }
 
     GameOverStatController& Bar(const QString& name) { return *Find<GameOverStatController>(name); }
+
+    /// A new game whose first board holds a word of six letters or more: only such words bring experience, and a
+    /// sample player's board may have none. Null when a few games in a row had none.
+    [[nodiscard]] std::shared_ptr<Vantorra::Game> StartGameWithALongWord()
+    {
+        const auto hasOne = [](const std::shared_ptr<Vantorra::Game>& game) {
+            const auto& board = game->rounds.empty() ? nullptr : game->rounds[0]->board;
+            return board
+                && std::ranges::any_of(board->words.Items(), [](const QString& word) { return word.size() >= 6; });
+        };
+        for (int tries = 0; tries < 5; ++tries) {
+            (void)StartRandomGame();
+            const auto games =
+                GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES));
+            if (const auto found = std::ranges::find_if(games, hasOne); found != games.end())
+                return *found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
@@ -36,7 +56,9 @@ TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
     Tap("HeaderPracticeDone");
     ASSERT_TRUE(Reaches("StatsView"));
     Screenshot("stats-practice");
-    EXPECT_TRUE(Sees(QString::fromUtf8("%1 POINTS · 6 WORDS").arg(Record().totalScore)));
+    // A score of a thousand or more is written grouped, as every figure is.
+    EXPECT_TRUE(Sees(
+        QString::fromUtf8("%1 POINTS · 6 WORDS").arg(Framewell::LocalizationManager::Integer(Record().totalScore))));
     EXPECT_FALSE(Sees("OpponentSide") || Sees("Replay"));
     EXPECT_EQ(TextOf("WordInFocus"), Record().listMoves.front().Word);
 
@@ -54,7 +76,8 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     const QString home = TopScreen();
     Preferences::Get().SetFloat("game.record.accuracy", 100);
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
-    const auto game = StartRandomGame();
+    const auto game = StartGameWithALongWord();
+    ASSERT_TRUE(game);
     GameController::Open(game, GameMode::NormalGame);
     ASSERT_TRUE(Reaches("GameView"));
     // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
@@ -74,7 +97,8 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     EXPECT_FALSE(Bar("AccuracyBar").levelUpBadge->isVisible());
     EXPECT_TRUE(Bar("LongestWordBar").levelUpBadge->isVisible());
     // Without a record yet, the first best word fills its bar and stands beside the record of 0.
-    EXPECT_EQ(Bar("WordScoreBar").currentValueText->Text(), QString::number(Record().GetPointsForHighestFoundWord()));
+    EXPECT_EQ(Bar("WordScoreBar").currentValueText->Text(),
+              Framewell::LocalizationManager::Integer(Record().GetPointsForHighestFoundWord()));
     EXPECT_EQ(Bar("WordScoreBar").maxValueText->Text(), "0");
     EXPECT_DOUBLE_EQ(Bar("WordScoreBar").slider->FillAmount(), 1);
     EXPECT_TRUE(Bar("WordScoreBar").levelUpBadge->isVisible());

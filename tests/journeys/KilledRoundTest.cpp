@@ -3,6 +3,7 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "connector/queue/PersistedRequests.h"
 #include "connector/store/FilePersistence.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "game/round/KeptRound.h"
@@ -78,7 +79,7 @@ TEST_F(KilledRound, GoesOnAtTheNextStartWithItsWordsAndItsTime)
     EXPECT_EQ(Record().allCollectedWords, words);
     EXPECT_EQ(Record().numberOfRightWords, 3);
     EXPECT_EQ(Record().totalScore, score);
-    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), Framewell::LocalizationManager::Integer(score));
     // The round is kept every second, and counts on from the moment it shows again.
     const Engine::Seconds resumed = TimeController::GetTime();
     EXPECT_GT(resumed, left - 1s);
@@ -141,10 +142,10 @@ TEST_F(KilledRound, TakenUpInItsLastSecondsShowsWhatItKept)
 
     RestartApp();
     ASSERT_TRUE(Reaches("GameView"));
-    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), Framewell::LocalizationManager::Integer(score));
     EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
     Wait(1s);
-    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), QString::number(score));
+    EXPECT_EQ(Find<Engine::Label>("HeaderTitle")->Text(), Framewell::LocalizationManager::Integer(score));
     EXPECT_EQ(Find<Engine::Label>("WordCountWidgetText")->Text(), "3");
     WaitForTimeOut();
     ASSERT_TRUE(Reaches("GameOverView"));

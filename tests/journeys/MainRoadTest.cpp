@@ -1,5 +1,6 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/summary/ClassicGameSummaryController.h"
@@ -97,7 +98,7 @@ TEST_F(MainRoad, FromFirstLaunchToACompletedGameAndItsRematch)
         total += PlayFromSummary(1);
     }
     ASSERT_TRUE(EventuallySees("YOU LOST THIS ONE", 90s));
-    EXPECT_EQ(TextOf("MyTotal"), QString::number(total));
+    EXPECT_EQ(TextOf("MyTotal"), Framewell::LocalizationManager::Integer(total));
     Tap("Rematch");
     Wait(1s);
     Screenshot("road-verdict");
@@ -138,7 +139,7 @@ TEST_F(MainRoad, TwoProfilesPlayChatAndResign)
     GoBackTo("GameSummaryView");
     EXPECT_FALSE(Sees("UnreadMessages"));
     PlayFromSummary(2);
-    EXPECT_EQ(TextOf("OpponentTotal"), QString::number(annasScore));
+    EXPECT_EQ(TextOf("OpponentTotal"), Framewell::LocalizationManager::Integer(annasScore));
     Tap("ResignButton");
     Wait(0.5s);
     Tap("Resign");
@@ -173,7 +174,7 @@ TEST_F(MainRoad, RoundPlayedWithTheBackendDownArrivesAfterARestart)
     Tap("LoginButton");
     ASSERT_TRUE(Reaches("MainView"));
     OpenTheGame();
-    EXPECT_EQ(TextOf("MyTotal"), QString::number(score));
+    EXPECT_EQ(TextOf("MyTotal"), Framewell::LocalizationManager::Integer(score));
 }
 
 TEST_F(MainRoad, RoundsPlayedOfflineOnEitherSideOfARestartArriveInTheirOrder)

@@ -405,7 +405,7 @@ TEST_F(TeamRoad, WinningABetPaysThePlayersShareOnceAndTheWalletsAgree)
     Screenshot("team-league-claim");
     const qint64 coins = CommerceMethods::AvailableCoins();
     const int reward = TeamplayHelper::GetRewardAmount();
-    EXPECT_EQ(TextOf("RewardCoins"), QString::number(reward));
+    EXPECT_EQ(TextOf("RewardCoins"), Framewell::LocalizationManager::Integer(reward));
     Tap("ClaimLeagueReward");
     ASSERT_TRUE(Reaches("TeamView"));
     EXPECT_EQ(CommerceMethods::AvailableCoins(), coins + reward);

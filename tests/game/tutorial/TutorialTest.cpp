@@ -1,4 +1,5 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/rules/Board.h"
 #include "game/tutorial/TutorialViewController.h"
 #include "platform/engine/controls/Label.h"
@@ -141,7 +142,7 @@ TEST_F(TutorialRound, FreePlayCountsOnTheLabelAndEndsInTheResults)
     TraceWords(2);
     EXPECT_EQ(Record().numberOfRightWords, 4);
     EXPECT_GT(Record().totalScore, before);
-    EXPECT_EQ(TextOf("TutorialScore"), QString::number(Record().totalScore));
+    EXPECT_EQ(TextOf("TutorialScore"), Framewell::LocalizationManager::Integer(Record().totalScore));
     TraceTiles({11, 15, 14}); // ZPB
     EXPECT_EQ(Record().numberOfWrongWords, 1);
 

@@ -1,4 +1,5 @@
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
@@ -156,8 +157,8 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     EXPECT_FALSE(Sees("TournamentBoostersTutorialPopup"));
     Screenshot("tournament-overview");
     EXPECT_EQ(TextOf("PlaceToday"), QString::number(TournamentHelper::GetMeDailyPlacement() + 1));
-    EXPECT_EQ(TextOf("ScoreToday"), QString::number(score));
-    EXPECT_EQ(TextOf("ScoreThisWeek"), QString::number(score));
+    EXPECT_EQ(TextOf("ScoreToday"), Framewell::LocalizationManager::Integer(score));
+    EXPECT_EQ(TextOf("ScoreThisWeek"), Framewell::LocalizationManager::Integer(score));
     EXPECT_TRUE(TextOf("Countdown").contains(QRegularExpression("^2[0-3]:[0-5]\\d:[0-5]\\d$")))
         << TextOf("Countdown").toStdString();
 
