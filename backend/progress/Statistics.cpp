@@ -12,6 +12,10 @@ VORLEX_STORED_RECORD_WITH_DEFAULT(Statistic, userId, language, ranking, bestRank
                                   bestScoreInMatch, roundsPlayed, bestScoreInRound, mostWordsInRound, longestWord,
                                   bestWord, bestWordScore, swipeDistance, speed, accuracy, creativity)
 
+/// Others read a player's statistics, and the player's next round would write them anew.
+template <>
+inline constexpr Shelf kShelf<Statistic>{.table = "statistics", .repaired = true};
+
 namespace {
 
 /// The sum of the rounds, which a resignation does not touch.
@@ -37,14 +41,13 @@ int CountRivalry(World& world, UserId user, int language, UserId opponent, Outco
 
 Statistic Statistics::Of(World& world, UserId user, int language)
 {
-    return LoadOne<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?",
-                              {user, language})
+    return LoadOne<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?", {user, language})
         .value_or(Statistic{.userId = user, .language = language});
 }
 
 std::vector<Statistic> Statistics::AllOf(World& world, UserId user)
 {
-    return LoadAll<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? ORDER BY language", {user});
+    return LoadAll<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? ORDER BY language", {user});
 }
 
 int Statistics::RankingOf(World& world, UserId user, std::optional<int> language)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "backend/core/Time.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Backend {
+
+class Database;
+
+/// The records of the store that could not be read as they stand. Each is set aside once: kept in
+/// `damaged_records` with its table, its row, the reason and the time, and logged. One that is passed over stays as
+/// it is in its table, and is passed over whenever it is read again; one that was repaired takes its repaired form.
+class DamagedRecords {
+public:
+    struct Found {
+        const char* table;
+        std::string document;
+        std::string reason;
+        std::optional<std::string> repaired; ///< What is to stand in its place, if anything.
+    };
+
+    /// Once for each record, however often a request reads it.
+    void Note(Found found);
+
+    /// Sets aside what has been noted since the last time, in a transaction of its own, so that a request that fails
+    /// sets it aside all the same. A record written since it was read is left as it now is.
+    void SetAside(Database& db, Time now);
+
+private:
+    std::vector<Found> m_found;
+};
+
+} // namespace Backend
