@@ -10,14 +10,14 @@
 namespace Backend::LeagueRewards {
 namespace {
 
-/// Returns all that the player is now owed.
+/// Returns all that the player is now owed, held at the most that a wallet holds.
 std::int64_t Owe(World& world, UserId player, LeagueId league, std::int64_t coins)
 {
     Pushes::Send(world, player, Pushes::kGameGroup);
     return world.db
         .Number("INSERT INTO league_rewards VALUES (?1, ?2, ?3) "
-                "ON CONFLICT DO UPDATE SET league_id = ?2, coins = coins + ?3 RETURNING coins",
-                {player, league, coins})
+                "ON CONFLICT DO UPDATE SET league_id = ?2, coins = min(coins + ?3, ?4) RETURNING coins",
+                {player, league, coins, std::numeric_limits<std::int64_t>::max()})
         .value();
 }
 

@@ -1,6 +1,7 @@
 #include "backend/progress/Statistics.h"
 
 #include "backend/core/Documents.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
 
@@ -23,17 +24,20 @@ int PointsScored(const Game& game, int seat)
 {
     int points = 0;
     for (const auto& round : game.turns)
-        points += round[seat].score;
+        Saturating::Add(points, round[seat].score);
     return points;
 }
 
-/// Returns how often the user has now beaten this opponent.
+/// Returns how often the user has now beaten this opponent. The counts are held within an int, as they are read.
 int CountRivalry(World& world, UserId user, int language, UserId opponent, Outcome outcome)
 {
     return world.db
-        .Number("INSERT INTO opponents VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                "ON CONFLICT DO UPDATE SET won = won + ?4, lost = lost + ?5, draw = draw + ?6 RETURNING won",
-                {user, language, opponent, outcome == Outcome::Won, outcome == Outcome::Lost, outcome == Outcome::Draw})
+        .Number(
+            "INSERT INTO opponents VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT DO UPDATE SET won = min(won + ?4, ?7), lost = min(lost + ?5, ?7), draw = min(draw + ?6, ?7) "
+            "RETURNING won",
+            {user, language, opponent, outcome == Outcome::Won, outcome == Outcome::Lost, outcome == Outcome::Draw,
+             std::numeric_limits<int>::max()})
         .value();
 }
 

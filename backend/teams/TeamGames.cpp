@@ -2,6 +2,7 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/games/GameJson.h"
@@ -151,7 +152,7 @@ void Play(World& world, TeamGame& teamGame, int round, const PlayedRound& played
     world.levels.Reward(world, game.players[0], played);
     Statistics::RecordRound(world, game.players[0], game.language, played);
     for (const int seat : {0, 1})
-        game.scores[seat] += turns[seat].score;
+        Saturating::Add(game.scores[seat], turns[seat].score);
     if (game.round + 1 < Game::kRounds)
         ++game.round;
     else
