@@ -2,6 +2,7 @@
 
 #include "backend/core/Time.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,15 +23,22 @@ public:
         std::optional<std::string> repaired; ///< What is to stand in its place, if anything.
     };
 
-    /// Once for each record, however often a request reads it.
-    void Note(Found found);
+    /// A record that has just been read from `db` and cannot be, unless it has been set aside already. Once for each
+    /// record, however often a request reads it.
+    void Note(Database& db, Found found);
 
     /// Sets aside what has been noted since the last time, in a transaction of its own, so that a request that fails
-    /// sets it aside all the same. A record written since it was read is left as it now is.
+    /// sets it aside all the same. A repaired record takes the place of the damaged one unless that has been written
+    /// over since.
     void SetAside(Database& db, Time now);
 
 private:
-    std::vector<Found> m_found;
+    struct Noted {
+        Found found;
+        std::int64_t row;
+    };
+
+    std::vector<Noted> m_noted;
 };
 
 } // namespace Backend

@@ -56,12 +56,13 @@ template <typename Record>
         return json.template get<Record>();
     } catch (const Json::exception& error) {
         auto repaired = shelf.repaired ? Repaired<Record>(json) : std::nullopt;
-        world.damagedRecords.Note({
-            .table = shelf.table,
-            .document = document,
-            .reason = error.what(),
-            .repaired = repaired ? std::optional(Json(*repaired).dump()) : std::nullopt,
-        });
+        world.damagedRecords.Note(world.db,
+                                  {
+                                      .table = shelf.table,
+                                      .document = document,
+                                      .reason = error.what(),
+                                      .repaired = repaired ? std::optional(Json(*repaired).dump()) : std::nullopt,
+                                  });
         return repaired;
     }
 }
