@@ -92,6 +92,24 @@ TEST_F(DamagedRecords, ASamplePlayerIsRepairedAtTheStart)
     EXPECT_THAT(SetAside(), ElementsAre(Pair("users", ingrid)));
 }
 
+/// A team's members of another type once failed its whole league: its table, the sample teams' games in it and its
+/// end, which pays out the prizes.
+TEST_F(DamagedRecords, ATeamIsLeftOutOfItsLeague)
+{
+    const Json created = CreateTeam(ann, "Owls").at("team");
+    const Json league{{"leagueId", created.at("leagueId")}};
+    const Json teams = bob.Call("team/readLeague", league).at("league").at("teams");
+    ASSERT_EQ(teams.size(), 10U);
+    const TeamId guest = teams.at(teams.at(0).at("teamId") == created.at("teamId") ? 1 : 0).at("teamId");
+    Damage("teams", guest, "team-members-text.json");
+
+    EXPECT_EQ(bob.Call("team/readLeague", league).at("league").at("teams").size(), 9U);
+    backend.Advance(std::chrono::days(7));
+    const Json own = ann.Call("team/readTeam", {{"teamId", created.at("teamId")}});
+    EXPECT_EQ(own.at("archivedLeague").at("teams").size(), 9U) << "the league has ended";
+    EXPECT_THAT(SetAside(), ElementsAre(Pair("teams", guest)));
+}
+
 class DamagedGame : public DamagedRecords, public testing::WithParamInterface<const char*> { };
 
 /// A game's round of another type, or a score too few, once failed both players' lists of games.
