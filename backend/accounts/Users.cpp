@@ -20,7 +20,10 @@ VORLEX_STORED_RECORD_WITH_DEFAULT(User, id, name, email, socialId, sealedPasswor
 
 /// Others' requests read an account: that of an opponent, of a team mate or of a sample player.
 template <>
-inline constexpr Shelf kShelf<User>{.table = "users", .repaired = true};
+inline constexpr Shelf kShelf<User>{
+    .table = "users",
+    .columns = "json_object('id', id, 'name', name, 'email', email, 'socialId', social_id)",
+};
 
 std::optional<User> Users::Find(World& world, UserId id)
 {

@@ -9,12 +9,13 @@
 namespace Backend {
 
 /// Where the records of a type are kept, and what becomes of one that cannot be read. It is set aside either way
-/// (`DamagedRecords`); then a record that other players' requests read, such as an account, is repaired, each member
-/// that cannot be read taking its default, and any other is passed over, as if it were not there. Each record type
-/// that is loaded below declares its own, beside its reading.
+/// (`DamagedRecords`); then a record that other players' requests read, such as an account, is repaired, and any other
+/// is passed over, as if it were not there. Each record type that is loaded below declares its own, beside its reading.
 struct Shelf {
     const char* table = nullptr;
-    bool repaired = false;
+    /// For a record that is repaired, an SQL expression over its row that gives the members which the row's columns
+    /// repeat, as an object: they name the record, and are taken from there.
+    const char* columns = nullptr;
 };
 
 template <typename Record>
@@ -22,17 +23,16 @@ inline constexpr Shelf kShelf{};
 
 namespace Stored {
 
-/// The record with each member of `damaged` that can be read, and the default of each other; none when `damaged` is
-/// no object.
+/// The record with the members that `columns` gives, each other member of `damaged` that can be read, and the
+/// default of the rest.
 template <typename Record>
-[[nodiscard]] std::optional<Record> Repaired(const Json& damaged)
+[[nodiscard]] Record Repaired(const Json& damaged, const Json& columns)
 {
-    if (!damaged.is_object())
-        return std::nullopt;
     const Json defaults = Record();
     Json kept = defaults;
+    kept.update(columns);
     for (const auto& [key, fallback] : defaults.items()) {
-        if (!damaged.contains(key))
+        if (!damaged.is_object() || !damaged.contains(key) || columns.contains(key))
             continue;
         kept[key] = damaged[key];
         try {
@@ -55,7 +55,12 @@ template <typename Record>
         json = Json::parse(document);
         return json.template get<Record>();
     } catch (const Json::exception& error) {
-        auto repaired = shelf.repaired ? Repaired<Record>(json) : std::nullopt;
+        std::optional<Record> repaired;
+        if constexpr (shelf.columns != nullptr) {
+            // Both are the server's own names, never an input.
+            const std::string sql = std::string("SELECT ") + shelf.columns + " FROM " + shelf.table + " WHERE doc = ?";
+            repaired = Repaired<Record>(json, Json::parse(world.db.Text(sql.c_str(), {document}).value()));
+        }
         world.damagedRecords.Note(world.db,
                                   {
                                       .table = shelf.table,

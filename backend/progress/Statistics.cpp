@@ -15,7 +15,10 @@ VORLEX_STORED_RECORD_WITH_DEFAULT(Statistic, userId, language, ranking, bestRank
 
 /// Others read a player's statistics, and the player's next round would write them anew.
 template <>
-inline constexpr Shelf kShelf<Statistic>{.table = "statistics", .repaired = true};
+inline constexpr Shelf kShelf<Statistic>{
+    .table = "statistics",
+    .columns = "json_object('userId', user_id, 'language', language)",
+};
 
 namespace {
 

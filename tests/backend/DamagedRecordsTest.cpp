@@ -52,7 +52,8 @@ protected:
 class DamagedPerson : public DamagedRecords, public testing::WithParamInterface<const char*> { };
 
 /// Ann's level of another type once failed her login, and every request of her opponent that read her: their game,
-/// its rounds and his list of games; the league of her team, and the team of each new player, which joins it.
+/// its rounds and his list of games; the league of her team, and the team of each new player, which joins it. Her id
+/// and name are those that her row repeats beside the record.
 TEST_P(DamagedPerson, IsRepairedAndHarmsNoOneElse)
 {
     const GameId game = StartGame();
@@ -72,11 +73,14 @@ TEST_P(DamagedPerson, IsRepairedAndHarmsNoOneElse)
     const Json own = Read(ann, game);
     EXPECT_EQ(own.at("player1User").at("userProgress").at("userExperienceLevel"), 1) << "the default";
     EXPECT_EQ(own.at("player1Score"), 9) << "the game is whole";
+    EXPECT_EQ(own.at("player1User").at("userId"), ann.userId) << "as the row has it";
+    EXPECT_EQ(own.at("player1User").at("username"), "Ann");
     EXPECT_THAT(SetAside(), ElementsAre(Pair("users", ann.userId)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedPerson,
-                         testing::Values("user-level-text.json", "user-level-null.json", "user-level-object.json"),
+                         testing::Values("user-level-text.json", "user-level-null.json", "user-level-object.json",
+                                         "user-id-and-name-of-other-types.json"),
                          [](const testing::TestParamInfo<const char*>& info) { return CaseNameOf(info.param); });
 
 /// A sample player's level of another type once ended the server at every start.
