@@ -103,6 +103,17 @@ public:
     std::int64_t Chips() { return backend.Balance(ann.userId, Currency::Chips); }
 };
 
+/// A wallet at its limit once wrapped below nothing when it was credited, which refused the credit.
+TEST_F(StoredNumbers, AWalletAtItsLimitStaysThere)
+{
+    backend.Transact([&](World& world) {
+        world.db.Run("REPLACE INTO wallets VALUES (?, ?, ?, 0)",
+                     {ann.userId, static_cast<int>(Currency::Coins), std::numeric_limits<std::int64_t>::max()});
+    });
+    backend.Credit(ann.userId, {Currency::Coins, 10});
+    EXPECT_EQ(backend.Balance(ann.userId, Currency::Coins), std::numeric_limits<std::int64_t>::max());
+}
+
 struct Case {
     const char* file;
     void (*check)(StoredNumbers& test, const std::string& file);
