@@ -75,6 +75,9 @@ TEST_P(RefusedNames, RegistrationRenameAndTeamSayWhyANameIsRefused)
 
     TeamCreateViewController::Open(false);
     ASSERT_TRUE(Reaches("TeamCreateView"));
+    Tap("TeamNameField");
+    Type("Ow\u200Bls🦊");
+    EXPECT_EQ(Find<Engine::InputField>("TeamNameField")->Text(), "Owls") << "the field keeps out what the rule does";
     ExpectRefused("TeamNameField", "SaveTeam", kMixed, "NAME_REFUSED_MIXED_SCRIPTS", "team-name-refused");
     ExpectRefused("TeamNameField", "SaveTeam", "Owls\u2003", "NAME_REFUSED_SPACE_AT_EDGE");
     EXPECT_FALSE(Vantorra::TeamplayMethods::team());
