@@ -40,8 +40,7 @@ std::optional<Team> Teams::FindByName(World& world, std::string_view name)
 
 std::optional<Team> Teams::FindNamesake(World& world, std::string_view name, TeamId except)
 {
-    return LoadOne<Team>(world.db, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1",
-                         {name, except});
+    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
 }
 
 std::optional<Team> Teams::FindOf(World& world, UserId player)
