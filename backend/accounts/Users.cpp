@@ -47,6 +47,11 @@ std::optional<User> Users::FindByName(World& world, std::string_view name)
                          {name});
 }
 
+std::optional<User> Users::FindNamesake(World& world, std::string_view name, UserId except)
+{
+    return LoadOne<User>(world, "SELECT doc FROM users WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+}
+
 std::optional<User> Users::FindBySocialId(World& world, std::string_view socialId)
 {
     return LoadOne<User>(world, "SELECT doc FROM users WHERE social_id = ?1 AND ?1 != ''", {socialId});

@@ -38,6 +38,11 @@ std::optional<Team> Teams::FindByName(World& world, std::string_view name)
     return LoadOne<Team>(world, "SELECT doc FROM teams WHERE name = ?", {name});
 }
 
+std::optional<Team> Teams::FindNamesake(World& world, std::string_view name, TeamId except)
+{
+    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+}
+
 std::optional<Team> Teams::FindOf(World& world, UserId player)
 {
     return LoadOne<Team>(world, "SELECT doc FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
