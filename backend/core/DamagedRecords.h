@@ -18,9 +18,12 @@ class DamagedRecords {
 public:
     struct Found {
         const char* table;
-        std::string document;
+        std::int64_t row;
+        std::string document; ///< Empty for one that holds no text at all.
         std::string reason;
         std::optional<std::string> repaired; ///< What is to stand in its place, if anything.
+        /// The column that holds it, when it is not the record of its row but something kept beside it.
+        const char* column = "doc";
     };
 
     /// A record that has just been read from `db` and cannot be, unless it has been set aside already. Once for each
@@ -33,12 +36,7 @@ public:
     void SetAside(Database& db, Time now);
 
 private:
-    struct Noted {
-        Found found;
-        std::int64_t row;
-    };
-
-    std::vector<Noted> m_noted;
+    std::vector<Found> m_noted;
 };
 
 } // namespace Backend

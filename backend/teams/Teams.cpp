@@ -14,7 +14,7 @@ inline constexpr Shelf kShelf<Team>{.table = "teams"};
 
 std::optional<Team> Teams::Find(World& world, TeamId id)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE id = ?", {id});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE id = ?", {id});
 }
 
 Team Teams::Get(World& world, TeamId id)
@@ -35,17 +35,19 @@ Team Teams::GetOwn(World& world, TeamId id, UserId player)
 
 std::optional<Team> Teams::FindByName(World& world, std::string_view name)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE name = ?", {name});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE name = ?", {name});
 }
 
 std::optional<Team> Teams::FindNamesake(World& world, std::string_view name, TeamId except)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1",
+                         {name, except});
 }
 
 std::optional<Team> Teams::FindOf(World& world, UserId player)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
+    return LoadOne<Team>(
+        world, "SELECT doc, teams.rowid FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
 }
 
 Team Teams::GetOf(World& world, UserId player)
@@ -57,20 +59,20 @@ Team Teams::GetOf(World& world, UserId player)
 
 std::vector<Team> Teams::OpenInLanguage(World& world, int language)
 {
-    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE open AND language = ? ORDER BY id", {language});
+    return LoadAll<Team>(world, "SELECT doc, rowid FROM teams WHERE open AND language = ? ORDER BY id", {language});
 }
 
 std::vector<Team> Teams::OpenNamedLike(World& world, std::string_view text, int limit)
 {
     return LoadAll<Team>(world,
-                         "SELECT doc FROM teams WHERE open AND instr(lower(name), lower(?)) "
+                         "SELECT doc, rowid FROM teams WHERE open AND instr(lower(name), lower(?)) "
                          "ORDER BY length(name), name LIMIT ?",
                          {text, limit});
 }
 
 std::vector<Team> Teams::Samples(World& world)
 {
-    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE id < ?", {kFirstFoundedId});
+    return LoadAll<Team>(world, "SELECT doc, rowid FROM teams WHERE id < ?", {kFirstFoundedId});
 }
 
 bool Teams::HasPeople(World& world, const Team& team)
