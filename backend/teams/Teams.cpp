@@ -101,4 +101,9 @@ void Teams::Remove(World& world, TeamId id)
     world.db.Run("DELETE FROM teams WHERE id = ?", {id});
 }
 
+void Teams::LetGo(World& world, UserId player)
+{
+    world.db.Run("DELETE FROM team_members WHERE user_id = ?", {player});
+}
+
 } // namespace Backend
