@@ -110,6 +110,35 @@ TEST_F(DamagedRecords, ASamplePlayerIsRepairedAtTheStart)
     EXPECT_THAT(SetAside(), ElementsAre(Pair("users", ingrid)));
 }
 
+/// An appointment's column and the input that damages it.
+using AppointmentDamage = std::pair<const char*, const char*>;
+
+class DamagedAppointment : public DamagedRecords, public testing::WithParamInterface<AppointmentDamage> { };
+
+/// An appointment whose subject or task is of another type once failed every request from the time it was due, and
+/// could not be struck out.
+TEST_P(DamagedAppointment, IsDroppedAndHarmsNoOne)
+{
+    const GameId game = ann.Call("game/tembit/createGame", Requests::NewGame(backend.IdOf("Ingrid (bot)"))).at("id");
+    std::int64_t appointment = 0;
+    backend.Transact([&](World& world) { appointment = world.db.Number("SELECT max(rowid) FROM agenda").value(); });
+    Damage("agenda", appointment, GetParam().second, "rowid", GetParam().first);
+    backend.Advance(std::chrono::days(1));
+
+    EXPECT_TRUE(Answered(Read(ann, game)));
+    EXPECT_TRUE(Answered(bob.Call("game/tembit/refreshCache")));
+    backend.Transact([&](World& world) {
+        EXPECT_FALSE(world.db.Number("SELECT 1 FROM agenda WHERE rowid = ?", {appointment})) << "struck out";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedAppointment,
+                         testing::Values(AppointmentDamage{"subject", "appointment-subject-text.sql"},
+                                         AppointmentDamage{"task", "appointment-task-null.sql"}),
+                         [](const testing::TestParamInfo<AppointmentDamage>& info) {
+                             return CaseNameOf(info.param.second);
+                         });
+
 /// A team's members of another type once failed its whole league: its table, the sample teams' games in it and its
 /// end, which pays out the prizes.
 TEST_F(DamagedRecords, ATeamIsLeftOutOfItsLeague)
