@@ -24,10 +24,10 @@ void Agenda::Define(std::string_view name, Task task)
 
 void Agenda::CatchUp(World& world, Time now) const
 {
-    // An appointment of a damaged store may hold a task or a subject of another type, which is then no task or
-    // subject of ours; it is found by its row, so that it is struck out all the same.
-    constexpr auto kNext = "SELECT ifnull(task, ''), CAST(subject AS INTEGER), due, rowid FROM agenda WHERE due <= ? "
-                           "ORDER BY due LIMIT 1";
+    // An appointment of a damaged store may hold no task, or a subject of another type, which is then no subject of
+    // ours; it is found by its row, so that it is struck out all the same.
+    constexpr auto kNext =
+        "SELECT ifnull(task, ''), subject, due, rowid FROM agenda WHERE due <= ? ORDER BY due LIMIT 1";
     for (std::vector<Database::Row> next; !(next = world.db.Run(kNext, {ToMillis(now)})).empty();) {
         const Database::Row& appointment = next.front();
         world.now = FromMillis(appointment.Number(2));

@@ -139,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(, DamagedAppointment,
                              return CaseNameOf(info.param.second);
                          });
 
+/// A captain's ranking of another type once failed every list of teams that held the captain's team, for everyone:
+/// a number of the store is read as SQLite reads a text as a number.
+TEST_F(DamagedRecords, ARankingOfAnotherTypeHarmsNoList)
+{
+    const Json language{{"gameLanguage", 0}};
+    const Json teams = bob.Call("team/listAvailableTeams", language).at("teams");
+    ASSERT_FALSE(teams.empty());
+    Damage("statistics", teams.at(0).at("captainId"), "statistics-ranking-text.sql", "user_id", "ranking");
+
+    const Json listed = bob.Call("team/listAvailableTeams", language);
+    ASSERT_TRUE(Answered(listed)) << listed;
+    EXPECT_EQ(listed.at("teams").size(), teams.size());
+}
+
 /// A team's members of another type once failed its whole league: its table, the sample teams' games in it and its
 /// end, which pays out the prizes.
 TEST_F(DamagedRecords, ATeamIsLeftOutOfItsLeague)
