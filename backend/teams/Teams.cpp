@@ -4,8 +4,15 @@
 #include "backend/core/Documents.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
+#include "backend/leagues/League.h"
 
 namespace Backend {
+
+/// The division is one of the season's, as the league that the team enters takes it.
+inline void HoldStored(Team& team)
+{
+    team.division = std::clamp(team.division, 1, League::kTopDivision);
+}
 
 VORLEX_STORED_RECORD_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members, division, league)
 

@@ -90,14 +90,27 @@ public:
     }
 
     /// The first team of the league of Ann's new team, whose record the input damages.
-    Json FirstOfALeague(const std::string& file)
+    Json FirstOfALeague(const std::string& file) { return DamagedLeague(file).at("teams").at(0); }
+
+    /// The league of Ann's new team, with its record damaged by the input.
+    Json DamagedLeague(const std::string& file)
     {
-        const LeagueId league =
-            ann.Call("team/createTeam", {{"team", {{"name", "Owls"}, {"icon", 1010}, {"privacy", 1}}}})
-                .at("team")
-                .at("leagueId");
+        const LeagueId league = CreateTeam().at("leagueId");
         Damage("leagues", league, file);
-        return ann.Call("team/readLeague", {{"leagueId", league}}).at("league").at("teams").at(0);
+        return ann.Call("team/readLeague", {{"leagueId", league}}).at("league");
+    }
+
+    /// Ann's new team, with its record damaged by the input.
+    Json DamagedTeam(const std::string& file)
+    {
+        const TeamId team = CreateTeam().at("teamId");
+        Damage("teams", team, file);
+        return ann.Call("team/readTeam", {{"teamId", team}}).at("team");
+    }
+
+    Json CreateTeam()
+    {
+        return ann.Call("team/createTeam", {{"team", {{"name", "Owls"}, {"icon", 1010}, {"privacy", 1}}}}).at("team");
     }
 
     std::int64_t Chips() { return backend.Balance(ann.userId, Currency::Chips); }
@@ -215,6 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
              [](StoredNumbers& test, const std::string& file) {
                  const Json team = test.WinATeamGame(file, "leagues").at("team");
                  EXPECT_EQ(team.at("stats").at("score"), INT_MAX);
+             }},
+        Case{"stored-league-division-huge.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedLeague(file).at("division"), 4) << "the top division";
+             }},
+        Case{"stored-team-division-huge.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedTeam(file).at("division"), 4) << "the top division";
              }},
         Case{"stored-ink-wallet-lowest.json",
              [](StoredNumbers& test, const std::string& file) {
