@@ -153,6 +153,18 @@ TEST_F(DamagedRecords, ARankingOfAnotherTypeHarmsNoList)
     EXPECT_EQ(listed.at("teams").size(), teams.size());
 }
 
+/// A league of more teams than it has prizes for once never ended, for any of its teams.
+TEST_F(DamagedRecords, ALeagueOfTooManyTeamsEnds)
+{
+    const Json created = CreateTeam(ann, "Owls").at("team");
+    Damage("leagues", created.at("leagueId"), "league-table-one-too-many.json");
+    backend.Advance(std::chrono::days(7));
+
+    const Json own = ann.Call("team/readTeam", {{"teamId", created.at("teamId")}});
+    EXPECT_NE(own.at("team").at("leagueId"), created.at("leagueId")) << "a new league has begun";
+    EXPECT_EQ(own.at("archivedLeague").at("teams").size(), 11U) << own;
+}
+
 /// A team's members of another type once failed its whole league: its table, the sample teams' games in it and its
 /// end, which pays out the prizes.
 TEST_F(DamagedRecords, ATeamIsLeftOutOfItsLeague)
