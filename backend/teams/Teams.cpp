@@ -5,13 +5,16 @@
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/leagues/League.h"
+#include "game/rules/BoardConstants.h"
 
 namespace Backend {
 
-/// The division is one of the season's, as the league that the team enters takes it.
+/// The division is one of the season's, as the league that the team enters takes it, and the language one of the
+/// board languages.
 inline void HoldStored(Team& team)
 {
     team.division = std::clamp(team.division, 1, League::kTopDivision);
+    team.language = static_cast<int>(Vorlex::BoardConstants::LanguageForIndex(team.language));
 }
 
 VORLEX_STORED_RECORD_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members, division, league)

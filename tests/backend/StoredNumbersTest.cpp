@@ -237,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](StoredNumbers& test, const std::string& file) {
                  EXPECT_EQ(test.DamagedTeam(file).at("division"), 4) << "the top division";
              }},
+        Case{"stored-team-language-lowest.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedTeam(file).at("language"), 0) << "English";
+             }},
         Case{"stored-ink-wallet-lowest.json",
              [](StoredNumbers& test, const std::string& file) {
                  EXPECT_EQ(test.BalanceAfterCredit(file, 10), LLONG_MIN + 10);
