@@ -110,6 +110,20 @@ TEST_F(DamagedRecords, ASamplePlayerIsRepairedAtTheStart)
     EXPECT_THAT(SetAside(), ElementsAre(Pair("users", ingrid)));
 }
 
+/// A sample team is enrolled afresh at the start.
+TEST_F(DamagedRecords, ASampleTeamIsEnrolledAfreshAtTheStart)
+{
+    const Json teams = ann.Call("team/listAvailableTeams", {{"gameLanguage", 0}}).at("teams");
+    const TeamId sample = teams.at(0).at("teamId");
+    Damage("teams", sample, "team-members-text.json");
+    backend.Stop();
+    backend.Start();
+
+    const Json team = ann.Call("team/readTeam", {{"teamId", sample}}).at("team");
+    EXPECT_EQ(team.at("members").size(), teams.at(0).at("members").size()) << team;
+    EXPECT_THAT(SetAside(), ElementsAre(Pair("teams", sample)));
+}
+
 /// An appointment's column and the input that damages it.
 using AppointmentDamage = std::pair<const char*, const char*>;
 
