@@ -13,8 +13,8 @@ class Database;
 
 /// The records of the store that could not be read as they stand. Each is set aside once: kept in
 /// `damaged_records` with its table (`leagues.final_view` for what a column beside the record holds), its row, the
-/// reason and the time, and logged. One that is passed over stays as
-/// it is in its table, and is passed over whenever it is read again; one that was repaired takes its repaired form.
+/// reason and the time, and logged. One that is passed over stays as it is in its table, and is passed over whenever
+/// it is read again; one that was repaired takes its repaired form.
 class DamagedRecords {
 public:
     struct Found {
