@@ -90,7 +90,7 @@ TEST_F(ShopRoad, CoinsPaidForBeforeTheAppWasKilledAreGrantedOnceAfterTheRestart)
     OpenShop();
     OpenCoinOffers();
     Screenshot("offer-coins");
-    EXPECT_TRUE(Sees("0.99 USD"));
+    EXPECT_TRUE(Sees("$0.99"));
 
     Tap("BuyVorlexCoinStack1");
     ASSERT_TRUE(EventuallySees("Buy"));
