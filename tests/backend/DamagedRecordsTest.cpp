@@ -241,6 +241,35 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFinalTable,
                          testing::Values("league-final-table-cut-short.sql", "league-final-table-null.sql"),
                          [](const testing::TestParamInfo<const char*>& info) { return CaseNameOf(info.param); });
 
+class DamagedTournament : public DamagedRecords, public testing::WithParamInterface<const char*> {
+protected:
+    static Json PlayTournamentRound(WireClient& player)
+    {
+        Json round = Requests::Round(0, 0, 20);
+        round["tournamentId"] = -1;
+        return player.Call("tournament/playTournament", round);
+    }
+};
+
+/// A tournament that cannot be read once failed the whole list of games of each of its players, and so did one that
+/// names a player who is not there.
+TEST_P(DamagedTournament, FailsNoListOfGames)
+{
+    const Json tournament = PlayTournamentRound(ann).at("tournament");
+    ASSERT_EQ(PlayTournamentRound(bob).at("tournament").at("tournamentId"), tournament.at("tournamentId"));
+    Damage("tournaments", tournament.at("tournamentId"), GetParam());
+
+    for (WireClient* player : {&ann, &bob}) {
+        const Json lists = player->Call("game/tembit/refreshCache", {{"includeTournaments", true}});
+        EXPECT_TRUE(Answered(lists)) << lists;
+    }
+    EXPECT_TRUE(Answered(PlayTournamentRound(ann)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedTournament,
+                         testing::Values("tournament-participants-text.json", "tournament-participant-unknown.json"),
+                         [](const testing::TestParamInfo<const char*>& info) { return CaseNameOf(info.param); });
+
 /// A damaged game, or damaged boards of one: the table and the column that find it, and the input.
 struct GameDamage {
     const char* table;
