@@ -97,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(, DamagedPerson,
                                          "user-id-and-name-of-other-types.json"),
                          [](const testing::TestParamInfo<const char*>& info) { return CaseNameOf(info.param); });
 
+/// A friend who is not there once failed the player's whole list of friends.
+TEST_F(DamagedRecords, AFriendWhoIsNotThereIsLeftOutOfTheList)
+{
+    ASSERT_TRUE(Answered(ann.Call("user/addFriend", {{"user", {{"userId", bob.userId}}}})));
+    Damage("users", ann.userId, "user-friend-unknown.json");
+
+    const Json friends = ann.Call("user/friends");
+    ASSERT_TRUE(Answered(friends)) << friends;
+    ASSERT_EQ(friends.at("users").size(), 1U);
+    EXPECT_EQ(friends.at("users").at(0).at("userId"), bob.userId);
+}
+
 /// A sample player's level of another type once ended the server at every start.
 TEST_F(DamagedRecords, ASamplePlayerIsRepairedAtTheStart)
 {
