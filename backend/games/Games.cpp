@@ -96,8 +96,8 @@ std::optional<std::vector<std::string>> BoardTextsOf(World& world, GameId id)
     const auto rows = world.db.Run("SELECT doc, rowid FROM boards WHERE game_id = ?", {id});
     if (rows.empty())
         return std::nullopt;
-    // A damaged text is never passed on: it would spoil the whole answer around it. One of another shape is read, to
-    // be set aside as any record that cannot be read.
+    // A damaged text is never passed on: it would spoil the whole answer around it. One in another form than this
+    // server's is read whole to tell, and set aside as any record that cannot be read.
     const auto* text = std::get_if<std::string>(&rows.front().columns.at(0));
     if ((!text || !IsBoardsShaped(*text)) && !Stored::Parse<std::vector<GameBoard>>(world, rows.front()))
         return std::nullopt;

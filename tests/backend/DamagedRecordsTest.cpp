@@ -13,6 +13,7 @@ using testing::Pair;
 /// of that text. The record is set aside once, as the damage left it, and no other record's players notice.
 class DamagedRecords : public BackendTest {
 protected:
+    /// Damages the row of the table whose `key` is `id` with the case's input, which in `.sql` sets `column`.
     void Damage(const char* table, std::int64_t id, const std::string& file, const std::string& key = "id",
                 const std::string& column = "doc")
     {
