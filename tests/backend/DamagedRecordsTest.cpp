@@ -143,14 +143,16 @@ using AppointmentDamage = std::pair<const char*, const char*>;
 class DamagedAppointment : public DamagedRecords, public testing::WithParamInterface<AppointmentDamage> { };
 
 /// An appointment whose subject or task is of another type once failed every request from the time it was due, and
-/// could not be struck out.
+/// the start of the server, and could not be struck out.
 TEST_P(DamagedAppointment, IsDroppedAndHarmsNoOne)
 {
     const GameId game = ann.Call("game/tembit/createGame", Requests::NewGame(backend.IdOf("Ingrid (bot)"))).at("id");
     std::int64_t appointment = 0;
     backend.Transact([&](World& world) { appointment = world.db.Number("SELECT max(rowid) FROM agenda").value(); });
     Damage("agenda", appointment, GetParam().second, "rowid", GetParam().first);
+    backend.Stop();
     backend.Advance(std::chrono::days(1));
+    backend.Start();
 
     EXPECT_TRUE(Answered(Read(ann, game)));
     EXPECT_TRUE(Answered(bob.Call("game/tembit/refreshCache")));
