@@ -53,7 +53,7 @@ void Insert(World& world, Game& game)
 
     std::vector<GameBoard> boards;
     for (int round = 0; round < Game::kRounds && !game.IsTeamInvitation(); ++round)
-        boards.push_back(world.boards.Deal(game.language, round, world.random));
+        boards.push_back(world.boards.Deal(game.language, round, world.deals));
     world.db.Run("INSERT INTO boards VALUES (?, ?)", {game.id, Json(boards).dump()});
 }
 

@@ -70,7 +70,7 @@ TeamGame OfferAgainst(World& world, UserId player, const SamplePlayer& rival, in
     TeamGame offer{.game = {.id = id, .language = language, .players = {player, rival.id}},
                    .odds = OddsAgainst(rival.skill)};
     for (int round = 0; round < Game::kRounds; ++round) {
-        const GameBoard& board = offer.boards.emplace_back(world.boards.Deal(language, round, world.random));
+        const GameBoard& board = offer.boards.emplace_back(world.boards.Deal(language, round, world.deals));
         const auto words = world.boards.Solve(language, board);
         offer.game.turns[round][1] =
             PlaySampleRound(words, rival.skill, PlayedRound::kShortLength, world.random).AsTurn();

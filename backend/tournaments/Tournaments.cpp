@@ -51,7 +51,7 @@ Tournament Start(World& world, UserId player, int language)
         tournament.participants.push_back({.user = rival.id});
 
     for (int day = 0; day < Tournament::kDays; ++day) {
-        const auto words = world.boards.Solve(language, world.boards.Deal(language, Game::kRounds - 1, world.random));
+        const auto words = world.boards.Solve(language, world.boards.Deal(language, Game::kRounds - 1, world.deals));
         for (const SamplePlayer& rival : rivals) {
             // Half of them play as the day begins, so that there is always someone to pass.
             const std::chrono::minutes delay{std::max(world.Roll(-kPlayingMinutes, kPlayingMinutes), 0)};

@@ -1,8 +1,6 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
-#include "game/rules/Solver.h"
-#include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -26,25 +24,6 @@ protected:
     AfterTheRound() { LaunchAsNewPlayer(); }
 
     GameOverStatController& Bar(const QString& name) { return *Find<GameOverStatController>(name); }
-
-    /// A new game whose first board holds a word of six letters or more: only such words bring experience, and a
-    /// sample player's board may have none. Null when a few games in a row had none.
-    [[nodiscard]] std::shared_ptr<Vantorra::Game> StartGameWithALongWord()
-    {
-        const auto hasOne = [](const std::shared_ptr<Vantorra::Game>& game) {
-            const auto& board = game->rounds.empty() ? nullptr : game->rounds[0]->board;
-            return board
-                && std::ranges::any_of(board->words.Items(), [](const QString& word) { return word.size() >= 6; });
-        };
-        for (int tries = 0; tries < 5; ++tries) {
-            (void)StartRandomGame();
-            const auto games =
-                GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES));
-            if (const auto found = std::ranges::find_if(games, hasOne); found != games.end())
-                return *found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
@@ -76,13 +55,12 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     const QString home = TopScreen();
     Preferences::Get().SetFloat("game.record.accuracy", 100);
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
-    const auto game = StartGameWithALongWord();
-    ASSERT_TRUE(game);
+    DealALongWordNext(0);
+    const auto game = StartRandomGame();
     GameController::Open(game, GameMode::NormalGame);
     ASSERT_TRUE(Reaches("GameView"));
-    // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
-    const std::vector<SolvedWord> words = Solver::FindAllWords(*Record().board);
-    TraceTiles(std::ranges::max(words, {}, [](const SolvedWord& word) { return word.Sequence.size(); }).Sequence);
+    // The best-scoring words may all be shorter than the long word, which alone brings experience.
+    TraceLongestWord();
     const int score = PlayRound(7);
     ASSERT_TRUE(Reaches("GameOverView"));
 
