@@ -68,6 +68,9 @@ protected:
     /// follows. Gives the score.
     int PlayRound(int words = 5);
 
+    /// The played rounds that the device keeps for the server, as long as it has not answered.
+    [[nodiscard]] static int RoundsWaitingToBeSent();
+
     Backend::TestBackend backend;
 
     static constexpr char kAchievementDetails[] = "AchievementDetailsView";

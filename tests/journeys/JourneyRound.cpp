@@ -1,10 +1,12 @@
 #include "tests/journeys/Journey.h"
 
+#include "connector/queue/PersistedRequests.h"
 #include "game/board/BoardInputController.h"
 #include "game/board/TileController.h"
 #include "game/clock/TimeController.h"
 #include "game/record/GameResultData.h"
 #include "game/rules/Solver.h"
+#include "gameserver/api/host/VantorraHost.h"
 
 #include <algorithm>
 
@@ -87,6 +89,14 @@ int Journey::PlayRound(int words)
     WaitForTimeOut();
     EXPECT_TRUE(Eventually([] { return TopScreen() != "GameView"; }) && Reaches(TopScreen()));
     return GameResultData::Instance()->totalScore;
+}
+
+int Journey::RoundsWaitingToBeSent()
+{
+    const auto stored = Vantorra::VantorraHost::Persistence().Get(
+        TessaroConnector::QueueExecutor::PersistedRequestKey, std::make_shared<TessaroConnector::PersistedRequests>());
+    return int(std::ranges::count_if(stored->Requests,
+                                     [](const auto& request) { return request->URI().endsWith("playRound"); }));
 }
 
 } // namespace Testing
