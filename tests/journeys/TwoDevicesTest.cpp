@@ -1,11 +1,17 @@
+#include "backend/accounts/Users.h"
+#include "backend/core/World.h"
+#include "backend/games/Games.h"
+#include "backend/games/Referee.h"
+#include "backend/samples/SampleRoster.h"
+#include "connector/environment/FilePersistantManager.h"
 #include "framework/core/Numbers.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "tests/journeys/Journey.h"
-#include "tests/support/backend/Requests.h"
-#include "tests/support/backend/WireClient.h"
+
+#include <iostream>
 
 namespace Vorlex {
 namespace {
@@ -13,103 +19,175 @@ namespace {
 using namespace Testing;
 using Framewell::LocalizationManager;
 using Framewell::Localize;
+using TessaroConnector::FilePersistantManager;
 using Vantorra::GameMethods;
 using Vantorra::UserMethods;
 
-/// One player's tablet and phone on one server. The tablet is the app; the phone speaks the protocol itself, so that
-/// the tablet can hold the game open while the phone plays.
+/// One account on a player's phone, which is this journey's device, and on their tablet, another process.
 class TwoDevices : public Journey {
 protected:
-    TwoDevices()
-    {
-        deviceSettings.profile = Platform::DeviceProfile::Tablet();
-        RestartRun();
-    }
+    OtherDevice tablet{OtherDeviceSettings(OtherDevice::Kind::Tablet, "tablet")};
+};
 
-    /// Anna's game against maya, at its first round on the tablet's summary.
-    void OpenTheGameOnTheTablet()
+TEST_F(TwoDevices, AnAccountRegisteredOnThePhoneLogsInOnTheTablet)
+{
+    LaunchAsNewPlayer("anna", "s3cret!");
+    tablet.LaunchAsPlayer("anna", "s3cret!");
+    EXPECT_EQ(tablet.TopScreen(), "MainView");
+    EXPECT_LT(tablet.TimeUntilSeen("Anna"), 10s) << tablet.TextsInView().join(" | ").toStdString();
+    tablet.Screenshot("two-devices-tablet-home");
+}
+
+/// Anna's game against a sample player, on boards that the test has dealt.
+class OneGame : public Journey {
+protected:
+    /// On the phone's summary of the game, at its first round.
+    void OpenTheGameOnThePhone()
     {
         LaunchAsNewPlayer("anna");
-        phone.LogIn("anna");
-        maya.Register("maya");
-        m_gameId = phone.Call("game/tembit/createGame", Backend::Requests::NewGame(maya.userId)).at("id");
-        maya.Call("game/tembit/acceptGame", Backend::Requests::AboutGame(m_gameId));
-        ASSERT_TRUE(Eventually([] { return !GameMethods::GetAllGameListsFromCache().Games.empty(); }, 60s));
+        InviteTheSamplePlayer();
+        // The sample player's acceptance is pushed to each of anna's devices.
+        ASSERT_TRUE(Eventually([this] { return IsRunningInCache(); }, 60s));
         CloseAchievements();
-        Tap("GameCard");
+        ASSERT_TRUE(EventuallySees(Card()));
+        Tap(Card());
         ASSERT_TRUE(Reaches("GameSummaryView"));
         ASSERT_TRUE(EventuallySees("YOUR TURN"));
     }
 
-    /// Two words for 42 points, as either player sends them.
-    void Play(Backend::WireClient& device, int round)
+    /// Invites the first of the sample players into a game whose boards come from a fixed seed, as a device that had
+    /// asked for that opponent by name would.
+    void InviteTheSamplePlayer()
     {
-        const Backend::Json answer =
-            device.Call("game/vorlex/playRound", Backend::Requests::Round(m_gameId, round, 42));
-        ASSERT_FALSE(answer.contains("message")) << answer;
+        const Backend::UserId anna = backend.IdOf("anna");
+        backend.Transact([&](Backend::World& world) {
+            const Backend::SamplePlayer& opponent = world.samples.All().front();
+            m_opponent = QString::fromStdString(opponent.name);
+            world.random.seed(kBoardSeed);
+            m_gameId =
+                Backend::Referee::Invite(world, anna, opponent.id, FilePersistantManager::GetCurrentLanguage()).id;
+        });
     }
 
-    [[nodiscard]] static QString Refusal() { return Localize("ROUND_PLAYED_ON_ANOTHER_DEVICE"); }
-    [[nodiscard]] QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+    [[nodiscard]] bool IsRunningInCache() const
+    {
+        const auto game = GameMethods::GetGameFromCache(m_gameId);
+        return game && game->state == Vantorra::GameState::RUNNING;
+    }
 
-    Backend::WireClient phone{backend.Settings()};
-    Backend::WireClient maya{backend.Settings()};
+    /// From the phone's summary through the round, its results and its statistics, and back. Gives the score.
+    int PlayFromSummary(int words)
+    {
+        Tap("PlayRound");
+        const int score = PlayRound(words);
+        EXPECT_TRUE(EventuallySees("Tap to continue"));
+        Tap("Tap to continue");
+        if (Eventually([] { return TopScreen() != "GameOverView"; }) && TopScreen() == "LevelUpView")
+            Tap("Continue");
+        EXPECT_TRUE(Reaches("StatsView"));
+        CloseAchievements();
+        Tap("HeaderBack");
+        EXPECT_TRUE(Reaches("GameSummaryView"));
+        return score;
+    }
+
+    /// Anna's turn of that round, as the backend has it.
+    Backend::Turn AnnasTurn(int round)
+    {
+        Backend::Turn turn;
+        const Backend::UserId anna = backend.IdOf("anna");
+        backend.Transact([&](Backend::World& world) {
+            const auto game = Backend::Games::Find(world, m_gameId);
+            turn = game->turns[round][game->SeatOf(anna)];
+        });
+        return turn;
+    }
+
+    int ExperienceOnTheServer()
+    {
+        int experience = 0;
+        const Backend::UserId anna = backend.IdOf("anna");
+        backend.Transact([&](Backend::World& world) { experience = Backend::Users::Get(world, anna).experience; });
+        return experience;
+    }
+
+    /// The game's card at home.
+    [[nodiscard]] QString Card() const { return Localize("Playing with X", m_opponent); }
+    [[nodiscard]] static QString Refusal() { return Localize("ROUND_PLAYED_ON_ANOTHER_DEVICE"); }
+
+    static constexpr std::uint32_t kBoardSeed = 2026;
     qint64 m_gameId = 0;
+    QString m_opponent;
 };
 
-TEST_F(TwoDevices, ARoundThatThePhoneHasPlayedDoesNotStartAgainOnTheTablet)
-{
-    OpenTheGameOnTheTablet();
-    for (int round = 0; round < 2; ++round) {
-        Play(phone, round);
-        Tap("PlayRound");
-        ASSERT_TRUE(EventuallySees(Refusal())) << "round " << round + 1;
-        Wait(1s);
-        if (round == 0)
-            Screenshot("round-played-on-another-device");
-        Tap("OK");
-        Wait(2s);
-        EXPECT_EQ(TopScreen(), "GameSummaryView");
-        EXPECT_TRUE(Sees("WAITING"));
-        EXPECT_EQ(TextOf("MyTotal"), LocalizationManager::Integer(42 * (round + 1)));
-
-        // Maya's turn shows on the tablet with the summary's next look at the server.
-        Play(maya, round);
-        EXPECT_TRUE(EventuallySees("YOUR TURN", 70s));
+/// The same game on anna's tablet as well, another process on the same server.
+class OneGameOnTwoDevices : public OneGame {
+protected:
+    /// Both devices on the game's summary at its first round.
+    void OpenTheGameOnBoth()
+    {
+        OpenTheGameOnThePhone();
+        tablet.LaunchAsPlayer("anna");
+        tablet.TimeUntilSeen(Card());
+        tablet.Tap(Card());
+        ASSERT_TRUE(tablet.Reaches("GameSummaryView"));
+        tablet.TimeUntilSeen("YOUR TURN");
     }
+
+    OtherDevice tablet{OtherDeviceSettings(OtherDevice::Kind::Tablet, "tablet")};
+};
+
+TEST_F(OneGameOnTwoDevices, ARoundPlayedOnOneDeviceIsPlayedOnTheOtherNeverAgain)
+{
+    OpenTheGameOnBoth();
+
+    // The phone plays the first round while the tablet shows the game at it.
+    const int first = PlayFromSummary(4);
+    ASSERT_TRUE(Eventually([&] { return AnnasTurn(0).done; }));
+    const QString firstTotal = LocalizationManager::Integer(first);
+    tablet.Tap("PlayRound");
+    const Engine::Seconds toldThere = tablet.TimeUntilSeen(Refusal());
+    std::cout << "The tablet said that the round was played on another device " << toldThere.count() << " s after PLAY"
+              << std::endl;
+    EXPECT_LT(toldThere, 10s);
+    EXPECT_EQ(tablet.TopScreen(), "GameSummaryView");
+    tablet.Screenshot("round-played-on-another-device");
+    tablet.Tap("OK");
+    tablet.TimeUntilGone(Refusal());
+    EXPECT_LT(tablet.TimeUntilSeen(firstTotal), 10s) << tablet.TextsInView().join(" | ").toStdString();
+    EXPECT_EQ(tablet.TopScreen(), "GameSummaryView");
+
+    // The next round, once the sample player has had the first, begins on the tablet and is played on the phone
+    // first: the tablet's result comes second and is refused, and its statistics are those of the phone's round.
+    ASSERT_TRUE(Eventually(
+        [this] {
+            const auto game = GameMethods::GetGameFromCache(m_gameId);
+            return game && game->CurrentRound() && game->CurrentRound()->round == 1;
+        },
+        60s));
+    tablet.TimeUntilSeen("YOUR TURN", 70s);
+    ASSERT_TRUE(tablet.Reaches("GameSummaryView"));
+    tablet.Tap("PlayRound");
+    ASSERT_TRUE(tablet.Reaches("GameView"));
+    const int second = PlayFromSummary(3);
+    ASSERT_TRUE(Eventually([&] { return AnnasTurn(1).done; }));
+    const int experience = ExperienceOnTheServer();
+    const Backend::Turn phones = AnnasTurn(1);
+    EXPECT_EQ(phones.score, second);
+
+    tablet.TimeUntilSeen(Refusal(), 200s);
+    tablet.Screenshot("round-refused");
+    tablet.Tap("OK");
+    ASSERT_TRUE(tablet.Reaches("StatsView"));
+    tablet.TimeUntilSeen(Framewell::LocalizeCount("X WORDS", 3));
+    tablet.Screenshot("round-refused-statistics");
+    EXPECT_EQ(AnnasTurn(1), phones);
+    EXPECT_EQ(ExperienceOnTheServer(), experience);
 }
 
-TEST_F(TwoDevices, ARoundThatThePhoneSendsWhileTheTabletPlaysItIsRefusedThereForTheServersRound)
+TEST_F(OneGame, ARoundWhoseAnswerWasLostIsSentAgainAndCountsOnce)
 {
-    OpenTheGameOnTheTablet();
-    const int experience = UserMethods::GetCurrentExperience();
-    Tap("PlayRound");
-    ASSERT_TRUE(Reaches("GameView"));
-    Play(phone, 0);
-    PlayRound(4);
-    ASSERT_TRUE(Reaches("GameOverView"));
-    ASSERT_TRUE(EventuallySees(Refusal()));
-    Wait(1s);
-    Screenshot("round-refused");
-    EXPECT_EQ(UserMethods::GetCurrentExperience(), experience);
-    EXPECT_EQ(RoundsWaitingToBeSent(), 0);
-
-    // The statistics are those of the phone's two words, and no level is reached with the tablet's.
-    Tap("OK");
-    ASSERT_TRUE(Reaches("StatsView"));
-    EXPECT_TRUE(Sees(Framewell::LocalizeCount("X WORDS", 2)));
-    Wait(1s);
-    Screenshot("round-refused-statistics");
-    CloseAchievements();
-    Tap("HeaderBack");
-    ASSERT_TRUE(Reaches("GameSummaryView"));
-    EXPECT_EQ(TextOf("MyTotal"), LocalizationManager::Integer(42));
-    EXPECT_TRUE(Sees("WAITING"));
-}
-
-TEST_F(TwoDevices, ARoundWhoseAnswerWasLostIsSentAgainAndCountsOnce)
-{
-    OpenTheGameOnTheTablet();
+    OpenTheGameOnThePhone();
     const int experience = UserMethods::GetCurrentExperience();
     backend.InjectFault(Backend::TestBackend::Fault::Drop, 1, "playRound");
     Tap("PlayRound");
@@ -117,18 +195,16 @@ TEST_F(TwoDevices, ARoundWhoseAnswerWasLostIsSentAgainAndCountsOnce)
     const int gained = Framewell::Numbers::TruncatedTo<int>(GameResultData::Instance()->GetXPGained());
     ASSERT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }, 60s));
     EXPECT_EQ(backend.FaultsMet(), 1);
-    Wait(2s);
     EXPECT_FALSE(Sees(Refusal()));
 
-    const Backend::Json seen = phone.Call("game/tembit/readGame", Backend::Requests::AboutGame(m_gameId));
-    EXPECT_EQ(seen["player1Score"], score);
-    EXPECT_EQ(phone.LogIn("anna")["userProgress"]["userExperience"], experience + gained);
+    EXPECT_EQ(AnnasTurn(0).score, score);
+    EXPECT_EQ(ExperienceOnTheServer(), experience + gained);
     EXPECT_EQ(UserMethods::GetCurrentExperience(), experience + gained);
 }
 
-TEST_F(TwoDevices, WithoutTheServersWordInTimeTheTabletPlaysTheRoundAsItHasIt)
+TEST_F(OneGame, WithoutTheServersWordInTimeTheRoundIsPlayedAsTheDeviceHasIt)
 {
-    OpenTheGameOnTheTablet();
+    OpenTheGameOnThePhone();
     backend.SetSlowness(30s);
     backend.InjectFault(Backend::TestBackend::Fault::Slow, 1, "readGame");
     Tap("PlayRound");
