@@ -154,7 +154,8 @@ TEST_F(OneGameOnTwoDevices, ARoundPlayedOnOneDeviceIsPlayedOnTheOtherNeverAgain)
     tablet.Screenshot("round-played-on-another-device");
     tablet.Tap("OK");
     tablet.TimeUntilGone(Refusal());
-    EXPECT_LT(tablet.TimeUntilSeen(firstTotal), 10s) << tablet.TextsInView().join(" | ").toStdString();
+    // The summary has taken the server's game before it says why.
+    EXPECT_TRUE(tablet.Sees(firstTotal)) << tablet.TextsInView().join(" | ").toStdString();
     EXPECT_EQ(tablet.TopScreen(), "GameSummaryView");
 
     // The next round, once the sample player has had the first, begins on the tablet and is played on the phone
@@ -176,11 +177,11 @@ TEST_F(OneGameOnTwoDevices, ARoundPlayedOnOneDeviceIsPlayedOnTheOtherNeverAgain)
     EXPECT_EQ(phones.score, second);
 
     tablet.TimeUntilSeen(Refusal(), 200s);
+    tablet.TimeUntilSeen("Tap to continue");
     tablet.Screenshot("round-refused");
     tablet.Tap("OK");
     ASSERT_TRUE(tablet.Reaches("StatsView"));
     tablet.TimeUntilSeen(Framewell::LocalizeCount("X WORDS", 3));
-    tablet.Screenshot("round-refused-statistics");
     EXPECT_EQ(AnnasTurn(1), phones);
     EXPECT_EQ(ExperienceOnTheServer(), experience);
 }
