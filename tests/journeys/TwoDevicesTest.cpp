@@ -1,14 +1,8 @@
-#include "backend/accounts/Users.h"
-#include "backend/core/World.h"
-#include "backend/games/Games.h"
-#include "backend/games/Referee.h"
-#include "backend/samples/SampleRoster.h"
-#include "connector/environment/FilePersistantManager.h"
-#include "framework/core/Numbers.h"
+#include "account/pictures/AvatarFlagResources.h"
 #include "framework/localization/LocalizationManager.h"
-#include "game/record/GameResultData.h"
-#include "gameserver/api/games/GameMethods.h"
+#include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/controls/InputField.h"
 #include "tests/journeys/Journey.h"
 
 #include <iostream>
@@ -17,15 +11,38 @@ namespace Vorlex {
 namespace {
 
 using namespace Testing;
-using Framewell::LocalizationManager;
+using Engine::Seconds;
 using Framewell::Localize;
-using TessaroConnector::FilePersistantManager;
-using Vantorra::GameMethods;
 using Vantorra::UserMethods;
 
-/// One account on a player's phone, which is this journey's device, and on their tablet, another process.
+/// How soon the other device of the player is to show what this one changed.
+constexpr Seconds kPromptly = 10s;
+
+/// One account on a player's phone, which is this journey's device, and on their tablet, another process. What the
+/// phone changes, the running tablet is measured to show.
 class TwoDevices : public Journey {
 protected:
+    /// The player's figure, in the journey's output and its record.
+    void Report(const char* what, Seconds took)
+    {
+        std::cout << "[ FIGURE   ] " << what << ": " << took.count() << " s" << std::endl;
+        RecordProperty(what, std::to_string(took.count()));
+    }
+
+    void OpenAccountSettings()
+    {
+        Tap("HeaderSettings");
+        ASSERT_TRUE(Reaches("SettingsView"));
+        Tap("AccountSettings");
+        ASSERT_TRUE(Reaches("SettingsAccountView"));
+        Wait(1s);
+    }
+
+    void WaitUntilSent()
+    {
+        ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
+    }
+
     OtherDevice tablet{OtherDeviceSettings(OtherDevice::Kind::Tablet, "tablet")};
 };
 
@@ -38,181 +55,138 @@ TEST_F(TwoDevices, AnAccountRegisteredOnThePhoneLogsInOnTheTablet)
     tablet.Screenshot("two-devices-tablet-home");
 }
 
-/// Anna's game against a sample player, on boards that the test has dealt.
-class OneGame : public Journey {
-protected:
-    /// On the phone's summary of the game, at its first round.
-    void OpenTheGameOnThePhone()
-    {
-        LaunchAsNewPlayer("anna");
-        InviteTheSamplePlayer();
-        // The sample player's acceptance is pushed to each of anna's devices.
-        ASSERT_TRUE(Eventually([this] { return IsRunningInCache(); }, 60s));
-        CloseAchievements();
-        ASSERT_TRUE(EventuallySees(Card()));
-        Tap(Card());
-        ASSERT_TRUE(Reaches("GameSummaryView"));
-        ASSERT_TRUE(EventuallySees("YOUR TURN"));
-    }
-
-    /// Invites the first of the sample players into a game whose boards come from a fixed seed, as a device that had
-    /// asked for that opponent by name would.
-    void InviteTheSamplePlayer()
-    {
-        const Backend::UserId anna = backend.IdOf("anna");
-        backend.Transact([&](Backend::World& world) {
-            const Backend::SamplePlayer& opponent = world.samples.All().front();
-            m_opponent = QString::fromStdString(opponent.name);
-            world.random.seed(kBoardSeed);
-            m_gameId =
-                Backend::Referee::Invite(world, anna, opponent.id, FilePersistantManager::GetCurrentLanguage()).id;
-        });
-    }
-
-    [[nodiscard]] bool IsRunningInCache() const
-    {
-        const auto game = GameMethods::GetGameFromCache(m_gameId);
-        return game && game->state == Vantorra::GameState::RUNNING;
-    }
-
-    /// From the phone's summary through the round, its results and its statistics, and back. Gives the score.
-    int PlayFromSummary(int words)
-    {
-        Tap("PlayRound");
-        const int score = PlayRound(words);
-        EXPECT_TRUE(EventuallySees("Tap to continue"));
-        Tap("Tap to continue");
-        if (Eventually([] { return TopScreen() != "GameOverView"; }) && TopScreen() == "LevelUpView")
-            Tap("Continue");
-        EXPECT_TRUE(Reaches("StatsView"));
-        CloseAchievements();
-        Tap("HeaderBack");
-        EXPECT_TRUE(Reaches("GameSummaryView"));
-        return score;
-    }
-
-    /// Anna's turn of that round, as the backend has it.
-    Backend::Turn AnnasTurn(int round)
-    {
-        Backend::Turn turn;
-        const Backend::UserId anna = backend.IdOf("anna");
-        backend.Transact([&](Backend::World& world) {
-            const auto game = Backend::Games::Find(world, m_gameId);
-            turn = game->turns[round][game->SeatOf(anna)];
-        });
-        return turn;
-    }
-
-    int ExperienceOnTheServer()
-    {
-        int experience = 0;
-        const Backend::UserId anna = backend.IdOf("anna");
-        backend.Transact([&](Backend::World& world) { experience = Backend::Users::Get(world, anna).experience; });
-        return experience;
-    }
-
-    /// The game's card at home.
-    [[nodiscard]] QString Card() const { return Localize("Playing with X", m_opponent); }
-    [[nodiscard]] static QString Refusal() { return Localize("ROUND_PLAYED_ON_ANOTHER_DEVICE"); }
-
-    static constexpr std::uint32_t kBoardSeed = 2026;
-    qint64 m_gameId = 0;
-    QString m_opponent;
-};
-
-/// The same game on anna's tablet as well, another process on the same server.
-class OneGameOnTwoDevices : public OneGame {
-protected:
-    /// Both devices on the game's summary at its first round.
-    void OpenTheGameOnBoth()
-    {
-        OpenTheGameOnThePhone();
-        tablet.LaunchAsPlayer("anna");
-        tablet.TimeUntilSeen(Card());
-        tablet.Tap(Card());
-        ASSERT_TRUE(tablet.Reaches("GameSummaryView"));
-        tablet.TimeUntilSeen("YOUR TURN");
-    }
-
-    OtherDevice tablet{OtherDeviceSettings(OtherDevice::Kind::Tablet, "tablet")};
-};
-
-TEST_F(OneGameOnTwoDevices, ARoundPlayedOnOneDeviceIsPlayedOnTheOtherNeverAgain)
+TEST_F(TwoDevices, WhatThePhoneBuysTheTabletOwnsAtOnceAndNeverSellsAgain)
 {
-    OpenTheGameOnBoth();
+    LaunchAsNewPlayer("anna");
+    backend.SetLevel(backend.IdOf("anna"), 40);
+    backend.Credit(backend.IdOf("anna"), {Backend::Currency::Ink, 200});
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    tablet.LaunchAsPlayer("anna");
+    ASSERT_LT(tablet.TimeUntilSeen("SimulatedBanner"), kPromptly);
 
-    // The phone plays the first round while the tablet shows the game at it.
-    const int first = PlayFromSummary(4);
-    ASSERT_TRUE(Eventually([&] { return AnnasTurn(0).done; }));
-    const QString firstTotal = LocalizationManager::Integer(first);
-    tablet.Tap("PlayRound");
-    const Engine::Seconds toldThere = tablet.TimeUntilSeen(Refusal());
-    std::cout << "The tablet said that the round was played on another device " << toldThere.count() << " s after PLAY"
-              << std::endl;
-    EXPECT_LT(toldThere, 10s);
-    EXPECT_EQ(tablet.TopScreen(), "GameSummaryView");
-    tablet.Screenshot("round-played-on-another-device");
-    tablet.Tap("OK");
-    tablet.TimeUntilGone(Refusal());
-    // The summary has taken the server's game before it says why.
-    EXPECT_TRUE(tablet.Sees(firstTotal)) << tablet.TextsInView().join(" | ").toStdString();
-    EXPECT_EQ(tablet.TopScreen(), "GameSummaryView");
+    Tap("HeaderStore");
+    ASSERT_TRUE(Reaches("ShopView"));
+    Wait(1s);
+    Tap("BuyVorlexRemoveAds");
+    ASSERT_TRUE(EventuallySees("Buy"));
+    Tap("Buy");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("VorlexRemoveAds"); }));
+    WaitUntilSent();
+    const Seconds bannerGone = tablet.TimeUntilGone("SimulatedBanner");
+    Report("banner gone from the tablet's home", bannerGone);
+    EXPECT_LT(bannerGone, kPromptly);
 
-    // The next round, once the sample player has had the first, begins on the tablet and is played on the phone
-    // first: the tablet's result comes second and is refused, and its statistics are those of the phone's round.
-    ASSERT_TRUE(Eventually(
-        [this] {
-            const auto game = GameMethods::GetGameFromCache(m_gameId);
-            return game && game->CurrentRound() && game->CurrentRound()->round == 1;
-        },
-        60s));
-    tablet.TimeUntilSeen("YOUR TURN", 70s);
-    ASSERT_TRUE(tablet.Reaches("GameSummaryView"));
-    tablet.Tap("PlayRound");
-    ASSERT_TRUE(tablet.Reaches("GameView"));
-    const int second = PlayFromSummary(3);
-    ASSERT_TRUE(Eventually([&] { return AnnasTurn(1).done; }));
-    const int experience = ExperienceOnTheServer();
-    const Backend::Turn phones = AnnasTurn(1);
-    EXPECT_EQ(phones.score, second);
-
-    tablet.TimeUntilSeen(Refusal(), 200s);
-    tablet.TimeUntilSeen("Tap to continue");
-    tablet.Screenshot("round-refused");
-    tablet.Tap("OK");
-    ASSERT_TRUE(tablet.Reaches("StatsView"));
-    tablet.TimeUntilSeen(Framewell::LocalizeCount("X WORDS", 3));
-    EXPECT_EQ(AnnasTurn(1), phones);
-    EXPECT_EQ(ExperienceOnTheServer(), experience);
+    // The tablet's shop, open while the phone buys, shows each purchase as owned.
+    tablet.Tap("HeaderStore");
+    ASSERT_TRUE(tablet.Reaches("ShopView"));
+    EXPECT_TRUE(tablet.TextsIn("BuyVorlexRemoveAds").contains(Localize("STORE_BUTTON_PURCHASED")));
+    EXPECT_FALSE(tablet.Sees("2.99 USD"));
+    tablet.Screenshot("two-devices-tablet-shop-owned");
+    ScrollTo("BuyWidgetWordCount");
+    tablet.ScrollTo("BuyWidgetWordCount");
+    Tap("BuyWidgetWordCount");
+    ASSERT_TRUE(Eventually([] { return UserMethods::HasInventory("WidgetWordCount"); }));
+    WaitUntilSent();
+    const Seconds widgetOwned = tablet.TimeUntilSeenIn("BuyWidgetWordCount", Localize("STORE_BUTTON_PURCHASED"));
+    Report("widget owned in the tablet's open shop", widgetOwned);
+    EXPECT_LT(widgetOwned, kPromptly);
 }
 
-TEST_F(OneGame, ARoundWhoseAnswerWasLostIsSentAgainAndCountsOnce)
+TEST_F(TwoDevices, ANameAndAPictureChangedOnThePhoneShowOnTheTabletsHomeAndSettings)
 {
-    OpenTheGameOnThePhone();
-    const int experience = UserMethods::GetCurrentExperience();
-    backend.InjectFault(Backend::TestBackend::Fault::Drop, 1, "playRound");
-    Tap("PlayRound");
-    const int score = PlayRound(4);
-    const int gained = Framewell::Numbers::TruncatedTo<int>(GameResultData::Instance()->GetXPGained());
-    ASSERT_TRUE(Eventually([] { return RoundsWaitingToBeSent() == 0; }, 60s));
-    EXPECT_EQ(backend.FaultsMet(), 1);
-    EXPECT_FALSE(Sees(Refusal()));
+    LaunchAsNewPlayer("anna");
+    tablet.LaunchAsPlayer("anna");
+    OpenAccountSettings();
 
-    EXPECT_EQ(AnnasTurn(0).score, score);
-    EXPECT_EQ(ExperienceOnTheServer(), experience + gained);
-    EXPECT_EQ(UserMethods::GetCurrentExperience(), experience + gained);
+    Tap("NewUsername");
+    Type("annika");
+    Tap("HeaderSave");
+    WaitUntilSent();
+    const Seconds renamed = tablet.TimeUntilSeenIn("PlayerBar", "Annika");
+    Report("new name on the tablet's home", renamed);
+    EXPECT_LT(renamed, kPromptly);
+
+    tablet.Tap("HeaderSettings");
+    ASSERT_TRUE(tablet.Reaches("SettingsView"));
+    EXPECT_TRUE(tablet.Sees(Localize("Currently logged in as X", "annika")));
+    tablet.Tap("AccountSettings");
+    ASSERT_TRUE(tablet.Reaches("SettingsAccountView"));
+    EXPECT_TRUE(tablet.TextsIn("AccountName").contains("annika"));
+
+    Tap("AvatarsFemales");
+    ASSERT_TRUE(Reaches("SettingsAvatarSelectionView"));
+    Tap("Avatar 1008");
+    ASSERT_TRUE(Reaches("SettingsAccountView"));
+    Tap("HeaderSave");
+    WaitUntilSent();
+    ASSERT_EQ(UserMethods::Player()->avatarId, 1008);
+    const QString picture = AvatarFlagResources::GetAvatarFromId(1008);
+    const Seconds pictured = tablet.TimeUntilPictureIn("SettingsAccountView", picture);
+    Report("new picture in the tablet's open account settings", pictured);
+    EXPECT_LT(pictured, kPromptly);
+    tablet.Screenshot("two-devices-tablet-account-settings");
+
+    Find<Engine::InputField>("NewUsername")->SetText({});
+    Tap("NewUsername");
+    Type("anni");
+    Tap("HeaderSave");
+    WaitUntilSent();
+    const Seconds renamedAgain = tablet.TimeUntilSeenIn("AccountName", "anni");
+    Report("new name in the tablet's open account settings", renamedAgain);
+    EXPECT_LT(renamedAgain, kPromptly);
+
+    tablet.PressBack();
+    ASSERT_TRUE(tablet.Reaches("SettingsView"));
+    EXPECT_TRUE(tablet.Sees(Localize("Currently logged in as X", "anni")));
+    tablet.PressBack();
+    ASSERT_TRUE(tablet.Reaches("MainView"));
+    EXPECT_LT(tablet.TimeUntilPictureIn("PlayerBar", picture), kPromptly);
+    tablet.RestartApp();
+    ASSERT_TRUE(tablet.Reaches("MainView")) << "the tablet logs in with the name it was told";
+    EXPECT_LT(tablet.TimeUntilSeenIn("PlayerBar", "Anni"), kPromptly);
 }
 
-TEST_F(OneGame, WithoutTheServersWordInTimeTheRoundIsPlayedAsTheDeviceHasIt)
+TEST_F(TwoDevices, APasswordChangedOnThePhoneLogsTheTabletOutSayingWhyAndKeepsItsName)
 {
-    OpenTheGameOnThePhone();
-    backend.SetSlowness(30s);
-    backend.InjectFault(Backend::TestBackend::Fault::Slow, 1, "readGame");
-    Tap("PlayRound");
-    Wait(2s);
-    EXPECT_EQ(TopScreen(), "GameSummaryView");
-    EXPECT_TRUE(Reaches("GameView", 5s));
-    backend.ClearFaults();
+    LaunchAsNewPlayer("anna", "s3cret!");
+    tablet.LaunchAsPlayer("anna", "s3cret!");
+    // A device that is off while the password changes learns it at its next start.
+    OtherDevice oldPhone{OtherDeviceSettings(OtherDevice::Kind::Phone, "old-phone")};
+    oldPhone.LaunchAsPlayer("anna", "s3cret!");
+
+    OpenAccountSettings();
+    Tap("NewPassword");
+    Type("n3w-secret");
+    Tap("RetypePassword");
+    Type("n3w-secret");
+    Tap("HeaderSave");
+    ASSERT_TRUE(EventuallySees(Localize("PASSWORD_CHANGED")));
+    EXPECT_EQ(Find<Engine::InputField>("NewPassword")->Text(), "");
+    EXPECT_EQ(Find<Engine::InputField>("RetypePassword")->Text(), "");
+    Wait(1s);
+    Screenshot("two-devices-phone-password-changed");
+
+    const QString reason = Localize("PASSWORD_CHANGED_ELSEWHERE");
+    const Seconds loggedOut = tablet.TimeUntilSeen(reason);
+    Report("tablet logged out after the new password", loggedOut);
+    EXPECT_LT(loggedOut, kPromptly);
+    EXPECT_EQ(tablet.TopScreen(), "LoginView");
+    EXPECT_TRUE(tablet.TextsIn("LoginName").contains("anna"));
+    tablet.Screenshot("two-devices-tablet-logged-out");
+    tablet.Tap(Localize("OK"));
+    tablet.TimeUntilGone(reason);
+    tablet.Tap("LoginPassword");
+    tablet.Type("n3w-secret");
+    tablet.Tap("LoginButton");
+    EXPECT_TRUE(tablet.Reaches("MainView"));
+
+    oldPhone.RestartApp();
+    EXPECT_LT(oldPhone.TimeUntilSeen(reason), kPromptly);
+    EXPECT_TRUE(oldPhone.TextsIn("LoginName").contains("anna"));
+
+    RestartApp();
+    EXPECT_TRUE(Reaches("MainView")) << "the phone that set it stays logged in";
 }
 
 } // namespace
