@@ -21,6 +21,7 @@ public:
     static constexpr auto kUserHasNoEmail = "user_has_no_email";
     static constexpr auto kSendingEmailFailed = "cannot_send_mail";
     static constexpr auto kInvalidTeamName = "invalid teamname";
+    static constexpr auto kRoundAlreadyPlayed = "round already played";
     // Those that it treats as any other failure.
     static constexpr auto kBadRequest = "bad request";
     static constexpr auto kInvalidTicket = "invalid ticket";

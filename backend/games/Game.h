@@ -17,6 +17,8 @@ struct Turn {
     int score = 0;
     std::string moves;
     std::string moveTimes;
+
+    bool operator==(const Turn&) const = default;
 };
 
 struct ChatMessage {

@@ -105,8 +105,13 @@ void Play(World& world, Game& game, UserId player, int round, const PlayedRound&
     Require(game.state != GameState::Request && round <= game.round, "the round has not begun");
     const int seat = game.SeatOf(player);
     Turn& turn = game.turns[round][seat];
-    if (turn.done)
+    // The app sends a round again until it hears back, and the repeat counts once. Another result for the same turn
+    // comes from a second device of the player's, which had the round while this one did.
+    if (turn.done) {
+        if (turn != played.AsTurn())
+            throw ApiError(ApiError::kRoundAlreadyPlayed, "the round was played on another device");
         return;
+    }
 
     turn = played.AsTurn();
     world.levels.Reward(world, player, played);

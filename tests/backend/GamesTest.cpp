@@ -60,6 +60,28 @@ TEST_F(TwoPlayers, ARoundSentTwiceCountsOnce)
     EXPECT_EQ(backend.Balance(ann.userId, Currency::Ink), 8);
 }
 
+TEST_F(TwoPlayers, AnotherResultForARoundAlreadyPlayedIsRefusedAndChangesNothing)
+{
+    const GameId game = StartGame();
+    const Json played = Play(ann, Round(game, 0, 100, 30, 4));
+    Json otherWords = Round(game, 0, 100, 30, 4);
+    otherWords["round"]["player1Moves"] = "2015";
+    otherWords["round"]["player1MoveTimes"] = "1200";
+    Json otherTimes = Round(game, 0, 100, 30, 4);
+    otherTimes["round"]["player1MoveTimes"] = "1200,3500";
+    for (const Json& other : {Round(game, 0, 60, 30, 4), otherWords, otherTimes})
+        EXPECT_EQ(Play(ann, other)["message"], "round already played") << other;
+
+    // Only what the round itself is made of tells another result from a repeat.
+    Json repeat = Round(game, 0, 100, 30, 4);
+    repeat["round"]["player1Moves"] = "20153abfe";
+    repeat["round"]["player2Score"] = 7;
+    EXPECT_EQ(Play(ann, repeat), played);
+    EXPECT_EQ(ann.LogIn("Ann")["userProgress"]["userExperience"], 30);
+    EXPECT_EQ(backend.Balance(ann.userId, Currency::Ink), 4);
+    EXPECT_EQ(Read(bob, game)["player1Score"], 100);
+}
+
 TEST_F(TwoPlayers, StepsAgainstTheRulesChangeNothing)
 {
     const GameId invitation = bob.Call("game/tembit/createGame", NewGame(ann.userId)).at("id");

@@ -1,147 +1,34 @@
 #include "tests/journeys/Journey.h"
 
-#include "framework/localization/LocalizationManager.h"
-#include "framework/navigation/NavigationManager.h"
-#include "gameserver/api/configuration/GameConfigurationMethods.h"
+#include "connector/queue/PersistedRequests.h"
 #include "gameserver/api/host/VantorraHost.h"
-#include "gameserver/api/users/UserMethods.h"
-#include "home/main/MainViewController.h"
+
+#include <algorithm>
 
 namespace Testing {
 
-using namespace Engine;
-using Framewell::NavigationManager;
-
 Journey::Journey()
-    : backend(Platform::DesktopStore::PublicKeyOf(TemporaryPath("store-key.pem")).toStdString())
+    : backend(Platform::DesktopStore::PublicKeyOf(StoreKeyFile()).toStdString())
 {
-    BackendLink::Connect(resources, backend);
-}
-
-Journey::~Journey()
-{
-    CloseApp();
-}
-
-void Journey::LaunchApp()
-{
-    Desktop().push.backendRoot = QString::fromStdString(backend.ApiUrl());
-    Desktop().store.keyFile = TemporaryPath("store-key.pem");
-    m_app.emplace(OpenWindow());
-    // The scene is built after the window's first frame.
-    ASSERT_TRUE(Eventually([this] { return m_app->IsBuilt(); }));
-}
-
-void Journey::LaunchAsNewPlayer(const QString& name)
-{
-    if (!m_app)
-        LaunchApp();
-    ASSERT_TRUE(Reaches("LoginView"));
-    Vantorra::UserMethods::RegisterUser(name, "secret", std::nullopt, {});
-    ASSERT_TRUE(Eventually([] { return Vantorra::UserMethods::IsLoggedIn(); }));
-    ASSERT_TRUE(Eventually([] { return Vantorra::VantorraHost::QueueExecutor().IsIdle(); }));
-    Vorlex::MainViewController::Open();
-    ASSERT_TRUE(Reaches("MainView"));
-}
-
-void Journey::RegisterByTapping(const QString& name, const QString& password)
-{
-    Tap(Framewell::LocalizationManager::Localize("Create account"));
-    Tap("RegisterName");
-    Type(name);
-    PressKey(Qt::Key_Tab);
-    Type(password);
-    PressKey(Qt::Key_Return);
-    Type("player@example.org");
-    Tap("RegisterButton");
-}
-
-void Journey::AfterFrame()
-{
+    UseServer(QString::fromStdString(backend.EnvironmentFile().string()), QString::fromStdString(backend.ApiUrl()),
+              StoreKeyFile());
     BackendLink::CatchUp(backend);
-    BackendLink::WaitWhile([this] { return Desktop().push.IsAsking(); });
 }
 
-void Journey::CloseApp()
+void Journey::DealALongWordNext(int language)
 {
-    m_app.reset();
-    CloseWindow();
+    backend.DealNext(language, [](const Backend::GameBoard& board) {
+        return std::ranges::any_of(board.words,
+                                   [](const std::string& word) { return QString::fromStdString(word).size() >= 6; });
+    });
 }
 
-void Journey::RestartApp()
+int Journey::RoundsWaitingToBeSent()
 {
-    CloseApp();
-    RestartRun();
-    LaunchApp();
-}
-
-void Journey::RestartAppAfter(const std::function<void()>& change)
-{
-    CloseApp();
-    RestartRun();
-    change();
-    RestartRun();
-    LaunchApp();
-}
-
-void Journey::SwitchToDevice(const QString& name)
-{
-    deviceSettings.dataDirectory = TemporaryPath(name);
-    RestartApp();
-}
-
-void Journey::Own(Vantorra::GameFeature feature)
-{
-    const auto definition = Vantorra::GameConfigurationMethods::GetFeatureDefinitionForFeature(feature);
-    Vantorra::UserMethods::Player()->inventory.push_back({.name = definition.name});
-}
-
-void Journey::ScrollTo(const QString& name)
-{
-    for (int drag = 0; drag < 12 && !Sees(name); ++drag) {
-        Drag({0, -200}, {0, 300});
-        Wait(0.5s);
-    }
-    Wait(1s);
-}
-
-QString Journey::TopScreen()
-{
-    return NavigationManager::Instance()->CurrentView()->Item()->objectName();
-}
-
-int Journey::CloseAchievements()
-{
-    // More than a round can complete at once: one that does not close fails the journey rather than holding it.
-    constexpr int kMostAtOnce = 20;
-    int closed = 0;
-    for (Wait(1s); TopScreen() == kAchievementDetails; Wait(1s)) {
-        if (++closed > kMostAtOnce) {
-            ADD_FAILURE() << "An achievement does not close; showing: " << TextsInView().join(" | ").toStdString();
-            break;
-        }
-        Tap("AchievementClose");
-    }
-    return closed;
-}
-
-testing::AssertionResult Journey::Reaches(const QString& screenName, Seconds patience)
-{
-    const auto isThere = [&] {
-        if (NavigationManager::Instance()->IsRunningAction())
-            return false;
-        // What a round completes shows over the screen; a journey on its way elsewhere closes it.
-        if (TopScreen() == kAchievementDetails && screenName != kAchievementDetails) {
-            ++m_achievementsClosed;
-            NavigationManager::Instance()->Pop();
-            return false;
-        }
-        return TopScreen() == screenName;
-    };
-    if (Eventually(isThere, patience))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "On top is " << TopScreen().toStdString()
-                                       << ", showing: " << TextsInView().join(" | ").toStdString();
+    const auto stored = Vantorra::VantorraHost::Persistence().Get(
+        TessaroConnector::QueueExecutor::PersistedRequestKey, std::make_shared<TessaroConnector::PersistedRequests>());
+    return int(std::ranges::count_if(stored->Requests,
+                                     [](const auto& request) { return request->URI().endsWith("playRound"); }));
 }
 
 } // namespace Testing

@@ -1,7 +1,6 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
 #include "connector/environment/FilePersistantManager.h"
-#include "connector/queue/PersistedRequests.h"
 #include "connector/store/FilePersistence.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/clock/TimeController.h"
@@ -48,16 +47,6 @@ protected:
             turn = game->turns[0][game->SeatOf(anna)];
         });
         return turn;
-    }
-
-    /// The played rounds that the device keeps for the server, as long as it has not answered.
-    static int RoundsWaitingToBeSent()
-    {
-        const auto stored =
-            Vantorra::VantorraHost::Persistence().Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
-                                                      std::make_shared<TessaroConnector::PersistedRequests>());
-        return int(std::ranges::count_if(stored->Requests,
-                                         [](const auto& request) { return request->URI().endsWith("playRound"); }));
     }
 
     static GameResultData& Record() { return *GameResultData::Instance(); }

@@ -28,6 +28,8 @@ struct ServerError : Error {
     static constexpr char INVALID_TEAMNAME[] = "invalid teamname";
     static constexpr char EXPLICIT_CONTENT[] = "explicit content";
     static constexpr char DEVICE_ALREADY_LINKED[] = "device already linked";
+    /// Another result of the player's for that round has reached the server first, from another device.
+    static constexpr char ROUND_ALREADY_PLAYED[] = "round already played";
 
     explicit ServerError(const ServerErrorResponse& response);
 

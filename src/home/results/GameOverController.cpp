@@ -1,6 +1,7 @@
 #include "home/results/GameOverController.h"
 
 #include "account/facebook/FacebookSharing.h"
+#include "connector/messages/Utils.h"
 #include "framework/core/Numbers.h"
 #include "framework/core/SocialManager.h"
 #include "framework/localization/LocalizationManager.h"
@@ -8,6 +9,7 @@
 #include "game/round/AbstractGameController.h"
 #include "game/round/KeptRound.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
+#include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "home/levelup/LevelUpController.h"
@@ -72,6 +74,7 @@ void GameOverController::PrepareStatistics()
 void GameOverController::SubmitRound()
 {
     m_levelReached.reset();
+    m_isRefused = false;
     SetActive(m_clickToContinueText, false);
     SetActive(m_submittingText, !Mode::isPracticeMode());
     if (Mode::isPracticeMode())
@@ -79,10 +82,41 @@ void GameOverController::SubmitRound()
 
     if (UserMethods::WillLevelUp(Framewell::Numbers::TruncatedTo<int>(Record().GetXPGained())))
         m_levelReached = UserMethods::GetNextLevel().level;
-    RoundResults::Send(Record());
+    const auto sent = Record().currentGameRound;
+    RoundResults::Send(Record(),
+                       {this, [this, sent](const auto&, const auto& error) { OnRoundAnswered(sent, error); }});
     // The result waits in the queue's own store now; kept as well, a restart would send it again.
     if (const auto player = UserMethods::Player(); player && !Mode::isTutorialMode())
         KeptRounds::Forget(player->userId);
+}
+
+void GameOverController::OnRoundAnswered(const std::shared_ptr<Vantorra::GameRound>& sent,
+                                         const TessaroConnector::ErrorPtr& error)
+{
+    using TessaroConnector::ServerError;
+    if (!TessaroConnector::Utils::IsServerError(error, ServerError::ROUND_ALREADY_PLAYED))
+        return;
+    // Refused after the player has gone on, the round shows as the server has it wherever its game shows.
+    const bool isShowingIt =
+        Record().currentGameRound == sent && Framewell::NavigationManager::Instance()->IsActiveView(View());
+    Framewell::SingleButtonAlertData popup(Localize("ROUND_PLAYED_ON_ANOTHER_DEVICE"), {}, Localize("OK"));
+    if (isShowingIt) {
+        m_isRefused = true;
+        m_levelReached.reset();
+        popup.OnConfirm = {this, &GameOverController::ShowServersRound};
+    }
+    View()->ShowPopup(popup);
+}
+
+void GameOverController::ShowServersRound()
+{
+    const auto& record = Record();
+    const auto game = record.game ? Vantorra::GameMethods::GetGameFromCache(record.game->id) : nullptr;
+    const auto index = record.currentGameRound ? std::size_t(record.currentGameRound->round) : 0;
+    if (game && index < game->rounds.size())
+        StatsController::Open(game, game->rounds[index]);
+    else
+        StatsController::Open(record.game, record.currentGameRound);
 }
 
 void GameOverController::ShowRound()
@@ -141,7 +175,9 @@ void GameOverController::Close()
             return;
         if (Mode::isTournamentMode())
             StatsController::SetTournamentStats(m_state, m_climbingWindow);
-        if (m_levelReached)
+        if (m_isRefused)
+            ShowServersRound();
+        else if (m_levelReached)
             LevelUpController::Open(*m_levelReached, false);
         else
             StatsController::Open(Record().game, Record().currentGameRound);

@@ -7,6 +7,10 @@
 #include "platform/engine/Role.h"
 #include "platform/engine/controls/Button.h"
 
+namespace Vantorra {
+struct GameRound;
+}
+
 namespace Vorlex {
 
 /// The results screen. It sends the round that has just ended, shows how it went, and leads on to the level-up screen
@@ -34,8 +38,12 @@ public:
     Q_INVOKABLE void ShareOnTwitter();
     [[nodiscard]] static QString GetImagePath();
 
-    // The round's screen calls these two as well.
-    void OnWillHide() override { GameOverStats::StorePersonalBestValues(); }
+    // The round's screen calls these two as well. A round that the server refused sets no records.
+    void OnWillHide() override
+    {
+        if (!m_isRefused)
+            GameOverStats::StorePersonalBestValues();
+    }
     void ResetView() { m_bestWordText->SetText({}); }
 
 protected:
@@ -46,6 +54,9 @@ protected:
 private:
     void PrepareStatistics();
     void SubmitRound();
+    void OnRoundAnswered(const std::shared_ptr<Vantorra::GameRound>& sent, const TessaroConnector::ErrorPtr& error);
+    /// The round as the server has it, from the other device that played it.
+    void ShowServersRound();
     void ShowRound();
     void SelectBestWord();
     Engine::Routine AllowContinueLater();
@@ -65,6 +76,8 @@ private:
     /// None unless this round takes the player to the next level.
     std::optional<int> m_levelReached;
     bool m_continueEnabled = false;
+    /// The server had another result for this round already; what this device made of it is not the player's.
+    bool m_isRefused = false;
     Vantorra::TournamentHelper::ClimbingState m_state = Vantorra::TournamentHelper::ClimbingState::Unchanged;
     Vantorra::Leaderboard m_climbingWindow;
 };

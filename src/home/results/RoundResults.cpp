@@ -55,7 +55,7 @@ void MakeDummyGame(GameResultData& record)
     record.currentGameRound = round;
 }
 
-void Send(const GameResultData& record)
+void Send(const GameResultData& record, const RequestReceiver<GameResponse>& receiver)
 {
     // Each applies the result at once and keeps its request until it is answered, so nobody waits for the answer.
     const GameRoundResult result = FromRecord(record);
@@ -64,7 +64,7 @@ void Send(const GameResultData& record)
     else if (AbstractGameController::isTeamPlayMode())
         TeamplayMethods::PlayTeamplayRound(result, {});
     else
-        GameMethods::PlayRound(record.game, result);
+        GameMethods::PlayRound(record.game, result, receiver);
 }
 
 } // namespace Vorlex::RoundResults

@@ -1,5 +1,6 @@
 #include "home/summary/ClassicGameSummaryController.h"
 
+#include "connector/messages/ServerError.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "gameserver/achievements/AchievementHelper.h"
@@ -17,7 +18,10 @@ using namespace Vantorra;
 
 namespace {
 constexpr Engine::Seconds kFirstRefresh{1};
-}
+/// How long a round waits for the server's word on its game: a queue that waits out a failed network, or a slow
+/// server, must not keep a player from a round that may be played offline.
+constexpr Engine::Seconds kPatienceBeforeRound{3};
+} // namespace
 
 void ClassicGameSummaryController::Open(const std::shared_ptr<Game>& game)
 {
@@ -87,6 +91,58 @@ void ClassicGameSummaryController::RefreshGameSummaryView()
             SwitchRounds(updatedGame);
     };
     GameMethods::GetGame(game->id, {this, takeIfChanged});
+}
+
+void ClassicGameSummaryController::OnHidden()
+{
+    CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView);
+    CancelInvoke(&ClassicGameSummaryController::PlayWithoutAnswer);
+    m_isAskingToPlay = false;
+}
+
+void ClassicGameSummaryController::OnPlayClicked()
+{
+    Engine::Shielded([&] {
+        if (std::exchange(m_isAskingToPlay, true))
+            return;
+        gameSummaryBottomController->HoldPlayButton();
+        GameMethods::GetGameAtOnce(game->id, {this, &ClassicGameSummaryController::PlayIfStillToPlay});
+        Invoke(&ClassicGameSummaryController::PlayWithoutAnswer, kPatienceBeforeRound);
+    });
+}
+
+void ClassicGameSummaryController::PlayIfStillToPlay(const std::shared_ptr<Game>& answer,
+                                                     const TessaroConnector::ErrorPtr& error)
+{
+    if (!std::exchange(m_isAskingToPlay, false))
+        return;
+    CancelInvoke(&ClassicGameSummaryController::PlayWithoutAnswer);
+    if (!answer || answer->id != game->id) {
+        SetViewData();
+        // The server refused to show the game; its round would be refused as well.
+        if (std::dynamic_pointer_cast<const TessaroConnector::ServerError>(error))
+            View()->ShowConnectionErrorPopup();
+        else
+            StartGame(AbstractGameController::GameMode::NormalGame);
+        return;
+    }
+
+    const auto wanted = game->CurrentRound();
+    const bool isPlayedElsewhere = wanted && std::size_t(wanted->round) < answer->rounds.size()
+        && answer->rounds[wanted->round]->MeDone() && !wanted->MeDone();
+    SwitchRounds(answer);
+    if (isPlayedElsewhere)
+        View()->ShowPopup(SingleButtonAlertData(Localize("ROUND_PLAYED_ON_ANOTHER_DEVICE"), {}, Localize("OK")));
+    else if (IsRoundToPlay(*game))
+        StartGame(AbstractGameController::GameMode::NormalGame);
+}
+
+void ClassicGameSummaryController::PlayWithoutAnswer()
+{
+    if (!std::exchange(m_isAskingToPlay, false))
+        return;
+    SetViewData();
+    StartGame(AbstractGameController::GameMode::NormalGame);
 }
 
 void ClassicGameSummaryController::UpdateWonLostUI()

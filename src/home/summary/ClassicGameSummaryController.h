@@ -18,17 +18,16 @@ public:
 
     void SwitchRounds(std::shared_ptr<Vantorra::Game> newGame);
 
-    Q_INVOKABLE void OnPlayClicked()
-    {
-        Engine::Shielded([&] { StartGame(AbstractGameController::GameMode::NormalGame); });
-    }
+    /// Starts the round once the server has said that it is still to be played: another device of the player's may
+    /// have had it. Without the server's word the device's own game is played, and its result goes out later.
+    Q_INVOKABLE void OnPlayClicked();
     Q_INVOKABLE void OnResignClicked();
     Q_INVOKABLE void OnRematchClicked();
 
 protected:
     void OnWillShow() override;
     void OnShown() override;
-    void OnHidden() override { CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView); }
+    void OnHidden() override;
 
     /// Offers a rematch, unless the player won.
     void UpdateWonLostUI() override;
@@ -38,9 +37,13 @@ private:
     /// The header's title for the game; none where it says nothing, and the title stays as it was.
     [[nodiscard]] std::optional<QString> Verdict() const;
     void RefreshGameSummaryView();
+    void PlayIfStillToPlay(const std::shared_ptr<Vantorra::Game>& answer, const TessaroConnector::ErrorPtr& error);
+    void PlayWithoutAnswer();
     void Ask(const QString& title, const QString& body, const QString& confirmKey, Engine::Callback<> onConfirm);
     void ResignConfirmButtonCallback();
     void RematchConfirmButtonDelegate();
+
+    bool m_isAskingToPlay = false;
 };
 
 } // namespace Vorlex

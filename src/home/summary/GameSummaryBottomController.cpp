@@ -21,6 +21,12 @@ bool ShowsAsResigned(const Game& game)
     return game.IsFinished() && game.IsGameResigned();
 }
 
+bool IsRoundToPlay(const Game& game)
+{
+    const auto round = game.CurrentRound();
+    return (game.state == GameState::RUNNING || game.state == kAlsoRunning) && round && !round->MeDone();
+}
+
 QString OpponentNameOf(const Game& game)
 {
     return game.Opponent() ? game.Opponent()->usernameStripped().value_or(QString()) : QString();

@@ -20,6 +20,8 @@ public:
     void SetButtonStates(const Vantorra::Game& game);
     void SetTotalText(const Vantorra::Game& game);
     void SetRematchButtonInteractable(bool active);
+    /// Until the next SetButtonStates.
+    void HoldPlayButton() { m_playButton->SetInteractable(false); }
 
     [[nodiscard]] static bool IsInviteSentFor(qint64 opponentID);
 
@@ -32,6 +34,9 @@ private:
 
 /// Totals of 300 and 0 mean a resignation only once the game is finished.
 [[nodiscard]] bool ShowsAsResigned(const Vantorra::Game& game);
+
+/// The game runs, and its current round waits for the player.
+[[nodiscard]] bool IsRoundToPlay(const Vantorra::Game& game);
 
 /// Without line breaks; empty when the game has no opponent.
 [[nodiscard]] QString OpponentNameOf(const Vantorra::Game& game);

@@ -1,3 +1,5 @@
+#include "connector/messages/Utils.h"
+#include "connector/queue/PersistedRequests.h"
 #include "game/rules/Board.h"
 #include "game/rules/RulesScope.h"
 #include "gameserver/api/games/GameMethods.h"
@@ -113,6 +115,44 @@ TEST_F(LiveGames, TwoPlayersInvitePlayChatAndSeeEachOthersMoves)
 
     SwitchToDevice("anna");
     EXPECT_EQ(Refresh().FinishedGames.at(0)->rounds[0]->OpponentMoves().at(0).Sequence, std::vector({15, 14}));
+}
+
+TEST_F(LiveGames, ARoundThatAnotherDeviceSentFirstIsRefusedAndTheServersIsTakenInstead)
+{
+    SwitchToDevice("phone");
+    Register("anna");
+    GameMethods::RequestRandomOpponent(kEnglish);
+    Settle();
+    SkipTime(5s);
+    const qint64 gameId = Refresh().Games.at(0)->id;
+    SwitchToDevice("tablet");
+    UserMethods::LoginWithUsername("anna", "password", {});
+    Settle();
+    ASSERT_FALSE(Refresh().Games.at(0)->rounds[0]->MeDone());
+
+    SwitchToDevice("phone");
+    Play(Refresh().Games.at(0), 100, {0, 1, 2});
+
+    // The tablet has not heard of it, and plays the round too.
+    SwitchToDevice("tablet");
+    const int experience = UserMethods::GetCurrentExperience();
+    Outcome<GameResponse> outcome;
+    GameMethods::PlayRound(GameMethods::GetGameFromCache(gameId),
+                           {.Score = 40, .Experience = 30, .Moves = {{{4, 5}, 900}}}, outcome.Receiver());
+    EXPECT_EQ(UserMethods::GetCurrentExperience(), experience + 30);
+    Settle();
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(
+        TessaroConnector::Utils::IsServerError(outcome.error, TessaroConnector::ServerError::ROUND_ALREADY_PLAYED));
+    EXPECT_EQ(UserMethods::GetCurrentExperience(), experience);
+    const auto game = GameMethods::GetGameFromCache(gameId);
+    EXPECT_EQ(game->MyScore(), 100);
+    EXPECT_EQ(game->rounds[0]->MyMoves().at(0).Sequence, std::vector({0, 1, 2}));
+
+    // Refused, the result is not kept to be sent again.
+    const auto stored = VantorraHost::Persistence().Get(TessaroConnector::QueueExecutor::PersistedRequestKey,
+                                                        std::make_shared<TessaroConnector::PersistedRequests>());
+    EXPECT_TRUE(stored->Requests.empty());
 }
 
 TEST_F(LiveGames, RoundPlayedWhileTheBackendIsDownArrivesAfterARestart)

@@ -1,5 +1,6 @@
 #include "gameserver/api/games/GameMethods.h"
 
+#include "connector/messages/Utils.h"
 #include "framework/core/Numbers.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/games/CachedGames.h"
@@ -102,6 +103,50 @@ void ListAsFinished(const GamePtr& game)
         CachedGames::PutFirst(FINISHEDGAMES, game);
 }
 
+/// Moves a game that the server has finished out of the running ones.
+void ListIfFinished(const GamePtr& game)
+{
+    if (game && game->IsFinished() && CachedGames::Remove(GAMES, game->id))
+        ListAsFinished(game);
+}
+
+/// Caches the game that the server answers with and hands the cached object on.
+RequestReceiver<Game> CachingFor(const RequestReceiver<Game>& receiver)
+{
+    const auto passOn = [receiver](const GamePtr& answer) {
+        using namespace TessaroConnector;
+        if (const GamePtr game = CachedGames::Take(answer))
+            receiver(game, nullptr);
+        else
+            receiver(nullptr, ConnectorError::AnswerLacks("game"));
+    };
+    return Methods::Split(passOn, receiver);
+}
+
+/// The player's progress as a round found it and as it left it, so that a refused round can be taken back.
+struct CountedExperience {
+    UserProgress before;
+    UserProgress after;
+};
+
+CountedExperience CountExperience(int experience)
+{
+    const auto player = UserMethods::Player();
+    const UserProgress before = player->userProgress.value_or(UserProgress{});
+    UserMethods::AddExperienceLocally(experience);
+    return CountedExperience{before, player->userProgress.value_or(UserProgress{})};
+}
+
+/// Unless an answer of the server's has told the player's progress since, which has none of the round in it.
+void TakeBackExperience(const CountedExperience& counted)
+{
+    const auto player = UserMethods::Player();
+    if (!player || player->userProgress != counted.after)
+        return;
+    player->userProgress = counted.before;
+    UserMethods::OnUpdateUserProgress();
+}
+
 void AdvanceRound(const GamePtr& game)
 {
     if (game->round + 1 < Game::kRoundCount) {
@@ -192,14 +237,13 @@ GamePtr GameMethods::GetGameFromCache(qint64 gameId)
 
 void GameMethods::GetGame(qint64 gameId, const RequestReceiver<Game>& receiver)
 {
-    const auto passOn = [receiver](const GamePtr& answer) {
-        using namespace TessaroConnector;
-        if (const GamePtr game = CachedGames::Take(answer))
-            receiver(game, nullptr);
-        else
-            receiver(nullptr, ConnectorError::AnswerLacks("game"));
-    };
-    Send(RequestAbout<RequestReadGame>(GameWithId(gameId)), passOn, receiver);
+    QueueExecutor().QueueRequest(RequestAbout<RequestReadGame>(GameWithId(gameId)), CachingFor(receiver));
+}
+
+void GameMethods::GetGameAtOnce(qint64 gameId, const RequestReceiver<Game>& receiver)
+{
+    QueueExecutor().QueueRequest(RequestAbout<RequestReadGame>(GameWithId(gameId)), CachingFor(receiver), true, true,
+                                 0);
 }
 
 void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
@@ -209,7 +253,7 @@ void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
     if (!round || !UserMethods::Player())
         return;
 
-    UserMethods::AddExperienceLocally(result.Experience);
+    const auto counted = CountExperience(result.Experience);
     game->UpdateRounds();
     round->SetResult(result, game->IsPlayer1());
     qint64& score = game->IsPlayer1() ? game->player1Score : game->player2Score;
@@ -224,12 +268,21 @@ void GameMethods::PlayRound(const GamePtr& game, const GameRoundResult& result,
     request.round = round;
     request.xpGained = round->xpGained;
     request.inkGained = round->inkGained;
-    Send(std::move(request), [reciever](const std::shared_ptr<GameResponse>& answer) {
+    const auto onAnswer = [reciever](const std::shared_ptr<GameResponse>& answer) {
         reciever(answer, nullptr);
-        const GamePtr played = CachedGames::Take(answer->game);
-        if (played && played->IsFinished() && CachedGames::Remove(GAMES, played->id))
-            ListAsFinished(played);
-    });
+        ListIfFinished(CachedGames::Take(answer->game));
+    };
+    // What this device made of the round is taken back for the server's; other failures change nothing.
+    const auto onRefusal = [reciever, counted, gameId = game->id](const auto&, const ErrorPtr& error) {
+        if (!TessaroConnector::Utils::IsServerError(error, TessaroConnector::ServerError::ROUND_ALREADY_PLAYED))
+            return;
+        TakeBackExperience(counted);
+        GetGame(gameId, RequestReceiver<Game>::Unowned([reciever, error](const GamePtr& game, const ErrorPtr&) {
+                    ListIfFinished(game);
+                    reciever(nullptr, error);
+                }));
+    };
+    Send(std::move(request), onAnswer, RequestReceiver<GameResponse>::Unowned(onRefusal));
 }
 
 void GameMethods::RequestRandomOpponent(int language)

@@ -33,8 +33,12 @@ public:
     /// Null when the game is not cached.
     [[nodiscard]] static std::shared_ptr<Game> GetGameFromCache(qint64 gameId);
     static void GetGame(qint64 gameId, const RequestReceiver<Game>& receiver);
+    /// The same ahead of every other request, and tried once: a device that is offline hears of it at once.
+    static void GetGameAtOnce(qint64 gameId, const RequestReceiver<Game>& receiver);
 
-    /// Plays the game's current round. The receiver hears only of success.
+    /// Plays the game's current round. The receiver hears of success, and of a refusal because another device of the
+    /// player's had sent that round first: by then the round's experience is taken back and the cached game is the
+    /// server's.
     static void PlayRound(const std::shared_ptr<Game>& game, const GameRoundResult& result,
                           const RequestReceiver<GameResponse>& reciever = {});
 
