@@ -41,7 +41,7 @@ protected:
     {
         Tap("HeaderSettings");
         ASSERT_TRUE(Reaches("SettingsView"));
-        Tap("Blocked users");
+        Tap("Blocked players");
         ASSERT_TRUE(Reaches("BlockedUsersView"));
     }
 
