@@ -45,6 +45,18 @@ protected:
         }
         return nullptr;
     }
+
+    /// Opens the game's round, traces the longest of its words, which brings experience, and then the best ones.
+    int PlayWithALongWord(const std::shared_ptr<Vantorra::Game>& game, int words)
+    {
+        GameController::Open(game, GameMode::NormalGame);
+        if (!Reaches("GameView"))
+            throw std::runtime_error("The round has not opened");
+        // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
+        const std::vector<SolvedWord> all = Solver::FindAllWords(*Record().board);
+        TraceTiles(std::ranges::max(all, {}, [](const SolvedWord& word) { return word.Sequence.size(); }).Sequence);
+        return PlayRound(words);
+    }
 };
 
 TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
@@ -78,12 +90,7 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
     const auto game = StartGameWithALongWord();
     ASSERT_TRUE(game);
-    GameController::Open(game, GameMode::NormalGame);
-    ASSERT_TRUE(Reaches("GameView"));
-    // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
-    const std::vector<SolvedWord> words = Solver::FindAllWords(*Record().board);
-    TraceTiles(std::ranges::max(words, {}, [](const SolvedWord& word) { return word.Sequence.size(); }).Sequence);
-    const int score = PlayRound(7);
+    const int score = PlayWithALongWord(game, 7);
     ASSERT_TRUE(Reaches("GameOverView"));
 
     Tap("WordsFound");
@@ -120,6 +127,36 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
         PressBack();
         return TopScreen() == home;
     }));
+}
+
+TEST_F(AfterTheRound, TheCoinsThatALevelBringsShowOnTheCountersOnceTheServerHasPaidThem)
+{
+    const Backend::UserId anna = backend.IdOf("anna");
+    backend.SetLevel(anna, 3);
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    const qint64 before = backend.Balance(anna, Backend::Currency::Coins);
+    Preferences::Get().SetInt("developmentScoreMultiplier", 200);
+    const auto game = StartGameWithALongWord();
+    ASSERT_TRUE(game);
+    PlayWithALongWord(game, 1);
+    Wait(8s);
+    Tap("Tap to continue");
+    ASSERT_TRUE(Reaches("LevelUpView"));
+    Wait(3s);
+    EXPECT_EQ(TextOf("LevelReached"), "4");
+    EXPECT_TRUE(Sees("+200"));
+    ASSERT_EQ(backend.Balance(anna, Backend::Currency::Coins), before + 200);
+
+    Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    EXPECT_TRUE(Eventually([&] {
+        PressBack();
+        return TopScreen() == "MainView";
+    }));
+    const auto* coins = Find("CoinWallet")->property("label").value<Engine::Label*>();
+    EXPECT_TRUE(Eventually([&] { return coins->Text() == Framewell::LocalizationManager::Integer(before + 200); }))
+        << coins->Text().toStdString();
 }
 
 TEST_F(AfterTheRound, ARoundWithoutWordsOrOpponentReachesItsStatistics)
