@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void SelectAllWords();
     Q_INVOKABLE void OnReplayPressed();
 
+    /// Reads the game of the round from the server, which the screen then follows.
+    void ReadGame();
+
 protected:
     void OnEnable() override;
     void OnWillShow() override;
@@ -51,6 +54,9 @@ private:
     void SetUpTournament();
     void SetUpPractice();
     void SetUpGame();
+    /// Takes the cached copy of the game and the round when the game has changed since.
+    bool TakeCachedRound();
+    void FollowGame();
     void CheckAchievements();
 
     QQuickItem* m_allWordsBookIcon = nullptr;

@@ -25,10 +25,13 @@ public:
     Q_INVOKABLE void OnResignClicked();
     Q_INVOKABLE void OnRematchClicked();
 
+    /// Reads the game from the server.
+    void RefreshGameSummaryView();
+
 protected:
     void OnWillShow() override;
     void OnShown() override;
-    void OnHidden() override { CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView); }
+    void OnHidden() override;
 
     /// Offers a rematch, unless the player won.
     void UpdateWonLostUI() override;
@@ -37,7 +40,8 @@ private:
     void ReadGameFromCache();
     /// The header's title for the game; none where it says nothing, and the title stays as it was.
     [[nodiscard]] std::optional<QString> Verdict() const;
-    void RefreshGameSummaryView();
+    /// Shows the cached copy of the game when it is newer than the one shown.
+    void TakeCachedGame();
     void Ask(const QString& title, const QString& body, const QString& confirmKey, Engine::Callback<> onConfirm);
     void ResignConfirmButtonCallback();
     void RematchConfirmButtonDelegate();
