@@ -119,7 +119,7 @@ void StatsController::FollowGame()
     record.currentGameRound = m_gameRound;
     m_opponentSide->SetPlayerData(m_game->Opponent(), false);
     m_opponentSide->SetScoreStatsView(*m_gameRound, true);
-    m_tableViewController->GenerateData();
+    m_tableViewController->GenerateMoves();
     m_tableViewController->SwapActiveContent(!m_foundWordsSelected);
 }
 
