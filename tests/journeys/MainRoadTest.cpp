@@ -205,6 +205,7 @@ TEST_F(MainRoad, AnOpenSummaryAndARoundsStatisticsShowTheTurnsPlayedOnTheOtherDe
     PlayRound(2);
     GoOnToStatistics();
     EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
+    Screenshot("stats-turn-played-elsewhere");
     EXPECT_TRUE(TurnsDone(gameId, anna, 2)[1]);
     GoBackTo("GameSummaryView");
     EXPECT_TRUE(Sees("YOU WON!") || Sees("YOU LOST!") || Sees("IT'S A DRAW"));
