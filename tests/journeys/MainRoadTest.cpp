@@ -184,14 +184,19 @@ TEST_F(MainRoad, AnOpenSummaryAndARoundsStatisticsShowTheTurnsPlayedOnTheOtherDe
     Tap("Accept");
     ASSERT_TRUE(Eventually([] { return !GameMethods::GetAllGameListsFromCache().Games.empty(); }));
     const qint64 gameId = GameMethods::GetAllGameListsFromCache().Games.front()->id;
-    // The first round of both went by on other devices; maya's turn brings its push.
-    PlayElsewhere(gameId, anna, 0);
-    PlayElsewhere(gameId, maya, 0);
-    ASSERT_TRUE(Eventually([&] { return GameMethods::GetGameFromCache(gameId)->round == 1; }));
     OpenTheGame();
     ASSERT_TRUE(EventuallySees("YOUR TURN"));
 
-    // Maya's second round comes to the summary that waits for it with the push of her turn.
+    // Maya's first round comes to the statistics of anna's, which wait for it, with the push of her turn.
+    Tap("PlayRound");
+    PlayRound(2);
+    GoOnToStatistics();
+    ASSERT_TRUE(Sees("WAITING"));
+    PlayElsewhere(gameId, maya, 0);
+    EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
+    GoBackTo("GameSummaryView");
+
+    // Her second one comes to the summary that waits for it in the same way.
     PlayFromSummary(2);
     ASSERT_TRUE(Sees("WAITING"));
     Wait(3s);
