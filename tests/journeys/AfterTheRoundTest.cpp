@@ -150,13 +150,22 @@ TEST_F(AfterTheRound, TheCoinsThatALevelBringsShowOnTheCountersOnceTheServerHasP
 
     Tap("Continue");
     ASSERT_TRUE(Reaches("StatsView"));
+    // The round's achievements show over its statistics.
+    CloseAchievements();
     EXPECT_TRUE(Eventually([&] {
         PressBack();
         return TopScreen() == "MainView";
     }));
+    ASSERT_TRUE(Reaches("MainView"));
+    const QString paid = Framewell::LocalizationManager::Integer(before + 200);
     const auto* coins = Find("CoinWallet")->property("label").value<Engine::Label*>();
-    EXPECT_TRUE(Eventually([&] { return coins->Text() == Framewell::LocalizationManager::Integer(before + 200); }))
-        << coins->Text().toStdString();
+    EXPECT_TRUE(Eventually([&] { return coins->Text() == paid; })) << coins->Text().toStdString();
+
+    Tap("HeaderStore");
+    ASSERT_TRUE(Reaches("ShopView"));
+    const auto* shopCoins =
+        Find("ShopView")->findChild<QQuickItem*>("CoinWallet")->property("label").value<Engine::Label*>();
+    EXPECT_TRUE(Eventually([&] { return shopCoins->Text() == paid; })) << shopCoins->Text().toStdString();
 }
 
 TEST_F(AfterTheRound, ARoundWithoutWordsOrOpponentReachesItsStatistics)
