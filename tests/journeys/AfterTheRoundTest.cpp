@@ -2,6 +2,7 @@
 #include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
 #include "game/rules/Solver.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
@@ -166,6 +167,33 @@ TEST_F(AfterTheRound, TheCoinsThatALevelBringsShowOnTheCountersOnceTheServerHasP
     const auto* shopCoins =
         Find("ShopView")->findChild<QQuickItem*>("CoinWallet")->property("label").value<Engine::Label*>();
     EXPECT_TRUE(Eventually([&] { return shopCoins->Text() == paid; })) << shopCoins->Text().toStdString();
+}
+
+TEST_F(AfterTheRound, ARoundsAchievementsAreMeasuredOnItAsPlayedThoughItsStatisticsTakeTheServersCopy)
+{
+    using Vantorra::AchievementMethods;
+    const auto bookworm = [] {
+        const auto levels = AchievementMethods::GetAchievementForKey(Vantorra::GameAchievement::BOOKWORM);
+        return levels ? std::optional(levels->front()->userAchievement.stepsComplete) : std::nullopt;
+    };
+    ASSERT_TRUE(Eventually([&] { return bookworm().has_value(); }));
+    const auto before = *bookworm();
+    const auto game = StartRandomGame();
+    ASSERT_TRUE(game);
+    PlayWithALongWord(game, 1);
+    ASSERT_TRUE(Reaches("GameOverView"));
+    // A word of ten letters, which the server's copy of the round does not carry back.
+    const auto played = Record().currentGameRound;
+    played->longestWord = "CONSTRAINT";
+
+    Wait(8s);
+    Tap("Tap to continue");
+    Wait(4s);
+    if (TopScreen() == "LevelUpView")
+        Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    ASSERT_NE(Record().currentGameRound, played) << "the statistics kept the round as played";
+    EXPECT_EQ(bookworm(), before + 1);
 }
 
 TEST_F(AfterTheRound, ARoundWithoutWordsOrOpponentReachesItsStatistics)

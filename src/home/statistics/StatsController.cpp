@@ -41,6 +41,7 @@ void StatsController::Open(std::shared_ptr<Vantorra::Game> game, std::shared_ptr
     const GameResultData& record = *GameResultData::Instance();
     screen.m_uncountedDistance = record.currentGameRound == gameRound ? record.swipeDistance() : 0;
     screen.m_game = std::move(game);
+    screen.m_openedRound = gameRound;
     screen.m_gameRound = std::move(gameRound);
     screen.PushScreen();
 }
@@ -192,7 +193,7 @@ void StatsController::OnShown()
 
 void StatsController::CheckAchievements()
 {
-    Vantorra::GameRound round = *m_gameRound;
+    Vantorra::GameRound round = *m_openedRound;
     round.swipeDistance = std::exchange(m_uncountedDistance, 0);
     AchievementHelper::CheckAchivementsForRound(round);
     AchievementHelper::CheckAchivementsForWord(m_tableViewController->MyMoves());

@@ -72,6 +72,9 @@ private:
 
     std::shared_ptr<Vantorra::Game> m_game;
     std::shared_ptr<Vantorra::GameRound> m_gameRound;
+    /// The round as it was opened. The server's copy that the screen may follow since carries only the words and
+    /// scores, not what the player's side found in it (the longest word, the best word), on which achievements rest.
+    std::shared_ptr<Vantorra::GameRound> m_openedRound;
     bool m_foundWordsSelected = false;
     /// A round's distance counts towards its achievement once, in the first showing after it was played.
     int m_uncountedDistance = 0;
