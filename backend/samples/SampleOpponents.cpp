@@ -66,7 +66,7 @@ void Reply(World& world, Game& game)
     if (Users::AreEstranged(world, sample, game.players[0]))
         return;
     // In turn, so that a line comes again only after all the others.
-    const auto lines = world.samples.ChatLines();
+    const auto lines = world.samples.ChatLines(game.language);
     const auto said = std::ranges::count(game.chat, sample, &ChatMessage::sender);
     Referee::MarkChatRead(world, game, sample);
     Referee::Say(world, game, sample, lines[static_cast<std::size_t>(game.id + said) % lines.size()]);
