@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Backend {
@@ -14,6 +16,8 @@ struct Config {
     std::string storePublicKey; ///< Empty when there is no store: every receipt is then refused.
     std::filesystem::path dataDirectory;
     std::filesystem::path resourceDirectory = DefaultResourceDirectory();
+    /// Of the world's dice, so that a run can be played again. Without one, each start draws its own.
+    std::optional<std::uint32_t> seed;
 
     /// Takes the port and the keys from the app's environment file. Throws when one is missing or malformed.
     [[nodiscard]] static Config FromEnvironmentFile(const std::filesystem::path& file);

@@ -6,6 +6,16 @@
 #include <nlohmann/json.hpp>
 
 namespace Backend {
+namespace {
+
+/// One of the world's generators, from the configured seed or else from the system's entropy.
+std::mt19937 Dice(const std::optional<std::uint32_t>& seed, std::uint32_t generator)
+{
+    std::seed_seq sequence{seed.value_or(std::random_device{}()), generator};
+    return std::mt19937(sequence);
+}
+
+} // namespace
 
 World::World(Config configuration)
     : config(std::move(configuration))
@@ -15,6 +25,8 @@ World::World(Config configuration)
     , catalogue(Table("products.json"))
     , samples(Table("sample-players.json"))
     , boards(config.resourceDirectory)
+    , random(Dice(config.seed, 0))
+    , deals(Dice(config.seed, 1))
 {
 }
 

@@ -41,7 +41,9 @@ struct World {
     const Catalogue catalogue;
     const SampleRoster samples;
     BoardMaker boards;
-    std::mt19937 random{std::random_device{}()};
+    std::mt19937 random;
+    /// The boards' own dice, so that what else is rolled between two deals changes no board.
+    std::mt19937 deals;
     Time now; ///< Stands still during a request; during an appointment, it is the time for which that was made.
 };
 

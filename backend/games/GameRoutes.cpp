@@ -102,7 +102,7 @@ Json PlayRound(World& world, const Request& request)
 
 Json PracticeBoard(World& world, const Request& request)
 {
-    return world.boards.Deal(request.body.Object("game").Language("language"), Game::kRounds - 1, world.random);
+    return world.boards.Deal(request.body.Object("game").Language("language"), Game::kRounds - 1, world.deals);
 }
 
 } // namespace

@@ -55,7 +55,10 @@ void Play(World& world, Game& game)
     const SamplePlayer* sample = world.samples.Find(game.players[kSeat]);
     if (!sample || game.state != GameState::Running)
         return;
-    const auto words = world.boards.Solve(game.language, Games::BoardsOf(world, game.id).at(game.round));
+    const auto boards = Games::BoardsOf(world, game.id);
+    if (!boards || std::cmp_greater_equal(game.round, boards->size()))
+        return;
+    const auto words = world.boards.Solve(game.language, (*boards)[game.round]);
     Referee::Play(world, game, sample->id, game.round,
                   PlaySampleRound(words, sample->skill, PlayedRound::kLength, world.random));
 }

@@ -86,6 +86,8 @@ protected:
     }
 
     TestBackend backend;
+    /// Names the backend's seed with every failure, so that the run can be played again.
+    const testing::ScopedTrace seedTrace{__FILE__, __LINE__, "the backend's dice: " + backend.SeedSetting()};
     WireClient ann{backend.Settings()};
     WireClient bob{backend.Settings()};
     WireClient stranger{backend.Settings()};

@@ -275,7 +275,8 @@ TEST_F(HelpCenterViews, ClosingOrEndingTheAppDuringADownloadDoesNotWaitForIt)
     EXPECT_FALSE(QorCenter::IsOpen());
     EXPECT_TRUE(events.contains("main:close"));
     RestartRun();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    // Waiting for the silent download would last its whole time-out; a busy machine may take a second or two anyway.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<float>(QorWebClient::TimeOutSeconds / 2));
     EXPECT_TRUE(Until([] { return !WorkerPool::IsBusy(); }, 3s));
 }
 

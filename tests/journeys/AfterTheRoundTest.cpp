@@ -1,9 +1,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
-#include "game/rules/Solver.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
-#include "gameserver/api/games/CachedGames.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -27,37 +25,6 @@ protected:
     AfterTheRound() { LaunchAsNewPlayer(); }
 
     GameOverStatController& Bar(const QString& name) { return *Find<GameOverStatController>(name); }
-
-    /// A new game whose first board holds a word of six letters or more: only such words bring experience, and a
-    /// sample player's board may have none. Null when a few games in a row had none.
-    [[nodiscard]] std::shared_ptr<Vantorra::Game> StartGameWithALongWord()
-    {
-        const auto hasOne = [](const std::shared_ptr<Vantorra::Game>& game) {
-            const auto& board = game->rounds.empty() ? nullptr : game->rounds[0]->board;
-            return board
-                && std::ranges::any_of(board->words.Items(), [](const QString& word) { return word.size() >= 6; });
-        };
-        for (int tries = 0; tries < 5; ++tries) {
-            (void)StartRandomGame();
-            const auto games =
-                GameMethods::GetGamesFromGameList(Vantorra::CachedGames::ReadList(Vantorra::GameListType::GAMES));
-            if (const auto found = std::ranges::find_if(games, hasOne); found != games.end())
-                return *found;
-        }
-        return nullptr;
-    }
-
-    /// Opens the game's round, traces the longest of its words, which brings experience, and then the best ones.
-    int PlayWithALongWord(const std::shared_ptr<Vantorra::Game>& game, int words)
-    {
-        GameController::Open(game, GameMode::NormalGame);
-        if (!Reaches("GameView"))
-            throw std::runtime_error("The round has not opened");
-        // Only words of six letters or more bring experience, and the best-scoring ones may all be shorter.
-        const std::vector<SolvedWord> all = Solver::FindAllWords(*Record().board);
-        TraceTiles(std::ranges::max(all, {}, [](const SolvedWord& word) { return word.Sequence.size(); }).Sequence);
-        return PlayRound(words);
-    }
 };
 
 TEST_F(AfterTheRound, APracticeRoundLeadsToItsStatisticsWhoseMiddleRowIsInFocus)
@@ -89,9 +56,13 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
     const QString home = TopScreen();
     Preferences::Get().SetFloat("game.record.accuracy", 100);
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
-    const auto game = StartGameWithALongWord();
-    ASSERT_TRUE(game);
-    const int score = PlayWithALongWord(game, 7);
+    DealALongWordNext(0);
+    const auto game = StartRandomGame();
+    GameController::Open(game, GameMode::NormalGame);
+    ASSERT_TRUE(Reaches("GameView"));
+    // The best-scoring words may all be shorter than the long word, which alone brings experience.
+    TraceLongestWord();
+    const int score = PlayRound(7);
     ASSERT_TRUE(Reaches("GameOverView"));
 
     Tap("WordsFound");
@@ -138,9 +109,12 @@ TEST_F(AfterTheRound, TheCoinsThatALevelBringsShowOnTheCountersOnceTheServerHasP
     ASSERT_TRUE(Reaches("MainView"));
     const qint64 before = backend.Balance(anna, Backend::Currency::Coins);
     Preferences::Get().SetInt("developmentScoreMultiplier", 200);
-    const auto game = StartGameWithALongWord();
-    ASSERT_TRUE(game);
-    PlayWithALongWord(game, 1);
+    DealALongWordNext(0);
+    const auto game = StartRandomGame();
+    GameController::Open(game, GameMode::NormalGame);
+    ASSERT_TRUE(Reaches("GameView"));
+    TraceLongestWord();
+    PlayRound(1);
     Wait(8s);
     Tap("Tap to continue");
     ASSERT_TRUE(Reaches("LevelUpView"));
@@ -178,9 +152,9 @@ TEST_F(AfterTheRound, ARoundsAchievementsAreMeasuredOnItAsPlayedThoughItsStatist
     };
     ASSERT_TRUE(Eventually([&] { return bookworm().has_value(); }));
     const auto before = *bookworm();
-    const auto game = StartRandomGame();
-    ASSERT_TRUE(game);
-    PlayWithALongWord(game, 1);
+    GameController::Open(StartRandomGame(), GameMode::NormalGame);
+    ASSERT_TRUE(Reaches("GameView"));
+    PlayRound(1);
     ASSERT_TRUE(Reaches("GameOverView"));
     // A word of ten letters, which the server's copy of the round does not carry back.
     const auto played = Record().currentGameRound;

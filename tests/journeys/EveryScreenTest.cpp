@@ -214,11 +214,14 @@ protected:
         }
     }
 
-    /// Plays a round from the screen that opened it, through its results and level-up to its statistics.
-    void PlayRoundWithShots(const QString& prefix, int words)
+    /// Plays a round from the screen that opened it, through its results and level-up to its statistics. With
+    /// `longestWord`, the board's longest word is traced too.
+    void PlayRoundWithShots(const QString& prefix, int words, bool longestWord = false)
     {
         ASSERT_TRUE(Reaches("GameView"));
         Wait(1s);
+        if (longestWord)
+            TraceLongestWord();
         TraceWords(words);
         Shot(prefix + "round");
         WaitForTimeOut();
@@ -311,6 +314,8 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
         }
         BackTo("NewGameView");
     }
+    // The game's first round brings the first level, unless the guided round has: its board holds a long word.
+    DealALongWordNext(FilePersistantManager::GetCurrentLanguage());
     Tap("RandomOpponent");
     ASSERT_TRUE(Reaches("MainView"));
     ASSERT_TRUE(Eventually([] { return !Vantorra::GameMethods::GetAllGameListsFromCache().Games.empty(); }, 60s));
@@ -349,7 +354,7 @@ TEST_P(EveryScreenWalk, FromTheLoginFormsThroughTheTutorialToAPlayedRound)
     Shot("chat");
     BackTo("GameSummaryView");
     Tap("PlayRound");
-    PlayRoundWithShots("", 8);
+    PlayRoundWithShots("", 8, true);
     // What the round completed may show over the statistics at any moment; it is closed first.
     ASSERT_TRUE(Eventually([this] {
         if (TopScreen() == "ReplayView")

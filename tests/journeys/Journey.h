@@ -61,6 +61,13 @@ protected:
     /// Traces that many of the board's words that are not found yet, the best first; fewer when there are no more.
     void TraceWords(int count);
 
+    /// Traces the word of the board that has the most letters.
+    void TraceLongestWord();
+
+    /// Only words of six letters or more bring experience: the next game in that board language starts on a board that
+    /// holds one.
+    void DealALongWordNext(int language);
+
     /// Runs the clock down, in long frames, until the round has ended.
     void WaitForTimeOut();
 
@@ -69,6 +76,8 @@ protected:
     int PlayRound(int words = 5);
 
     Backend::TestBackend backend;
+    /// Names the backend's seed with every failure, so that the run can be played again.
+    const testing::ScopedTrace seedTrace{__FILE__, __LINE__, "the backend's dice: " + backend.SeedSetting()};
 
     static constexpr char kAchievementDetails[] = "AchievementDetailsView";
     /// How many achievements Reaches has closed.

@@ -70,6 +70,23 @@ void Journey::TraceWords(int count)
         TraceTiles(word.Sequence);
 }
 
+void Journey::TraceLongestWord()
+{
+    const Board& board = *GameResultData::Instance()->board;
+    const std::vector<SolvedWord> words = Solver::FindAllWords(board);
+    TraceTiles(std::ranges::max(words, {}, [&](const SolvedWord& word) {
+                   return QString::fromStdString(board.WordForSequence(word.Sequence)).size();
+               }).Sequence);
+}
+
+void Journey::DealALongWordNext(int language)
+{
+    backend.DealNext(language, [](const Backend::GameBoard& board) {
+        return std::ranges::any_of(board.words,
+                                   [](const std::string& word) { return QString::fromStdString(word).size() >= 6; });
+    });
+}
+
 void Journey::WaitForTimeOut()
 {
     for (Seconds waited{}; TimeController::GetTime() >= 0.5s; waited += 0.25s) {

@@ -77,7 +77,8 @@ protected:
     {
         backend.Transact([&](Backend::World& world) {
             auto game = Backend::Games::Find(world, gameId).value();
-            const auto words = world.boards.Solve(game.language, Backend::Games::BoardsOf(world, gameId).at(round));
+            const auto words =
+                world.boards.Solve(game.language, Backend::Games::BoardsOf(world, gameId).value().at(round));
             Backend::Referee::Play(world, game, player, round,
                                    Backend::PlaySampleRound(words, 1, Backend::PlayedRound::kLength, world.random));
         });

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "platform/desktop/PrivateFile.h"
+#include "platform/engine/Dice.h"
 #include "platform/engine/Frame.h"
 #include "platform/engine/PerRun.h"
 
@@ -16,6 +17,10 @@ namespace {
 /// A Wednesday noon.
 const QDateTime kFirstLaunch(QDate(2025, 6, 11), QTime(12, 0), Qt::UTC);
 
+/// Of the app's dice, from which every test starts: the boards of its practice rounds, its boosters' tiles and its
+/// teammates' help are the same at each run.
+constexpr quint32 kDiceSeed = 2026;
+
 EngineTest* s_current = nullptr;
 
 } // namespace
@@ -28,6 +33,7 @@ EngineTest::EngineTest()
                    {"passwordPrefix", kPasswordPrefix}}
 {
     s_current = this;
+    Dice::Seed(kDiceSeed);
     qInstallMessageHandler(HandleMessage);
     deviceSettings = {.dataDirectory = TemporaryPath("device"), .secret = kSharedKey};
     deviceSettings.profile.locale = "en_US";

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/Stage.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("TZ", "UTC");
+    // Nor a hash order of their own, which Qt would otherwise draw afresh in each process.
+    QHashSeed::setDeterministicGlobalSeed();
     const QTemporaryDir runtimeDirectory;
     qputenv("XDG_RUNTIME_DIR", runtimeDirectory.path().toUtf8());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");

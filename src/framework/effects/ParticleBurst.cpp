@@ -1,10 +1,10 @@
 #include "framework/effects/ParticleBurst.h"
 
+#include "platform/engine/Dice.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/time/Clock.h"
 
-#include <QRandomGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ constexpr qreal kFadingShare = 0.35;
 void ParticleBurst::Play()
 {
     m_pieces.clear();
-    QRandomGenerator& random = *QRandomGenerator::global();
+    QRandomGenerator& random = Engine::Dice::Get();
     for (int index = 0; index < m_count; ++index) {
         const qreal angle = qDegreesToRadians(90 + (random.generateDouble() * 2 - 1) * kSpreadDegrees);
         const qreal speed = m_speed * (kSlowestShare + (1 - kSlowestShare) * random.generateDouble());

@@ -1,6 +1,6 @@
 #include "framework/emoji/EmojiImage.h"
 
-#include <QRandomGenerator>
+#include "platform/engine/Dice.h"
 
 namespace Framewell {
 
@@ -54,7 +54,7 @@ void EmojiImage::StartPlayback()
     if (m_sprites.isEmpty())
         return;
     if (synchroPlay)
-        m_curFrame = QRandomGenerator::global()->bounded(int(m_sprites.size()));
+        m_curFrame = Engine::Dice::Get().bounded(int(m_sprites.size()));
     SetImage(m_sprites[m_curFrame]);
     if (m_sprites.size() > 1)
         m_loop = Engine::Routine::Start(LoopFrames(), this);

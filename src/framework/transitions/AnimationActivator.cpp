@@ -1,9 +1,8 @@
 #include "framework/transitions/AnimationActivator.h"
 
+#include "platform/engine/Dice.h"
 #include "platform/engine/controls/Button.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <QRandomGenerator>
 
 namespace Framewell {
 
@@ -88,8 +87,7 @@ Routine AnimationActivator::EnterState(bool isShown, Clip* clip, Seconds delay, 
 
 qreal AnimationActivator::PickSpeed() const
 {
-    return m_randomAnimSpeed ? std::lerp(m_minAnimSpeed, m_maxAnimSpeed, QRandomGenerator::global()->generateDouble())
-                             : 1;
+    return m_randomAnimSpeed ? std::lerp(m_minAnimSpeed, m_maxAnimSpeed, Engine::Dice::Get().generateDouble()) : 1;
 }
 
 void AnimationActivator::SwitchInteractions(bool isInteractive)

@@ -1,10 +1,10 @@
 #include "game/board/ParticleEffect.h"
 
+#include "platform/engine/Dice.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
 
 #include <QLineF>
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void ParticleEffect::Emit(QPointF position)
 {
     if (m_particles.size() == kMaxParticles)
         m_particles.erase(m_particles.begin());
-    QRandomGenerator& random = *QRandomGenerator::global();
+    QRandomGenerator& random = Engine::Dice::Get();
     const QPointF velocity = QLineF::fromPolar(random.bounded(kMaxSpeed), random.bounded(360.0)).p2();
     m_particles.push_back({position, velocity, kLifetime, kLifetime});
 }

@@ -2,11 +2,11 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "game/rules/BoardConstants.h"
+#include "platform/engine/Dice.h"
 #include "platform/engine/animation/Tweens.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Transform.h"
 
-#include <QRandomGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void TileController::SetStartValueForTile(int id)
     m_id = id;
     emit placeChanged();
     SetActive(connectionLine, false);
-    m_rotateLeft = QRandomGenerator::global()->bounded(2) == 0;
+    m_rotateLeft = Engine::Dice::Get().bounded(2) == 0;
 }
 
 int TileController::Row() const
@@ -167,7 +167,7 @@ void TileController::DisableTouchArea()
 
 void TileController::AnimateDrop()
 {
-    QRandomGenerator& random = *QRandomGenerator::global();
+    QRandomGenerator& random = Engine::Dice::Get();
     const Seconds duration = kShortestFall + (kLongestFall - kShortestFall) * random.generateDouble();
     Tweens::Move(Item(), {Position().x(), -Scene::Root()->height()}, duration).SetEase(Ease::InCubic);
 

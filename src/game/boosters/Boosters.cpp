@@ -1,8 +1,7 @@
 #include "game/boosters/Boosters.h"
 
 #include "game/round/GameController.h"
-
-#include <QRandomGenerator>
+#include "platform/engine/Dice.h"
 
 namespace Vorlex {
 
@@ -22,7 +21,7 @@ void BonusBooster::UpdateWithBoard(Board& board)
             plainTiles.push_back(id);
     }
     if (!plainTiles.empty())
-        board.bonus[plainTiles[QRandomGenerator::global()->bounded(int(plainTiles.size()))]] = kTripleWord;
+        board.bonus[plainTiles[Engine::Dice::Get().bounded(int(plainTiles.size()))]] = kTripleWord;
 }
 
 } // namespace Vorlex

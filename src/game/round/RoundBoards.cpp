@@ -3,8 +3,7 @@
 #include "framework/core/Debug.h"
 #include "game/rules/PracticeBoard.h"
 #include "gameserver/model/games/Game.h"
-
-#include <QRandomGenerator>
+#include "platform/engine/Dice.h"
 
 namespace Vorlex::RoundBoards {
 namespace {
@@ -21,8 +20,7 @@ std::vector<std::string> InUtf8(const Vantorra::List<QString>& texts)
 
 std::shared_ptr<Board> FromSeed()
 {
-    return std::make_shared<Board>(
-        GeneratePracticeBoard([](int count) { return QRandomGenerator::global()->bounded(count); }));
+    return std::make_shared<Board>(GeneratePracticeBoard([](int count) { return Engine::Dice::Get().bounded(count); }));
 }
 
 std::shared_ptr<Board> FromServer(const Vantorra::Game& game, const Vantorra::GameRound* round)

@@ -13,13 +13,12 @@
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "home/header/HeaderController.h"
+#include "platform/engine/Dice.h"
 #include "platform/engine/Shielded.h"
 #include "shop/ads/AdSupport.h"
 #include "shop/ads/AdsRewardedVideo.h"
 #include "teams/games/TeamGameWonPopup.h"
 #include "teams/games/TeamHelpBooster.h"
-
-#include <QRandomGenerator>
 
 namespace Vorlex {
 
@@ -43,7 +42,7 @@ TeamMember TeamGameSummaryController::ChooseHelper(const std::vector<TeamMember>
 {
     if (members.empty())
         return TeamMember{};
-    return members[QRandomGenerator::global()->bounded(std::max(int(members.size()) - 1, 1))];
+    return members[Engine::Dice::Get().bounded(std::max(int(members.size()) - 1, 1))];
 }
 
 bool TeamGameSummaryController::IsBoosterActivated(const BoosterABButton* button)

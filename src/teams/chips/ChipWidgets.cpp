@@ -7,8 +7,7 @@
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "platform/engine/scene/Scene.h"
-
-#include <QDateTime>
+#include "platform/engine/time/Clock.h"
 
 namespace Vorlex {
 
@@ -35,7 +34,7 @@ void TimeUntilChipsRefill::OnChipWalletUpdated(const ChipWallet& wallet)
     if (!m_chipText)
         return;
     if (wallet && wallet->amount < kRefillCeiling) {
-        const int minutes = MinutesUntilRefill(wallet->autoRefillTimestamp, QDateTime::currentMSecsSinceEpoch());
+        const int minutes = MinutesUntilRefill(wallet->autoRefillTimestamp, Engine::Clock::Now().toMSecsSinceEpoch());
         Engine::SetActive(m_tagLine, true);
         m_chipText->SetText(LocalizationManager::ToUpper(
             LocalizeCount("TEAM_CLAIM_CHIPS_LEFT_TO_CLAIM", ChipsPerFill, ChipsPerFill, minutes)));

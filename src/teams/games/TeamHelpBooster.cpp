@@ -1,6 +1,6 @@
 #include "teams/games/TeamHelpBooster.h"
 
-#include <QRandomGenerator>
+#include "platform/engine/Dice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ constexpr int kLongestShortWord = 5;
 /// Never the last of several.
 const GameRoundMove& Pick(const std::vector<GameRoundMove>& moves)
 {
-    return moves[QRandomGenerator::global()->bounded(std::max(int(moves.size()) - 1, 1))];
+    return moves[Engine::Dice::Get().bounded(std::max(int(moves.size()) - 1, 1))];
 }
 
 GameRoundMove Missed(const GameRoundMove& move)
@@ -32,7 +32,7 @@ GameRoundMove Missed(const GameRoundMove& move)
 int TeamHelpBooster::GetBoosterMoveCount() const
 {
     const float forSpeed = std::nearbyint(float(selectedTeamMember.memberStatistics.speed * kMovesAtFullSpeed));
-    return int(std::clamp(float(kBaseMoves + QRandomGenerator::global()->bounded(-1, 1)) + forSpeed, 0.F, kMaxMoves));
+    return int(std::clamp(float(kBaseMoves + Engine::Dice::Get().bounded(-1, 1)) + forSpeed, 0.F, kMaxMoves));
 }
 
 std::vector<GameRoundMove>
@@ -43,7 +43,7 @@ TeamHelpBooster::GetBoosterMovesWithPossibleMoves(std::span<const GameRoundMove>
     for (const GameRoundMove& move : allMoves)
         (move.Word.size() > kLongestShortWord ? longMoves : shortMoves).push_back(move);
 
-    QRandomGenerator& random = *QRandomGenerator::global();
+    QRandomGenerator& random = Engine::Dice::Get();
     const auto& profile = selectedTeamMember.memberStatistics;
     std::vector<GameRoundMove> moves;
     for (int left = allMoves.empty() ? 0 : GetBoosterMoveCount(); left > 0; --left) {

@@ -3,6 +3,7 @@
 #include "backend/Service.h"
 #include "backend/accounts/Users.h"
 #include "backend/core/Secrets.h"
+#include "backend/core/Text.h"
 #include "backend/shop/Wallets.h"
 #include "backend/wire/HttpServer.h"
 #include "connector/codec/Crypto.h"
@@ -10,10 +11,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 namespace Backend {
+namespace {
+
+using namespace std::chrono;
+
+std::uint32_t SeedFromEnvironment()
+{
+    const char* given = std::getenv("VORLEX_BACKEND_SEED");
+    const auto seed = given ? ParseNumber(given) : std::nullopt;
+    if (given && (!seed || *seed < 0 || *seed > std::numeric_limits<std::uint32_t>::max()))
+        throw std::invalid_argument("VORLEX_BACKEND_SEED is no number from 0 to 4294967295");
+    return seed ? static_cast<std::uint32_t>(*seed) : TestBackend::kDefaultSeed;
+}
+
+/// How many seeds DealNext tries.
+constexpr std::uint32_t kSeedsToDealFrom = 1000;
+
+} // namespace
 
 TestBackend::TestBackend(std::string storePublicKey)
     : m_config{
@@ -22,7 +42,9 @@ TestBackend::TestBackend(std::string storePublicKey)
         .passwordPrefix = Secrets::NewToken(4),
         .storePublicKey = std::move(storePublicKey),
         .dataDirectory = std::filesystem::temp_directory_path() / ("vorlex-backend-" + Secrets::NewToken(8)),
+        .seed = SeedFromEnvironment(),
     }
+    , m_now(Time(sys_days(year(2025) / June / 11) + hours(12)))
 {
     Start();
     WriteEnvironmentFile();
@@ -57,7 +79,9 @@ void TestBackend::Stop()
 void TestBackend::Start()
 {
     Stop();
-    m_service = std::make_unique<Service>(m_config, [this] { return Now(); });
+    Config config = m_config;
+    config.seed = *m_config.seed + m_starts++;
+    m_service = std::make_unique<Service>(config, [this] { return Now(); });
     const auto admit = [this](std::string_view path) {
         switch (NextFault(path).value_or(Fault::Slow)) {
         case Fault::Fail:
@@ -71,6 +95,26 @@ void TestBackend::Start()
     };
     m_server = std::make_unique<HttpServer>(*m_service, m_config.port, admit);
     m_config.port = m_server->Port();
+}
+
+std::string TestBackend::SeedSetting() const
+{
+    return "VORLEX_BACKEND_SEED=" + std::to_string(*m_config.seed);
+}
+
+void TestBackend::DealNext(int language, const std::function<bool(const GameBoard&)>& wanted)
+{
+    Transact([&](World& world) {
+        for (std::uint32_t seed = *m_config.seed; seed - *m_config.seed < kSeedsToDealFrom; ++seed) {
+            std::mt19937 dice(seed);
+            if (wanted(world.boards.Deal(language, 0, dice))) {
+                world.deals.seed(seed);
+                return;
+            }
+        }
+        throw std::runtime_error("no board of the first thousand seeds in language " + std::to_string(language)
+                                 + " is the one wanted");
+    });
 }
 
 void TestBackend::InjectFault(Fault fault, int count, std::string path)

@@ -3,9 +3,11 @@
 #include "backend/core/Config.h"
 #include "backend/core/Time.h"
 #include "backend/core/Types.h"
+#include "backend/games/BoardMaker.h"
 #include "backend/shop/Money.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,11 +20,12 @@ namespace Backend {
 class HttpServer;
 class Service;
 
-/// The real backend inside the test's process: on a free port, with a directory and keys of its own, and a clock that
-/// moves only when the test moves it.
+/// The real backend inside the test's process: on a free port, with a directory and keys of its own, a clock that
+/// moves only when the test moves it, and dice from a seed that the test knows.
 class TestBackend {
 public:
-    /// Serves at once. The clock starts at the system's time.
+    /// Serves at once. The clock starts at noon on 11 June 2025, UTC, the day of the app's first launch in the tests.
+    /// The dice start from `VORLEX_BACKEND_SEED`, or else from kDefaultSeed.
     explicit TestBackend(std::string storePublicKey = {});
     ~TestBackend();
 
@@ -54,6 +57,13 @@ public:
     /// How many requests have met a fault.
     [[nodiscard]] int FaultsMet() const { return m_faultsMet; }
 
+    static constexpr std::uint32_t kDefaultSeed = 2026;
+    /// What plays a run again, as a test names it when it fails: "VORLEX_BACKEND_SEED=<seed>".
+    [[nodiscard]] std::string SeedSetting() const;
+    /// The next board dealt in that language, the first of the next game's, passes `wanted`: of the dice's seeds from
+    /// the test's own on, the first that deals such a board goes on dealing. Throws when none of a thousand does.
+    void DealNext(int language, const std::function<bool(const GameBoard&)>& wanted);
+
     /// The sample players do what has become due before the next request is answered or the world is looked at.
     [[nodiscard]] Time Now() const { return m_now; }
     void SetTime(Time time) { m_now = time; }
@@ -76,7 +86,9 @@ private:
     void Hold();
 
     Config m_config;
-    std::atomic<Time> m_now = SystemTime();
+    /// Each start of the server rolls on from a seed of its own, as a restarted server would.
+    int m_starts = 0;
+    std::atomic<Time> m_now;
     std::unique_ptr<Service> m_service;
     std::unique_ptr<HttpServer> m_server;
 

@@ -29,6 +29,8 @@ protected:
     void AfterFrame() override { BackendLink::CatchUp(backend); }
 
     Backend::TestBackend backend;
+    /// Names the backend's seed with every failure, so that the run can be played again.
+    const testing::ScopedTrace seedTrace{__FILE__, __LINE__, "the backend's dice: " + backend.SeedSetting()};
 };
 
 } // namespace Testing

@@ -8,6 +8,7 @@
 #include "home/statistics/StatsController.h"
 #include "platform/engine/controls/Picture.h"
 #include "platform/engine/table/Table.h"
+#include "platform/engine/time/Clock.h"
 #include "platform/native/Preferences.h"
 #include "shop/boosters/BoosterABButton.h"
 #include "teams/tournament/TournamentClimbingIcon.h"
@@ -59,7 +60,7 @@ protected:
         auto tournament = std::make_shared<Tournament>();
         tournament->tournamentId = 77;
         tournament->state = state;
-        tournament->startDate = QDateTime::currentMSecsSinceEpoch();
+        tournament->startDate = Engine::Clock::Now().toMSecsSinceEpoch();
         tournament->duration = std::chrono::milliseconds(std::chrono::days(7)).count();
         tournament->participants.Edit();
         for (const Entry& entry : entries) {

@@ -5,9 +5,8 @@
 #include "gameserver/api/host/Translator.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
+#include "platform/engine/Dice.h"
 #include "platform/native/Preferences.h"
-
-#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -114,7 +113,7 @@ std::vector<TeamMember> TeamplayHelper::GetMembersForBooster()
     auto members = GetAllOtherMembers();
     // The last one always stays.
     while (members.size() > kMaxBoosterMembers)
-        members.erase(members.begin() + QRandomGenerator::global()->bounded(static_cast<int>(members.size()) - 1));
+        members.erase(members.begin() + Engine::Dice::Get().bounded(static_cast<int>(members.size()) - 1));
     return members;
 }
 
