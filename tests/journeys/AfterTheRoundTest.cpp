@@ -1,6 +1,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/replay/ReplayController.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -98,6 +99,75 @@ TEST_F(AfterTheRound, ARoundOfAGameLeadsThroughResultsAndLevelUpToItsStatistics)
         PressBack();
         return TopScreen() == home;
     }));
+}
+
+TEST_F(AfterTheRound, TheCoinsThatALevelBringsShowOnTheCountersOnceTheServerHasPaidThem)
+{
+    const Backend::UserId anna = backend.IdOf("anna");
+    backend.SetLevel(anna, 3);
+    RestartApp();
+    ASSERT_TRUE(Reaches("MainView"));
+    const qint64 before = backend.Balance(anna, Backend::Currency::Coins);
+    Preferences::Get().SetInt("developmentScoreMultiplier", 200);
+    DealALongWordNext(0);
+    const auto game = StartRandomGame();
+    GameController::Open(game, GameMode::NormalGame);
+    ASSERT_TRUE(Reaches("GameView"));
+    TraceLongestWord();
+    PlayRound(1);
+    Wait(8s);
+    Tap("Tap to continue");
+    ASSERT_TRUE(Reaches("LevelUpView"));
+    Wait(3s);
+    EXPECT_EQ(TextOf("LevelReached"), "4");
+    EXPECT_TRUE(Sees("+200"));
+    ASSERT_EQ(backend.Balance(anna, Backend::Currency::Coins), before + 200);
+
+    Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    // The round's achievements show over its statistics.
+    CloseAchievements();
+    EXPECT_TRUE(Eventually([&] {
+        PressBack();
+        return TopScreen() == "MainView";
+    }));
+    ASSERT_TRUE(Reaches("MainView"));
+    const QString paid = Framewell::LocalizationManager::Integer(before + 200);
+    const auto* coins = Find("CoinWallet")->property("label").value<Engine::Label*>();
+    EXPECT_TRUE(Eventually([&] { return coins->Text() == paid; })) << coins->Text().toStdString();
+
+    Tap("HeaderStore");
+    ASSERT_TRUE(Reaches("ShopView"));
+    const auto* shopCoins =
+        Find("ShopView")->findChild<QQuickItem*>("CoinWallet")->property("label").value<Engine::Label*>();
+    EXPECT_TRUE(Eventually([&] { return shopCoins->Text() == paid; })) << shopCoins->Text().toStdString();
+}
+
+TEST_F(AfterTheRound, ARoundsAchievementsAreMeasuredOnItAsPlayedThoughItsStatisticsTakeTheServersCopy)
+{
+    using Vantorra::AchievementMethods;
+    const auto bookworm = [] {
+        const auto levels = AchievementMethods::GetAchievementForKey(Vantorra::GameAchievement::BOOKWORM);
+        return levels ? std::optional(levels->front()->userAchievement.stepsComplete) : std::nullopt;
+    };
+    ASSERT_TRUE(Eventually([&] { return bookworm().has_value(); }));
+    const auto before = *bookworm();
+    GameController::Open(StartRandomGame(), GameMode::NormalGame);
+    ASSERT_TRUE(Reaches("GameView"));
+    PlayRound(1);
+    ASSERT_TRUE(Reaches("GameOverView"));
+    // A word of ten letters, which the server's copy of the round does not carry back.
+    const auto played = Record().currentGameRound;
+    played->longestWord = "CONSTRAINT";
+
+    Wait(8s);
+    Tap("Tap to continue");
+    Wait(4s);
+    if (TopScreen() == "LevelUpView")
+        Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    ASSERT_NE(Record().currentGameRound, played) << "the statistics kept the round as played";
+    EXPECT_EQ(bookworm(), before + 1);
 }
 
 TEST_F(AfterTheRound, ARoundWithoutWordsOrOpponentReachesItsStatistics)

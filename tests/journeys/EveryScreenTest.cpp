@@ -1,5 +1,6 @@
 #include "tests/journeys/EveryScreen.h"
 #include "connector/environment/FilePersistantManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/record/GameResultData.h"
 #include "game/round/GameController.h"
 #include "game/tutorial/TutorialBoards.h"
@@ -625,6 +626,31 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     Shot("team-invite-friends");
     Tap("CloseTeamInviteFriends");
     ASSERT_TRUE(Reaches("TeamView"));
+
+    // A friend below the level of team play, who is told from which level she can join.
+    const auto anna = backend.IdOf("anna");
+    backend.Transact([&](Backend::World& world) {
+        Backend::User maya;
+        maya.id = Backend::Users::NextPersonId(world);
+        maya.name = "maya";
+        maya.email = "maya@example.org";
+        Backend::Users::Save(world, maya);
+        Backend::User player = Backend::Users::Get(world, anna);
+        player.friends.insert(maya.id);
+        Backend::Users::Save(world, player);
+    });
+    Wait(1s);
+    TapUpper("Invite");
+    ASSERT_TRUE(Reaches("TeamInviteView"));
+    Tap("InviteVorlexFriends");
+    ASSERT_TRUE(Reaches("TeamInviteFriendsView"));
+    const int teamLevel = Vantorra::GameConfigurationMethods::GetLevelForFeature(Vantorra::GameFeature::TeamPlay);
+    EXPECT_TRUE(EventuallySees(
+        Framewell::Localize("TEAM_FRIEND_FROM_LEVEL", Framewell::LocalizationManager::Integer(teamLevel))));
+    Wait(1s);
+    Shot("team-invite-friend-below-level");
+    Tap("CloseTeamInviteFriends");
+    ASSERT_TRUE(Reaches("TeamView"));
     TapUpper("TEAM_TAB_LEAGUE");
     Wait(1s);
     Shot("team-league");
@@ -701,7 +727,6 @@ TEST_P(EveryScreenWalk, FindingCreatingLeadingAndJoiningATeam)
     ASSERT_TRUE(Reaches("TeamView"));
     Wait(2s);
     Shot("team-hub-joined");
-    const auto anna = backend.IdOf("anna");
     for (const auto& member : Vantorra::TeamplayMethods::team()->members)
         if (!member.Is(anna)) {
             Tap(member.user->username.value_or(QString()));

@@ -1,5 +1,7 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
+#include "backend/games/Referee.h"
+#include "backend/samples/SampleRound.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -38,14 +40,20 @@ protected:
     {
         Tap("PlayRound");
         const int score = PlayRound(words);
+        GoOnToStatistics();
+        GoBackTo("GameSummaryView");
+        return score;
+    }
+
+    /// From a round's results to its statistics.
+    void GoOnToStatistics()
+    {
         Wait(8s);
         Tap("Tap to continue");
         Wait(4s);
         if (TopScreen() == "LevelUpView")
             Tap("Continue");
         EXPECT_TRUE(Reaches("StatsView"));
-        GoBackTo("GameSummaryView");
-        return score;
     }
 
     void GoBackTo(const QString& screen)
@@ -63,6 +71,18 @@ protected:
     }
 
     QString TextOf(const QString& label) { return Find(label)->property("text").toString(); }
+
+    /// Has the backend play the player's turn of that round, with words found on its board, as another device would.
+    void PlayElsewhere(qint64 gameId, Backend::UserId player, int round)
+    {
+        backend.Transact([&](Backend::World& world) {
+            auto game = Backend::Games::Find(world, gameId).value();
+            const auto words =
+                world.boards.Solve(game.language, Backend::Games::BoardsOf(world, gameId).value().at(round));
+            Backend::Referee::Play(world, game, player, round,
+                                   Backend::PlaySampleRound(words, 1, Backend::PlayedRound::kLength, world.random));
+        });
+    }
 
     /// Whether the backend has the player's turn of that round of the game, and the opponent's.
     std::array<bool, 2> TurnsDone(qint64 gameId, Backend::UserId player, int round)
@@ -149,6 +169,52 @@ TEST_F(MainRoad, TwoProfilesPlayChatAndResign)
     ArriveOn("anna");
     OpenTheGame();
     EXPECT_TRUE(Sees("YOU WON!") && Sees("MAYA RESIGNED"));
+}
+
+TEST_F(MainRoad, AnOpenSummaryAndARoundsStatisticsShowTheTurnsPlayedOnTheOtherDevice)
+{
+    SwitchToDevice("anna");
+    LaunchAsNewPlayer("anna");
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    GameMethods::SendGameInvite(backend.IdOf("anna"), 0);
+    Wait(1s);
+    ArriveOn("anna");
+    const Backend::UserId anna = backend.IdOf("anna");
+    const Backend::UserId maya = backend.IdOf("maya");
+    Tap("Accept");
+    ASSERT_TRUE(Eventually([] { return !GameMethods::GetAllGameListsFromCache().Games.empty(); }));
+    const qint64 gameId = GameMethods::GetAllGameListsFromCache().Games.front()->id;
+    OpenTheGame();
+    ASSERT_TRUE(EventuallySees("YOUR TURN"));
+
+    // Maya's first round comes to the statistics of anna's, which wait for it, with the push of her turn.
+    Tap("PlayRound");
+    PlayRound(2);
+    GoOnToStatistics();
+    ASSERT_TRUE(Sees("WAITING"));
+    PlayElsewhere(gameId, maya, 0);
+    EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
+    GoBackTo("GameSummaryView");
+
+    // Her second one comes to the summary that waits for it in the same way.
+    PlayFromSummary(2);
+    ASSERT_TRUE(Sees("WAITING"));
+    Wait(3s);
+    PlayElsewhere(gameId, maya, 1);
+    EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
+
+    // Her last one, played while anna plays hers, shows in the statistics of anna's round.
+    Tap("PlayRound");
+    ASSERT_TRUE(Reaches("GameView"));
+    PlayElsewhere(gameId, maya, 2);
+    PlayRound(2);
+    GoOnToStatistics();
+    EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
+    Screenshot("stats-turn-played-elsewhere");
+    EXPECT_TRUE(TurnsDone(gameId, anna, 2)[1]);
+    GoBackTo("GameSummaryView");
+    EXPECT_TRUE(Sees("YOU WON!") || Sees("YOU LOST!") || Sees("IT'S A DRAW"));
 }
 
 TEST_F(MainRoad, RoundPlayedWithTheBackendDownArrivesAfterARestart)

@@ -3,6 +3,7 @@
 #include "game/record/GameResultData.h"
 #include "game/round/AbstractGameController.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
+#include "gameserver/api/configuration/GameConfigurationMethods.h"
 #include "gameserver/api/host/VantorraHost.h"
 #include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
@@ -14,6 +15,7 @@
 #include "teams/team/TeamJoinViewController.h"
 #include "tests/journeys/Journey.h"
 
+#include "backend/teams/Invitations.h"
 #include "backend/teams/Teams.h"
 
 namespace Vorlex {
@@ -24,6 +26,8 @@ using Backend::Currency;
 using Backend::UserId;
 using TessaroConnector::FilePersistantManager;
 using Vantorra::CommerceMethods;
+using Vantorra::GameConfigurationMethods;
+using Vantorra::GameFeature;
 using Vantorra::TeamplayHelper;
 using Vantorra::TeamplayMethods;
 
@@ -813,6 +817,55 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     EXPECT_TRUE(Sees("Invited"));
     const auto* row = Find<Engine::Table>("TeamInviteTable")->CellForRow(3)->Item();
     EXPECT_EQ(row->findChild<QQuickItem*>("PersonAction")->property("interactable"), false);
+}
+
+TEST_F(TeamRoad, AFriendBelowTheLevelOfTeamsIsToldFromWhenAndNotInvitedTillThen)
+{
+    using enum TeamInviteFriendsController::CellType;
+    SwitchToDevice("maya");
+    LaunchAsNewPlayer("maya");
+    SwitchToDevice("anna");
+    ArriveAsCaptain();
+    const int teamLevel = GameConfigurationMethods::GetLevelForFeature(GameFeature::TeamPlay);
+    ASSERT_GT(teamLevel, 1);
+
+    // Found and added as a friend at her first level, she cannot be invited yet: her app would decline it unseen.
+    OpenInviteList();
+    Tap("SearchField");
+    Type("maya");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, AddVorlexFriendCell}; }));
+    Tap("PersonAction");
+    ASSERT_TRUE(Eventually([] { return InviteRows() == std::vector{Header, SearchField, Header, VorlexFriendCell}; }));
+    const QString fromLevel = QString("From level %1").arg(teamLevel);
+    ASSERT_TRUE(EventuallySees(fromLevel));
+    EXPECT_EQ(TeamInviteFriendsController::Get().Rows()[3].joinsFromLevel, teamLevel);
+    const auto* action =
+        Find<Engine::Table>("TeamInviteTable")->CellForRow(3)->Item()->findChild<QQuickItem*>("PersonAction");
+    EXPECT_EQ(action->property("interactable"), false);
+    Wait(0.5s);
+    Screenshot("team-invite-below-level");
+    const UserId anna = backend.IdOf("anna");
+    const UserId maya = backend.IdOf("maya");
+    const auto isInvited = [&] {
+        bool invited = false;
+        backend.Transact([&](Backend::World& world) {
+            invited = Backend::Invitations::IsInvited(world, Backend::Teams::GetOf(world, anna), maya);
+        });
+        return invited;
+    };
+    EXPECT_FALSE(isInvited());
+
+    // At that level she can.
+    backend.SetLevel(maya, teamLevel);
+    Tap("CloseTeamInviteFriends");
+    ASSERT_TRUE(Reaches("TeamView"));
+    Wait(1s);
+    OpenInviteList();
+    ASSERT_TRUE(EventuallySees("Invite"));
+    EXPECT_FALSE(Sees(fromLevel));
+    InviteMaya();
+    EXPECT_TRUE(Eventually(isInvited));
 }
 
 TEST_F(TeamRoad, SocialNetworkFriendsAreAskedIntoTheTeamOnce)

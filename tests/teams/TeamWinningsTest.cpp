@@ -33,6 +33,10 @@ TEST_F(TeamResultPopup, AVictoryPaysOnceAndADefeatHasNothingToClaim)
     LaunchAsNewPlayer();
     ASSERT_TRUE(Eventually([] { return CommerceMethods::GetCachedCommerceWalletChips() != nullptr; }));
     const qint64 before = CommerceMethods::AvailableChips();
+    // The server pays the player's share with the game's last round, and the app may have read that balance since.
+    backend.Credit(backend.IdOf("anna"), {Backend::Currency::Chips, 100});
+    CommerceMethods::UpdateAvailableChips();
+    ASSERT_TRUE(Eventually([&] { return CommerceMethods::AvailableChips() == before + 100; }));
     Vantorra::TeamGame game;
     game.id = 4711;
     game.betAmount = 100;

@@ -8,6 +8,8 @@
 #include "gameserver/api/users/UserMethods.h"
 #include "home/chat/ChatController.h"
 #include "home/main/MainViewController.h"
+#include "home/statistics/StatsController.h"
+#include "home/summary/ClassicGameSummaryController.h"
 #include "platform/engine/Application.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/native/Preferences.h"
@@ -31,6 +33,15 @@ QTime QuietHoursEdge(const QString& setting, int defaultHours)
     const qint64 hours = CommonMethods::GetSettingProperty(setting + "Hours", defaultHours);
     const qint64 minutes = CommonMethods::GetSettingProperty(setting + "Minutes", 0);
     return QTime(0, 0).addSecs(int((hours * 60 + minutes) % (24 * 60)) * 60);
+}
+
+/// A screen of one game follows it as home follows the lists: it reads the game again.
+void ReadGameOnScreen(QQuickItem& screen)
+{
+    if (auto* summary = GetComponent<ClassicGameSummaryController>(&screen))
+        summary->RefreshGameSummaryView();
+    else if (auto* stats = GetComponent<StatsController>(&screen))
+        stats->ReadGame();
 }
 
 } // namespace
@@ -82,6 +93,8 @@ void NotificationManager::NotificationEvent(const QString& notificationGroup)
         chat->RefreshChat();
     else if (home && (group == PushGroup::Chat || group == PushGroup::Game))
         home->Refresh();
+    else if (group == PushGroup::Game)
+        ReadGameOnScreen(*top);
     // Whatever shows follows the account.
     if (group == PushGroup::Account)
         AccountFollower::ReadAgain();

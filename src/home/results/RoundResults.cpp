@@ -40,6 +40,9 @@ void MakeDummyGame(GameResultData& record)
         round->bestWord = result.BestWord;
         round->bestWordScore = result.BestWordScore;
     }
+    // The round's achievements are measured on it, the points in a round among them.
+    round->player1Done = true;
+    round->player1Score = result.Score;
     round->player1Moves = Vantorra::GameHelper::EncodeMoves(result.Moves);
     round->player1MoveTimes = Vantorra::GameHelper::EncodeMoveTimes(result.Moves);
     round->swipeDistance = result.SwipeDistance;

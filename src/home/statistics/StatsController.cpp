@@ -8,6 +8,7 @@
 #include "game/round/RoundBoards.h"
 #include "gameserver/achievements/AchievementHelper.h"
 #include "gameserver/api/achievements/AchievementMethods.h"
+#include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
 #include "platform/engine/scene/Scene.h"
@@ -40,6 +41,7 @@ void StatsController::Open(std::shared_ptr<Vantorra::Game> game, std::shared_ptr
     const GameResultData& record = *GameResultData::Instance();
     screen.m_uncountedDistance = record.currentGameRound == gameRound ? record.swipeDistance() : 0;
     screen.m_game = std::move(game);
+    screen.m_openedRound = gameRound;
     screen.m_gameRound = std::move(gameRound);
     screen.PushScreen();
 }
@@ -93,8 +95,45 @@ void StatsController::SetUpPractice()
     m_mySide->SetPracticeModeScore(*GameResultData::Instance());
 }
 
+bool StatsController::TakeCachedRound()
+{
+    // Only a game of the lists is cached; a team game's id may be any of theirs.
+    if (!Mode::isNormalGameMode() || !m_game || !m_gameRound)
+        return false;
+    const auto cached = Vantorra::GameMethods::GetGameFromCache(m_game->id);
+    if (!cached || cached->lastUpdated == m_game->lastUpdated)
+        return false;
+    const auto round = std::ranges::find(cached->rounds, m_gameRound->round, &Vantorra::GameRound::round);
+    if (round == cached->rounds.end() || !(*round)->MeDone() || !RoundBoards::FromServer(*cached, round->get()))
+        return false;
+    m_game = cached;
+    m_gameRound = *round;
+    return true;
+}
+
+void StatsController::FollowGame()
+{
+    if (!TakeCachedRound())
+        return;
+    GameResultData& record = *GameResultData::Instance();
+    record.game = m_game;
+    record.currentGameRound = m_gameRound;
+    m_opponentSide->SetPlayerData(m_game->Opponent(), false);
+    m_opponentSide->SetScoreStatsView(*m_gameRound, true);
+    m_tableViewController->GenerateMoves();
+    m_tableViewController->SwapActiveContent(!m_foundWordsSelected);
+}
+
+void StatsController::ReadGame()
+{
+    if (Mode::isNormalGameMode() && m_game)
+        Vantorra::GameMethods::GetGame(m_game->id, {});
+}
+
 void StatsController::SetUpGame()
 {
+    // The round's answer, or a read of the game, may have brought the opponent's turn since the round was opened.
+    TakeCachedRound();
     GameResultData& record = *GameResultData::Instance();
     record.ResetGameResultData();
     record.board = RoundBoards::FromServer(*m_game, m_gameRound.get());
@@ -147,11 +186,14 @@ void StatsController::OnShown()
         TessaroConnector::FilePersistantManager::SetTutorialPlayed();
     if (!Mode::isPracticeMode())
         CheckAchievements();
+    // The opponent's turn shows as soon as an answer brings it, as on home.
+    Vantorra::GameMethods::GameListRefreshedEvent().Unsubscribe(this);
+    Vantorra::GameMethods::GameListRefreshedEvent().Subscribe(this, &StatsController::FollowGame);
 }
 
 void StatsController::CheckAchievements()
 {
-    Vantorra::GameRound round = *m_gameRound;
+    Vantorra::GameRound round = *m_openedRound;
     round.swipeDistance = std::exchange(m_uncountedDistance, 0);
     AchievementHelper::CheckAchivementsForRound(round);
     AchievementHelper::CheckAchivementsForWord(m_tableViewController->MyMoves());
@@ -161,6 +203,7 @@ void StatsController::CheckAchievements()
 
 void StatsController::OnHidden()
 {
+    Vantorra::GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     SetActive(m_allWordsBookIcon, false);
     SetActive(m_opponentSide->Item(), true);
     SetActive(m_playerData, true);

@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void SelectAllWords();
     Q_INVOKABLE void OnReplayPressed();
 
+    /// Reads the game of the round from the server, which the screen then follows.
+    void ReadGame();
+
 protected:
     void OnEnable() override;
     void OnWillShow() override;
@@ -51,6 +54,9 @@ private:
     void SetUpTournament();
     void SetUpPractice();
     void SetUpGame();
+    /// Takes the cached copy of the game and the round when the game has changed since.
+    bool TakeCachedRound();
+    void FollowGame();
     void CheckAchievements();
 
     QQuickItem* m_allWordsBookIcon = nullptr;
@@ -66,6 +72,9 @@ private:
 
     std::shared_ptr<Vantorra::Game> m_game;
     std::shared_ptr<Vantorra::GameRound> m_gameRound;
+    /// The round as it was opened. The server's copy that the screen may follow since carries only the words and
+    /// scores, not what the player's side found in it (the longest word, the best word), on which achievements rest.
+    std::shared_ptr<Vantorra::GameRound> m_openedRound;
     bool m_foundWordsSelected = false;
     /// A round's distance counts towards its achievement once, in the first showing after it was played.
     int m_uncountedDistance = 0;

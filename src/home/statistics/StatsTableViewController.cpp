@@ -70,6 +70,12 @@ Routine StatsTableViewController::FitSpacersOnceLaidOut()
 
 void StatsTableViewController::GenerateData()
 {
+    GenerateMoves();
+    CheckBestWordAchievement();
+}
+
+void StatsTableViewController::GenerateMoves()
+{
     GameResultData& record = *GameResultData::Instance();
     m_opponentMoves.clear();
     if (AbstractGameController::isGameAgainstOpponent())
@@ -81,7 +87,6 @@ void StatsTableViewController::GenerateData()
 
     SortBestFirst(record.listAllMoves);
     m_allMoves = AsOnTheTiles(record.listAllMoves);
-    CheckBestWordAchievement();
 }
 
 void StatsTableViewController::GenerateFoundWordsGameMode()

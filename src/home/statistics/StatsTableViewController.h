@@ -26,6 +26,8 @@ public:
     using Moves = std::vector<Vantorra::GameRoundMove>;
 
     void GenerateData();
+    /// The words of both sides again, from the round of the record.
+    void GenerateMoves();
     void SwapActiveContent(bool showAllWords);
     void OnWillShow();
 

@@ -79,7 +79,17 @@ void ClassicGameSummaryController::OnShown()
     // A show that overtakes a hide comes without OnHidden in between.
     CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView);
     InvokeRepeating(&ClassicGameSummaryController::RefreshGameSummaryView, kFirstRefresh, refreshFrequency);
+    // Between the reads, the game follows every answer that brings games, as home does.
+    GameMethods::GameListRefreshedEvent().Unsubscribe(this);
+    GameMethods::GameListRefreshedEvent().Subscribe(this, &ClassicGameSummaryController::TakeCachedGame);
     CheckWonOrLostGames();
+}
+
+void ClassicGameSummaryController::TakeCachedGame()
+{
+    const auto cached = GameMethods::GetGameFromCache(game->id);
+    if (cached && cached->lastUpdated != game->lastUpdated && NavigationManager::Instance()->IsActiveView(View()))
+        SwitchRounds(cached);
 }
 
 void ClassicGameSummaryController::RefreshGameSummaryView()
@@ -96,6 +106,7 @@ void ClassicGameSummaryController::RefreshGameSummaryView()
 void ClassicGameSummaryController::OnHidden()
 {
     CancelInvoke(&ClassicGameSummaryController::RefreshGameSummaryView);
+    GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     CancelInvoke(&ClassicGameSummaryController::PlayWithoutAnswer);
     m_isAskingToPlay = false;
 }

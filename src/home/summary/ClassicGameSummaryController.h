@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE void OnResignClicked();
     Q_INVOKABLE void OnRematchClicked();
 
+    /// Reads the game from the server.
+    void RefreshGameSummaryView();
+
 protected:
     void OnWillShow() override;
     void OnShown() override;
@@ -36,9 +39,10 @@ private:
     void ReadGameFromCache();
     /// The header's title for the game; none where it says nothing, and the title stays as it was.
     [[nodiscard]] std::optional<QString> Verdict() const;
-    void RefreshGameSummaryView();
     void PlayIfStillToPlay(const std::shared_ptr<Vantorra::Game>& answer, const TessaroConnector::ErrorPtr& error);
     void PlayWithoutAnswer();
+    /// Shows the cached copy of the game when it is newer than the one shown.
+    void TakeCachedGame();
     void Ask(const QString& title, const QString& body, const QString& confirmKey, Engine::Callback<> onConfirm);
     void ResignConfirmButtonCallback();
     void RematchConfirmButtonDelegate();

@@ -37,7 +37,12 @@ void PersonCellBase::SetName(const TessaroConnector::User& user)
 
 void PersonCellBase::SetButton(const QString& key, bool enabled)
 {
-    SetButtonLabel(key);
+    SetButtonText(Localize(key), enabled);
+}
+
+void PersonCellBase::SetButtonText(const QString& text, bool enabled)
+{
+    m_playButton->property("label").value<Engine::Label*>()->SetText(text);
     m_playButton->setProperty("interactable", enabled);
 }
 
@@ -81,10 +86,15 @@ void UserCellController::SetCellForBlockedVorlexFriend(const TessaroConnector::U
 }
 
 void UserCellController::SetCellForVorlexTeamFriend(const std::shared_ptr<VorlexUser>& user, int row,
-                                                    bool alreadyInvited, bool alreadyInTeam, bool addFriend)
+                                                    bool alreadyInvited, bool alreadyInTeam, bool addFriend,
+                                                    std::optional<int> fromLevel)
 {
     SetVorlexUser(user, row);
     m_realname->SetText(user->username.value_or(""));
+    if (fromLevel && !alreadyInvited && !alreadyInTeam && !addFriend) {
+        SetButtonText(Localize("TEAM_FRIEND_FROM_LEVEL", Framewell::LocalizationManager::Integer(*fromLevel)), false);
+        return;
+    }
     const char* label = alreadyInvited ? "Invited"
         : alreadyInTeam                ? "TEAM_FRIEND_IN_TEAM_ALREADY"
         : addFriend                    ? "Add"

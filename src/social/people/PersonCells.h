@@ -42,6 +42,7 @@ public:
 protected:
     void SetName(const TessaroConnector::User& user);
     void SetButton(const QString& key, bool enabled);
+    void SetButtonText(const QString& text, bool enabled);
     void SetButtonLabel(const QString& key);
     void SetBackground(const QString& background);
 
@@ -68,8 +69,9 @@ public:
     void SetCellForVorlexFriend(const std::shared_ptr<Vantorra::VorlexUser>& user, int row, bool alreadyInvited,
                                 bool addFriend);
     void SetCellForBlockedVorlexFriend(const TessaroConnector::User& user, int row, bool blocked);
+    /// With `fromLevel`, the user cannot join a team before that level.
     void SetCellForVorlexTeamFriend(const std::shared_ptr<Vantorra::VorlexUser>& user, int row, bool alreadyInvited,
-                                    bool alreadyInTeam, bool addFriend);
+                                    bool alreadyInTeam, bool addFriend, std::optional<int> fromLevel = {});
     void SetCellForFacebookFriend(const Framewell::FacebookFriend& user, int row, bool alreadyInvited);
     void SetCellForFacebookFriend(const std::shared_ptr<Vantorra::VorlexUser>& user, const QString& realname, int row,
                                   bool alreadyInvited);

@@ -197,6 +197,8 @@ void TeamGameWonPopup::ClaimFinished()
     if (!IsClaimed(m_gameId)) {
         FilePersistantManager::SetKeyOnValue(ClaimedKey(m_gameId));
         CommerceMethods::UpdateChipsLocally(_userWinnings);
+        // The server paid at the game's last round, and a balance read since may hold the winnings already.
+        CommerceMethods::UpdateAvailableChips();
     }
     Close();
 }

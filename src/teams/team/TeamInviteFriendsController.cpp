@@ -9,6 +9,7 @@
 #include "framework/lists/TableCells.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
+#include "gameserver/api/teams/TeamplayHelper.h"
 #include "gameserver/api/teams/TeamplayMethods.h"
 #include "gameserver/api/users/UserMethods.h"
 #include "platform/engine/Shielded.h"
@@ -23,6 +24,7 @@ using Framewell::LocalizationManager;
 using TessaroConnector::ErrorPtr;
 using TessaroConnector::FilePersistantManager;
 using TessaroConnector::ServerError;
+using Vantorra::TeamplayHelper;
 using Vantorra::TeamplayMethods;
 using Vantorra::UserMethods;
 using Vantorra::VorlexUser;
@@ -138,7 +140,14 @@ TeamInviteFriendsController::CellDescription
 TeamInviteFriendsController::FriendRow(const std::shared_ptr<VorlexUser>& user, CellType type) const
 {
     const bool inTeam = type == CellType::VorlexFriendCell && IsAlreadyInTeam(*user);
-    return {user, type, IsTeamMember(user->userId), inTeam};
+    return InvitableRow({user, type, IsTeamMember(user->userId), inTeam});
+}
+
+TeamInviteFriendsController::CellDescription TeamInviteFriendsController::InvitableRow(CellDescription row)
+{
+    if (row.cellType == CellType::VorlexFriendCell && row.user)
+        row.joinsFromLevel = TeamplayHelper::LevelToJoinFor(*row.user);
+    return row;
 }
 
 void TeamInviteFriendsController::OnSearchFieldFinished(const QString& text)
@@ -211,7 +220,7 @@ void TeamInviteFriendsController::OnUserCellClicked(int row)
 void TeamInviteFriendsController::InvitePlayerToTeam(int row)
 {
     const CellDescription& cell = cellList.at(std::size_t(row));
-    if (!cell.user || cell.alreadyInvited || cell.alreadyInTeam)
+    if (!cell.user || cell.alreadyInvited || cell.alreadyInTeam || cell.joinsFromLevel)
         return;
     pendingInvitedUserId = cell.user->userId;
     PeopleLists::AskToInvite(*View(), *cell.user, {this, &TeamInviteFriendsController::InviteConfirmDelegate},
@@ -278,7 +287,7 @@ void TeamInviteFriendsController::SetupFacebookFriendsView()
     cellList.clear();
     cellList.emplace_back("Friends playing Tembit", CellType::Header);
     for (const auto& user : facebookVorlexUserList)
-        cellList.emplace_back(user, CellType::VorlexFriendCell, IsTeamMember(user->userId), false);
+        cellList.push_back(InvitableRow({user, CellType::VorlexFriendCell, IsTeamMember(user->userId), false}));
     if (facebookFriendList) {
         cellList.emplace_back("Friends not playing Tembit", CellType::Header);
         for (const auto& person : *facebookFriendList)
@@ -375,9 +384,9 @@ TableCell* TeamInviteFriendsController::GetCellForRowInTableView(Table& table, i
         if (description.cellType == CellType::FacebookFriendCell)
             cell->SetCellForFacebookTeamFriend(description.facebookFriend, row, description.alreadyInvited);
         else
-            cell->SetCellForVorlexTeamFriend(description.user, row, description.alreadyInvited,
-                                             description.alreadyInTeam,
-                                             description.cellType == CellType::AddVorlexFriendCell);
+            cell->SetCellForVorlexTeamFriend(
+                description.user, row, description.alreadyInvited, description.alreadyInTeam,
+                description.cellType == CellType::AddVorlexFriendCell, description.joinsFromLevel);
         return cell;
     }
     }

@@ -67,6 +67,8 @@ public:
         Framewell::FacebookFriend facebookFriend;
         bool alreadyInvited = false;
         bool alreadyInTeam = false;
+        /// The level from which a game user below it can be invited: until then their app declines it unseen.
+        std::optional<int> joinsFromLevel;
     };
 
     static constexpr qreal defaultHeight = 700.0;
@@ -108,6 +110,7 @@ private:
     void ReloadData();
     void OnCellBuilt(Engine::TableCell& cell);
     [[nodiscard]] CellDescription FriendRow(const std::shared_ptr<Vantorra::VorlexUser>& user, CellType type) const;
+    [[nodiscard]] static CellDescription InvitableRow(CellDescription row);
     [[nodiscard]] bool IsHeader(int row) const;
     [[nodiscard]] bool EndsGroup(int row) const;
     [[nodiscard]] bool StartsGroup(int row) const;

@@ -3,7 +3,6 @@
 #include "account/pictures/ToggleUserImage.h"
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
-#include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
 #include "platform/engine/Shielded.h"
@@ -88,17 +87,11 @@ void TournamentRewardController::ClaimTournamentPrice()
     Engine::Shielded([&] {
         if (const auto tournament = TournamentMethods::tournament()) {
             FilePersistantManager::SetTournamentRewardClaimed(tournament->tournamentId);
-            TournamentMethods::ClaimTournamentPrice(
-                {this, [this](const std::shared_ptr<Tournament>& next, const auto&) { TournamentCallback(next); }});
+            TournamentMethods::ClaimTournamentPrice();
             m_claimButton->SetInteractable(false);
         }
         Framewell::NavigationManager::Instance()->Pop();
     });
-}
-
-void TournamentRewardController::TournamentCallback(const std::shared_ptr<Tournament>& /*tournament*/)
-{
-    CommerceMethods::UpdateAvailableCoins();
 }
 
 void TournamentRewardController::OnHidden()

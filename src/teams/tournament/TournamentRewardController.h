@@ -48,7 +48,6 @@ protected:
 private:
     void SetLabels();
     void SetPrizePicture(int placement);
-    void TournamentCallback(const std::shared_ptr<Vantorra::Tournament>& tournament);
 
     ToggleUserImage* m_avatar = nullptr;
     Engine::Label* m_username = nullptr;

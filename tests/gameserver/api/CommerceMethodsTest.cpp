@@ -2,6 +2,9 @@
 
 #include "connector/commerce/CommerceRequests.h"
 #include "gameserver/api/commerce/ShopRoles.h"
+#include "gameserver/api/games/GameRequests.h"
+#include "gameserver/api/teams/TeamRequests.h"
+#include "gameserver/api/tournaments/TournamentRequests.h"
 #include "tests/support/gameserver/GameServerTest.h"
 
 namespace Testing {
@@ -116,6 +119,44 @@ TEST_F(CommerceMethodsTest, AStorePurchaseIsCreditedAndSentWithTheRoundedStorePr
     EXPECT_EQ(sent.purchasePrice, 499);
     EXPECT_EQ(sent.purchaseCurrency, "EUR");
     EXPECT_EQ(sent.currency, "3");
+}
+
+TEST_F(CommerceMethodsTest, WhatTheServerPaysAsItAnswersIsReadBackIntoTheWallets)
+{
+    const auto queue = [](auto request) { return [request] { Methods::QueueExecutor().QueueRequest(request); }; };
+    // A round pays its ink and the reward of a level that it reaches, in coins or ink; a prize and a league's reward
+    // pay coins.
+    const struct {
+        QString path;
+        std::function<void()> send;
+        QString currencies;
+    } answers[] = {
+        {"game/vorlex/playRound", queue(RequestPlayRound()), "1 6"},
+        {"tournament/playTournament", queue(RequestPlayTournamentRound()), "1 6"},
+        {"team/playTeamRound", queue(RequestPlayTeamplayRound()), "1 6"},
+        {"tournament/claimPrice", queue(RequestClaimTournamentPrice()), "1"},
+        {"team/claimReward", queue(RequestClaimTeamLeaguePrice()), "1"},
+    };
+    const auto balancesAskedSince = [this](std::size_t before) {
+        QStringList currencies;
+        const auto asked = server.SentTo("commerce/getBalance");
+        for (auto sent = asked.begin() + std::ptrdiff_t(before); sent != asked.end(); ++sent)
+            currencies.append(sent->As<RequestGetBalance>().currency.value_or(""));
+        currencies.sort();
+        return currencies.join(' ');
+    };
+    for (const auto& [path, send, currencies] : answers) {
+        const std::size_t before = server.SentTo("commerce/getBalance").size();
+        server.On(path, Reply::ServerError("NO"));
+        send();
+        Settle();
+        EXPECT_EQ(balancesAskedSince(before), "") << path.toStdString();
+
+        server.On(path, Reply::Ok());
+        send();
+        Settle();
+        EXPECT_EQ(balancesAskedSince(before), currencies) << path.toStdString();
+    }
 }
 
 TEST_F(CommerceMethodsTest, AWalletAnnouncesOnlyItselfAndEndsWithItsPlayer)

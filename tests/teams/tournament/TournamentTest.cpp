@@ -1,5 +1,6 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "gameserver/api/achievements/AchievementMethods.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/tournaments/TournamentHelper.h"
 #include "gameserver/api/tournaments/TournamentMethods.h"
@@ -224,6 +225,28 @@ TEST_F(TournamentJourney, AFirstRoundBehindTheOthersOfTheDayIsNotHailedAsTheLead
     ASSERT_GT(TournamentHelper::GetMeDailyPlacement(), 0);
     EXPECT_EQ(TextOf("ClimbingPlace"), QString("Place %1").arg(TournamentHelper::GetMeDailyPlacement() + 1));
     EXPECT_EQ(TextOf("ClimbingComment"), "Not this time");
+}
+
+TEST_F(TournamentJourney, ARoundsPointsCountTowardsTheAchievementForPointsInARound)
+{
+    Tap("Tournament");
+    ASSERT_TRUE(Reaches("TournamentOverviewView"));
+    Wait(2s);
+    Tap("PlayTournament");
+    const int score = PlayRound(40);
+    ASSERT_TRUE(Reaches("GameOverView"));
+    Wait(8s);
+    Tap("Tap to continue");
+    Wait(4s);
+    if (TopScreen() == "LevelUpView")
+        Tap("Continue");
+    ASSERT_TRUE(Reaches("StatsView"));
+    Wait(2s);
+    // A level for each thousand points; the round's popup shows it, rather than the next login's catching up.
+    const auto levels = AchievementMethods::GetAchievementForKey(GameAchievement::DABOMB).value();
+    ASSERT_GE(score, 1000) << "the board holds too few points for the test";
+    EXPECT_EQ(AchievementMethods::AmountOfUnlockedAchievements(levels), std::min<int>(score / 1000, levels.size()));
+    EXPECT_GE(m_achievementsClosed, 1);
 }
 
 TEST_F(TournamentJourney, ABoosterPaidForOnTheOverviewGoesIntoTheNextRoundOnly)

@@ -121,8 +121,15 @@ void CommerceMethods::Init()
         ResponseListener::Unowned([](std::type_index, const std::shared_ptr<Response>& response) {
             OnWalletUpdated(std::dynamic_pointer_cast<CommerceWallet>(response));
         }));
+    // The server pays as it answers these: a round's ink and the reward of a level that it reaches, in coins or ink; a
+    // tournament's prize and a league's reward in coins. The counters show what the server then holds.
     queue.ListenToRequests<RequestPlayRound, RequestPlayTournamentRound, RequestPlayTeamplayRound>(
-        ResponseListener::Unowned(&UpdateAvailableInk));
+        ResponseListener::Unowned([] {
+            UpdateAvailableInk();
+            UpdateAvailableCoins();
+        }));
+    queue.ListenToRequests<RequestClaimTournamentPrice, RequestClaimTeamLeaguePrice>(
+        ResponseListener::Unowned(&UpdateAvailableCoins));
     GetCachedCommerceDetails();
 }
 

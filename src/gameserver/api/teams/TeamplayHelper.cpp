@@ -34,6 +34,12 @@ bool TeamplayHelper::IsTeamPlayEnabledAndUnlocked()
     return IsTeamPlayUnlocked() && UserMethods::IsLoggedIn();
 }
 
+std::optional<int> TeamplayHelper::LevelToJoinFor(const VorlexUser& user)
+{
+    const int level = GameConfigurationMethods::GetLevelForFeature(GameFeature::TeamPlay);
+    return user.userProgress && user.GetLevel() < level ? std::optional(level) : std::nullopt;
+}
+
 bool TeamplayHelper::IsInTeam()
 {
     const auto player = UserMethods::Player();

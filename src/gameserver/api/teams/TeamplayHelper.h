@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] static bool IsTeamPlayUnlocked();
     [[nodiscard]] static bool IsTeamPlayEnabledAndUnlocked();
+    /// The level that another player must reach before their app takes a team invitation, which it declines until
+    /// then; none when they have reached it, or when their level is not known.
+    [[nodiscard]] static std::optional<int> LevelToJoinFor(const VorlexUser& user);
     [[nodiscard]] static bool IsInTeam();
     [[nodiscard]] static bool IsTeamFetched();
     [[nodiscard]] static bool IsTeamCaptain();
