@@ -24,7 +24,7 @@ constexpr std::size_t kLinesKept = 100;
 std::vector<ChatMessage> Of(World& world, TeamId team)
 {
     using Lines = std::vector<ChatMessage>;
-    return LoadOne<Lines>(world, "SELECT doc FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
+    return LoadOne<Lines>(world, "SELECT doc, rowid FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
 }
 
 void Say(World& world, const Team& team, UserId member, std::string message)
