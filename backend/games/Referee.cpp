@@ -27,6 +27,12 @@ void Announce(World& world, const Game& game, UserId actor)
     SampleOpponents::NoticeGame(world, game);
 }
 
+/// The player's other devices show the game as it was: a round of theirs done there is not theirs to play again.
+void TellOtherDevices(World& world, UserId player)
+{
+    Pushes::Send(world, player, Pushes::kGameGroup);
+}
+
 void SaveAndAnnounce(World& world, Game& game, UserId actor)
 {
     Games::Save(world, game);
@@ -122,6 +128,7 @@ void Play(World& world, Game& game, UserId player, int round, const PlayedRound&
         Advance(world, game);
     }
     SaveAndAnnounce(world, game, player);
+    TellOtherDevices(world, player);
 }
 
 void Resign(World& world, Game& game, UserId player)
@@ -133,6 +140,7 @@ void Resign(World& world, Game& game, UserId player)
     game.scores[game.SeatOf(player)] = 0;
     Finish(world, game);
     SaveAndAnnounce(world, game, player);
+    TellOtherDevices(world, player);
 }
 
 void Say(World& world, Game& game, UserId player, std::string message)

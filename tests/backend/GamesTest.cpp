@@ -82,6 +82,23 @@ TEST_F(TwoPlayers, AnotherResultForARoundAlreadyPlayedIsRefusedAndChangesNothing
     EXPECT_EQ(Read(bob, game)["player1Score"], 100);
 }
 
+TEST_F(TwoPlayers, APlayedRoundAndAResignationReachThePlayersOtherDevices)
+{
+    WireClient tablet{backend.Settings()};
+    tablet.LogIn("Ann");
+    tablet.Call("user/registerPushId", {{"user", {{"deviceToken", "tablet"}}}});
+    const GameId game = StartGame();
+    const auto pushed = [&] { return tablet.Get("push/tablet").body; };
+    pushed();
+
+    Play(ann, Round(game, 0, 100, 30, 4));
+    EXPECT_EQ(pushed(), R"(["2"])");
+    Play(ann, Round(game, 0, 100, 30, 4));
+    EXPECT_EQ(pushed(), "[]") << "a repeat changes nothing";
+    ann.Call("game/tembit/resignGame", AboutGame(game));
+    EXPECT_EQ(pushed(), R"(["2"])");
+}
+
 TEST_F(TwoPlayers, StepsAgainstTheRulesChangeNothing)
 {
     const GameId invitation = bob.Call("game/tembit/createGame", NewGame(ann.userId)).at("id");
