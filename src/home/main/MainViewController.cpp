@@ -78,6 +78,7 @@ void MainViewController::OnShown()
 {
     _hasTriedToShowPopups = false;
     SayWhatWasLost();
+    TellOfRemoval();
     Refresh();
     StopAllRoutines();
     StartRoutine(RefreshGameLists());
@@ -117,6 +118,16 @@ void MainViewController::SayWhatWasLost()
         return;
     View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("STORED_REQUESTS_LOST_TITLE"),
                                                        Localize("STORED_REQUESTS_LOST_TEXT"), Localize("OK")));
+}
+
+void MainViewController::TellOfRemoval()
+{
+    if (!m_isInView)
+        return;
+    if (const auto team = TeamplayMethods::TakeRemoval()) {
+        View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("TEAM_INTRO_TITLE"),
+                                                           Localize("TEAM_REMOVED_FROM_X", *team), Localize("OK")));
+    }
 }
 
 void MainViewController::OnGameListRefreshed()
@@ -183,6 +194,7 @@ void MainViewController::Refresh()
 
 void MainViewController::TeamUpdated()
 {
+    TellOfRemoval();
     TeamplayMethods::ReadMyLeague({this, &MainViewController::UpdateTableView});
     UpdateTableView();
 }
