@@ -8,6 +8,7 @@
 #include "home/chat/ChatController.h"
 #include "home/main/MainViewController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PerRun.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/native/Preferences.h"
 #include "platform/native/Push.h"
@@ -24,6 +25,8 @@ constexpr int kDoNotDisturbStartHours = 23;
 constexpr int kDoNotDisturbEndHours = 7;
 
 enum class PushGroup { Chat = 1, Game = 2 };
+
+Engine::PerRun<Engine::Event<>> s_pushed;
 
 QTime QuietHoursEdge(const QString& setting, int defaultHours)
 {
@@ -70,11 +73,20 @@ void NotificationManager::NotificationEvent(const QString& notificationGroup)
     QQuickItem* top = Framewell::NavigationManager::Instance()->CurrentView()->Item();
     auto* chat = GetComponent<ChatController>(top);
     auto* home = GetComponent<MainViewController>(top);
-    if (chat && group == PushGroup::Chat)
+    const bool isChange = group == PushGroup::Chat || group == PushGroup::Game;
+    // A team's chat also shows who is in the team.
+    if (chat && (group == PushGroup::Chat || (group == PushGroup::Game && chat->IsTeamChat())))
         chat->RefreshChat();
-    else if (home && (group == PushGroup::Chat || group == PushGroup::Game))
+    else if (home && isChange)
         home->Refresh();
     CancelAllLocalNotifications();
+    if (isChange)
+        PushedEvent().Raise();
+}
+
+Engine::Event<>& NotificationManager::PushedEvent()
+{
+    return *s_pushed;
 }
 
 bool NotificationManager::GetHasEnabledNotifications()
