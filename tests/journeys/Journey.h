@@ -1,83 +1,33 @@
 #pragma once
 
-#include "app/App.h"
-#include "gameserver/model/configuration/GameFeature.h"
-#include "tests/support/SceneTest.h"
+#include "tests/journeys/Device.h"
+#include "tests/journeys/OtherDevice.h"
 #include "tests/support/gameserver/BackendLink.h"
-
-#include <functional>
 
 namespace Testing {
 
 /// The whole game against the real local backend, both on the test's clock.
-class Journey : public SceneTest {
+class Journey : public Device {
 protected:
     Journey();
-    ~Journey() override;
-
-    void LaunchApp();
-
-    /// Launches the app unless it runs, registers a player without the forms, and arrives at home.
-    void LaunchAsNewPlayer(const QString& name = "anna");
-
-    /// From the login screen's main buttons, fills in the registration form and sends it.
-    void RegisterByTapping(const QString& name, const QString& password = "secret");
-
-    /// Ends the app as a killed process ends, and launches it again.
-    void RestartApp();
-
-    /// Ends the app, does that to the device's files while nothing holds them, and launches the app again.
-    void RestartAppAfter(const std::function<void()>& change);
-
-    /// Puts this device aside and launches the app on the one of that name, which is new at its first use.
-    void SwitchToDevice(const QString& name);
-
-    /// The objectName of the top screen.
-    [[nodiscard]] static QString TopScreen();
-
-    /// Waits until that screen is on top and its transition is over, closing the achievements shown on the way.
-    [[nodiscard]] testing::AssertionResult Reaches(const QString& screenName, Engine::Seconds patience = 30s);
-
-    /// Lets the achievements that are due show, and closes them as a player does. Gives how many there were.
-    int CloseAchievements();
-
-    /// Puts the feature into the player's inventory, as a purchase would.
-    static void Own(Vantorra::GameFeature feature);
-
-    /// Drags the content up until that item is in view.
-    void ScrollTo(const QString& name);
 
     void SkipTime(std::chrono::milliseconds duration) { BackendLink::SkipTime(backend, duration); }
-    void AfterFrame() override;
+    void CatchUpWithServer() override { BackendLink::CatchUp(backend); }
 
-    // On the board of a round or of the tutorial, by real input events.
+    /// The key with which every device's desktop store signs its purchases.
+    [[nodiscard]] QString StoreKeyFile() const { return TemporaryPath("store-key.pem"); }
 
-    /// The ids of the tiles of the board that takes traces now; none when there is no such board.
-    [[nodiscard]] static std::vector<int> TileIdsInPlay();
-    /// The centres of tiles, in the world.
-    [[nodiscard]] std::vector<QPointF> TilePoints(const std::vector<int>& tileIds);
-    void TraceTiles(const std::vector<int>& tileIds);
-
-    /// Traces that many of the board's words that are not found yet, the best first; fewer when there are no more.
-    void TraceWords(int count);
-
-    /// Runs the clock down, in long frames, until the round has ended.
-    void WaitForTimeOut();
-
-    /// Waits for the round that has been opened, traces words, lets the time run out and waits for the screen that
-    /// follows. Gives the score.
-    int PlayRound(int words = 5);
+    /// What another device of this backend needs, of that kind and with its files in a folder of that name.
+    [[nodiscard]] OtherDevice::Settings OtherDeviceSettings(OtherDevice::Kind kind, const QString& name) const
+    {
+        return {.kind = kind,
+                .dataDirectory = TemporaryPath(name),
+                .environmentFile = QString::fromStdString(backend.EnvironmentFile().string()),
+                .apiRoot = QString::fromStdString(backend.ApiUrl()),
+                .storeKeyFile = StoreKeyFile()};
+    }
 
     Backend::TestBackend backend;
-
-    static constexpr char kAchievementDetails[] = "AchievementDetailsView";
-    /// How many achievements Reaches has closed.
-    int m_achievementsClosed = 0;
-
-private:
-    void CloseApp();
-
-    std::optional<Vorlex::App> m_app;
 };
 
 } // namespace Testing

@@ -24,9 +24,13 @@ void CatchUp(Backend::TestBackend& backend)
 {
     backend.SetTime(Backend::Time(std::chrono::milliseconds(Now().toMSecsSinceEpoch())));
     // A slow answer comes only once the clock has gone on.
-    WaitWhile([&backend] {
-        return VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring()
-            && !backend.IsHoldingAnswer();
+    AwaitAnswers([&backend] { return backend.IsHoldingAnswer(); });
+}
+
+void AwaitAnswers(const std::function<bool()>& isHeld)
+{
+    WaitWhile([&isHeld] {
+        return VantorraHost::IsInitialized() && VantorraHost::QueueExecutor().IsTransferring() && !isHeld();
     });
 }
 

@@ -13,6 +13,10 @@ void Connect(Engine::Resources& resources, Backend::TestBackend& backend);
 /// before any more virtual time passes.
 void CatchUp(Backend::TestBackend& backend);
 
+/// Lets a request that is on the wire be answered before any more virtual time passes, unless the server holds it for
+/// its clock to go on.
+void AwaitAnswers(const std::function<bool()>& isHeld = [] { return false; });
+
 /// Lets real time pass, and the network work, while the virtual clock stands still.
 void WaitWhile(const std::function<bool()>& isBusy);
 

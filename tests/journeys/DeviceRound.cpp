@@ -1,4 +1,4 @@
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/Device.h"
 
 #include "game/board/BoardInputController.h"
 #include "game/board/TileController.h"
@@ -34,7 +34,7 @@ BoardController& BoardInPlay()
 
 } // namespace
 
-std::vector<int> Journey::TileIdsInPlay()
+std::vector<int> Device::TileIdsInPlay()
 {
     std::vector<int> ids;
     if (const BoardController* board = FindBoardInPlay()) {
@@ -44,7 +44,7 @@ std::vector<int> Journey::TileIdsInPlay()
     return ids;
 }
 
-std::vector<QPointF> Journey::TilePoints(const std::vector<int>& tileIds)
+std::vector<QPointF> Device::TilePoints(const std::vector<int>& tileIds)
 {
     std::vector<QPointF> points;
     for (const int id : tileIds)
@@ -52,12 +52,12 @@ std::vector<QPointF> Journey::TilePoints(const std::vector<int>& tileIds)
     return points;
 }
 
-void Journey::TraceTiles(const std::vector<int>& tileIds)
+void Device::TraceTiles(const std::vector<int>& tileIds)
 {
     Trace(TilePoints(tileIds));
 }
 
-void Journey::TraceWords(int count)
+void Device::TraceWords(int count)
 {
     const GameResultData& record = *GameResultData::Instance();
     std::vector<SolvedWord> words = Solver::FindAllWords(*record.board);
@@ -70,7 +70,7 @@ void Journey::TraceWords(int count)
         TraceTiles(word.Sequence);
 }
 
-void Journey::WaitForTimeOut()
+void Device::WaitForTimeOut()
 {
     for (Seconds waited{}; TimeController::GetTime() >= 0.5s; waited += 0.25s) {
         if (waited > 300s)
@@ -79,7 +79,7 @@ void Journey::WaitForTimeOut()
     }
 }
 
-int Journey::PlayRound(int words)
+int Device::PlayRound(int words)
 {
     if (const auto isOpen = Reaches("GameView"); !isOpen)
         throw std::runtime_error(std::string("No round has opened. ") + isOpen.message());

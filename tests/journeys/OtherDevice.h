@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/engine/time/Clock.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace Testing {
+
+using namespace std::chrono_literals;
+
+/// A second device of a journey: the real app in a process of its own, on the journey's backend, as a player's
+/// other phone or tablet. It acts only when told, and the journey stands still meanwhile: its clock and its backend's
+/// do not move while this device plays, and this device's clock does not move while the journey plays. The date of
+/// each command is the journey's, which this device's clock catches up with when it is behind.
+///
+/// A command that fails throws, saying what the device shows and where its log is.
+class OtherDevice {
+public:
+    enum class Kind { Phone, Tablet };
+
+    struct Settings {
+        Kind kind = Kind::Tablet;
+        QString locale = "en_US";
+        /// The device's own files; they outlive the process, so that a new one picks them up.
+        QString dataDirectory;
+        /// The journey's backend and the key that its devices' desktop stores share.
+        QString environmentFile;
+        QString apiRoot;
+        QString storeKeyFile;
+    };
+
+    /// Starts the device's process, which launches no app yet.
+    explicit OtherDevice(Settings settings);
+    /// Ends the process; an end other than the one asked for fails the test.
+    ~OtherDevice();
+
+    OtherDevice(const OtherDevice&) = delete;
+    OtherDevice& operator=(const OtherDevice&) = delete;
+
+    void LaunchApp();
+    /// As Journey's: without the forms, to home.
+    void LaunchAsNewPlayer(const QString& name, const QString& password = "secret");
+    void LaunchAsPlayer(const QString& name, const QString& password = "secret");
+    /// Ends the app as a killed process ends, and launches it again.
+    void RestartApp();
+
+    void Tap(const QString& nameOrText);
+    void Type(const QString& text);
+    void PressBack();
+
+    /// Leaves the app for the phone's home screen, and comes back.
+    void GoToBack();
+    void ComeToFront();
+
+    [[nodiscard]] testing::AssertionResult Reaches(const QString& screenName, Engine::Seconds patience = 30s);
+
+    /// Plays on until that item or text is in view, or is no more, and gives how long that took on the device's
+    /// clock. Throws when it has not happened within `patience`.
+    Engine::Seconds TimeUntilSeen(const QString& nameOrText, Engine::Seconds patience = 30s);
+    Engine::Seconds TimeUntilGone(const QString& nameOrText, Engine::Seconds patience = 30s);
+
+    /// Whether that is in view now, without playing on.
+    [[nodiscard]] bool Sees(const QString& nameOrText);
+    [[nodiscard]] QStringList TextsInView();
+    /// The top screen's objectName.
+    [[nodiscard]] QString TopScreen();
+
+    /// Saves the window as `name`.png when VORLEX_SCREENSHOTS names a directory.
+    void Screenshot(const QString& name);
+
+    /// Where the device's process writes its log.
+    [[nodiscard]] const QString& LogFile() const { return m_logFile; }
+
+    /// The variable by which the process learns its settings; the hidden test that serves a journey runs only with it.
+    static constexpr auto kSettingsVariable = "VORLEX_OTHER_DEVICE";
+    static constexpr auto kServingTest = "OtherDeviceProcess.Serves";
+
+private:
+    nlohmann::json Ask(nlohmann::json command);
+    [[nodiscard]] std::string Failure(const std::string& what) const;
+
+    QString m_name;
+    QString m_logFile;
+    QProcess m_process;
+};
+
+} // namespace Testing
