@@ -14,6 +14,9 @@ using Vantorra::TeamplayMethods;
 
 /// What another member does shows on the open screen of each within this.
 constexpr Seconds kSoon = 10s;
+/// How long a screen is open before another member changes what it shows: long after its first read, long before
+/// it reads again by itself.
+constexpr Seconds kOpenFor = 5s;
 
 /// Two members of one team: anna on her phone in English, which is this journey's device, and maya on her tablet in
 /// German, another process on the same server.
@@ -45,7 +48,12 @@ protected:
         Wait(1s);
         Tap(teamName);
         ASSERT_TRUE(Reaches("TeamView"));
+        Wait(kOpenFor);
     }
+
+    /// Lets the tablet play on with its screen as it is, as a player's screen stays open, so that what the screen
+    /// reads when it shows is behind it. The tablet has no command to wait, so it looks for a screen that never comes.
+    void LetTabletPlay(Seconds time) { (void)tablet.Reaches("NoSuchScreen", time); }
 
     /// How long the phone takes to show that, from now.
     Seconds TimeUntilSeen(const QString& nameOrText)
@@ -100,16 +108,18 @@ TEST_F(TeamOnTwoDevices, EachChangeShowsOnTheOtherMembersOpenScreenAndARemovedMe
 
     // Maya accepts the invitation on her tablet's home; anna's hub shows her.
     bool invited = false;
-    TeamplayMethods::InviteToTeam(maya, TeamplayMethods::ResultReceiver::Unowned([&](const auto&, const auto& error) {
+    const auto sent = [&](const auto&, const auto& error) {
         invited = true;
         if (error)
             ADD_FAILURE() << error->Message.toStdString();
-    }));
+    };
+    TeamplayMethods::InviteToTeam(maya, TeamplayMethods::ResultReceiver::Unowned(sent));
     Settle([&] { return invited; });
     tablet.TimeUntilSeen("Beitreten");
     tablet.Tap("Beitreten");
     ASSERT_TRUE(tablet.Reaches("TeamView"));
     Took("an acceptance, on the phone's hub", TimeUntilSeen("maya"));
+    LetTabletPlay(kOpenFor);
     Wait(0.5s);
     Screenshot("team-two-devices-phone-hub");
 
