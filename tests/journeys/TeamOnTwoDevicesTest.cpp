@@ -167,14 +167,17 @@ TEST_F(TeamOnTwoDevices, EachChangeShowsOnTheOtherMembersOpenScreenAndARemovedMe
     Settle([] { return TeamplayHelper::IsInTeam(); });
     Took("a rejoin, on the tablet's hub", tablet.TimeUntilSeen("anna"));
 
-    // Maya removes anna, whose open hub closes to home and says so, once.
-    OpenHub("Word Wizards");
-    tablet.Tap("anna");
-    ASSERT_TRUE(tablet.Reaches("TeamMemberInfoView"));
-    tablet.Tap("KickMember");
-    tablet.Tap("Aus dem Team entfernen");
+    // Maya removes anna, whose open hub closes to home and says so, once; and again from the lobby.
     const QString told = "You were removed from Word Wizards.";
-    Took("a removal, told on the phone", TimeUntilSeen(told));
+    const auto removeAnna = [&] {
+        tablet.Tap("anna");
+        ASSERT_TRUE(tablet.Reaches("TeamMemberInfoView"));
+        tablet.Tap("KickMember");
+        tablet.Tap("Aus dem Team entfernen");
+    };
+    OpenHub("Word Wizards");
+    removeAnna();
+    Took("a removal, told on the phone's hub", TimeUntilSeen(told));
     EXPECT_EQ(TopScreen(), "MainView");
     Wait(0.5s);
     Screenshot("team-two-devices-phone-removed");
@@ -182,6 +185,18 @@ TEST_F(TeamOnTwoDevices, EachChangeShowsOnTheOtherMembersOpenScreenAndARemovedMe
     SkipTime(2min);
     Wait(2s);
     EXPECT_FALSE(Sees(told));
+
+    TeamplayMethods::JoinTeam(teamId);
+    Settle([] { return TeamplayHelper::IsInTeam(); });
+    tablet.TimeUntilSeen("anna");
+    OpenHub("Word Wizards");
+    Tap("TeamPlay");
+    ASSERT_TRUE(Reaches("ChooseOpponentView"));
+    Wait(kOpenFor);
+    removeAnna();
+    Took("a removal, told on the phone's lobby", TimeUntilSeen(told));
+    EXPECT_EQ(TopScreen(), "MainView");
+    Tap("OK");
 
     // Anna's line keeps her name in maya's chat.
     ASSERT_TRUE(tablet.Reaches("TeamView"));
