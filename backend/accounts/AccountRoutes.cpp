@@ -7,6 +7,7 @@
 #include "backend/core/ApiError.h"
 #include "backend/core/Secrets.h"
 #include "backend/core/World.h"
+#include "backend/push/Pushes.h"
 #include "backend/wire/Router.h"
 #include "game/rules/UserNames.h"
 
@@ -154,12 +155,17 @@ Json UpdateUser(World& world, const Request& request)
     user.useSocialImage = sent.Flag("useFacebookImage");
     if (sent.Has("email"))
         user.email = sent.Text("email");
-    if (const std::string hash = sent.Text("password"); !hash.empty())
+    // The app sends the hash it holds with every change; only a new one is a new password.
+    const std::string session = request.body.Text("session");
+    if (const std::string hash = sent.Text("password"); !hash.empty() && !Passwords::Accept(world, user, hash)) {
         Passwords::Set(world, user, hash);
+        Sessions::EndAllBut(world, user.id, session);
+    }
     if (const std::string socialId = sent.Text("facebookId"); !socialId.empty())
         LinkSocialId(world, user, socialId);
     Users::Save(world, user);
-    return PlayerView(world, user, request.body.Text("session"));
+    Pushes::Send(world, user.id, Pushes::kAccountGroup);
+    return PlayerView(world, user, session);
 }
 
 Json UpdateUsername(World& world, const Request& request)
@@ -167,7 +173,14 @@ Json UpdateUsername(World& world, const Request& request)
     User user = Users::Get(world, request.userId);
     Rename(world, user, request.body.Object("user"));
     Users::Save(world, user);
+    Pushes::Send(world, user.id, Pushes::kAccountGroup);
     return PlayerView(world, user, request.body.Text("session"));
+}
+
+/// For the player's other devices, which learn of a change by a push.
+Json ReadPlayer(World& world, const Request& request)
+{
+    return PlayerView(world, Users::Get(world, request.userId), request.body.Text("session"));
 }
 
 } // namespace
@@ -181,6 +194,7 @@ void AddAccountRoutes(Router& router)
     router.Add("user/resetPassword", ResetPassword, Router::Access::Anyone);
     router.Add("user/updateUser", UpdateUser);
     router.Add("user/updateUsername", UpdateUsername);
+    router.Add("user/readPlayer", ReadPlayer);
 }
 
 } // namespace Backend

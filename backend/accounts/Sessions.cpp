@@ -24,6 +24,11 @@ std::string Start(World& world, UserId user, std::string_view deviceId)
     return token;
 }
 
+void EndAllBut(World& world, UserId user, std::string_view token)
+{
+    world.db.Run("DELETE FROM sessions WHERE user_id = ? AND digest != ?", {user, Secrets::Digest(token)});
+}
+
 std::optional<UserId> OwnerOf(World& world, std::string_view token)
 {
     return world.db.Number("SELECT user_id FROM sessions WHERE digest = ?", {Secrets::Digest(token)});

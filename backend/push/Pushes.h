@@ -11,6 +11,8 @@ namespace Backend::Pushes {
 
 inline constexpr std::string_view kChatGroup = "1";
 inline constexpr std::string_view kGameGroup = "2";
+/// The account changed: what it owns, its name, picture or password.
+inline constexpr std::string_view kAccountGroup = "3";
 
 /// From now on the device gets this player's pushes, and no one else's.
 void Register(World& world, UserId user, std::string_view token);

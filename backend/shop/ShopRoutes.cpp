@@ -6,6 +6,7 @@
 #include "backend/core/Deliveries.h"
 #include "backend/core/Text.h"
 #include "backend/core/World.h"
+#include "backend/push/Pushes.h"
 #include "backend/shop/Receipt.h"
 #include "backend/shop/Wallets.h"
 #include "backend/wire/Router.h"
@@ -73,6 +74,7 @@ Json Purchase(World& world, const Request& request)
             buyer.inventory.insert(product.name);
         buyer.payer = buyer.payer || realMoney;
         Users::Save(world, buyer);
+        Pushes::Send(world, buyer.id, Pushes::kAccountGroup);
     }
     return PublicView(world, buyer);
 }

@@ -155,6 +155,40 @@ TEST_F(Accounts, AMailedPasswordReplacesTheOldOneOnceItIsUsed)
     EXPECT_EQ(ann.LogIn("Ann")["message"], "wrong password");
 }
 
+TEST_F(Accounts, AChangeToTheAccountIsPushedToItsDevicesAndANewPasswordLogsOutAllButTheOneThatSetIt)
+{
+    WireClient tablet{backend.Settings()};
+    tablet.LogIn("Ann");
+    ann.Call("user/registerPushId", {{"user", {{"deviceToken", "phone"}}}});
+    tablet.Call("user/registerPushId", {{"user", {{"deviceToken", "tablet"}}}});
+    const auto pushed = [&] { return tablet.Get("push/tablet").body; };
+
+    ann.Call("user/updateUsername", {{"user", {{"username", "Anne"}}}});
+    EXPECT_EQ(pushed(), R"(["3"])");
+    EXPECT_EQ(tablet.Call("user/readPlayer")["username"], "Anne");
+
+    // The app sends the hash that it holds with every change of the profile.
+    Json player = ann.Call("user/readPlayer");
+    player["avatarId"] = 1007;
+    ann.Call("user/updateUser", {{"user", player}});
+    EXPECT_EQ(pushed(), R"(["3"])");
+    EXPECT_EQ(tablet.Call("user/readPlayer")["avatarId"], 1007) << "the same hash is no new password";
+
+    backend.Credit(ann.userId, {Currency::Ink, 100});
+    const Json product{{"name", "StatsPack1"}, {"prices", {{{"amount", 0}}}}};
+    EXPECT_EQ(ann.Call("commerce/purchase", {{"product", product}, {"currency", "6"}})["status"], "OK");
+    EXPECT_EQ(pushed(), R"(["3"])");
+    EXPECT_EQ(ann.Call("commerce/purchase", {{"product", product}, {"currency", "6"}})["status"], "OK");
+    EXPECT_EQ(pushed(), "[]") << "a feature owned already changes nothing";
+
+    player["password"] = "a new hash";
+    EXPECT_EQ(ann.Call("user/updateUser", {{"user", player}})["status"], "OK");
+    EXPECT_EQ(pushed(), R"(["3"])");
+    EXPECT_EQ(tablet.Call("user/readPlayer")["message"], "wrong user");
+    EXPECT_EQ(ann.Call("user/readPlayer")["username"], "Anne") << "the device that set it stays logged in";
+    EXPECT_EQ(stranger.LogIn("Anne")["message"], "wrong password");
+}
+
 TEST_F(Accounts, TheFriendListIsSentAgainOnlyWhenItHasChanged)
 {
     EXPECT_EQ(ann.Call("user/findFriend", {{"user", {{"username", "bob"}}}})["userId"], bob.userId);

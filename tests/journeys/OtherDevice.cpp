@@ -31,6 +31,15 @@ QString Text(const json& text)
     return QString::fromStdString(text.get<std::string>());
 }
 
+/// The texts of an answer, which has to be held while they are read.
+QStringList TextsOf(const json& answer)
+{
+    QStringList texts;
+    for (const json& text : answer["texts"])
+        texts.append(Text(text));
+    return texts;
+}
+
 qint64 DateOf(const QDateTime& time)
 {
     return time.toMSecsSinceEpoch();
@@ -177,6 +186,24 @@ Seconds OtherDevice::TimeUntilGone(const QString& nameOrText, Seconds patience)
             .get<double>());
 }
 
+Seconds OtherDevice::TimeUntilSeenIn(const QString& within, const QString& text, Seconds patience)
+{
+    return Seconds(Ask({{"do", "wait within"},
+                        {"within", Text(within)},
+                        {"what", Text(text)},
+                        {"patience", patience.count()}})["took"]
+                       .get<double>());
+}
+
+Seconds OtherDevice::TimeUntilPictureIn(const QString& within, const QString& picture, Seconds patience)
+{
+    return Seconds(Ask({{"do", "wait within"},
+                        {"within", Text(within)},
+                        {"picture", Text(picture)},
+                        {"patience", patience.count()}})["took"]
+                       .get<double>());
+}
+
 bool OtherDevice::Sees(const QString& nameOrText)
 {
     return Ask({{"do", "sees"}, {"what", Text(nameOrText)}})["seen"].get<bool>();
@@ -184,10 +211,17 @@ bool OtherDevice::Sees(const QString& nameOrText)
 
 QStringList OtherDevice::TextsInView()
 {
-    QStringList texts;
-    for (const json& text : Ask({{"do", "texts"}})["texts"])
-        texts.append(Text(text));
-    return texts;
+    return TextsOf(Ask({{"do", "texts"}}));
+}
+
+QStringList OtherDevice::TextsIn(const QString& within)
+{
+    return TextsOf(Ask({{"do", "texts"}, {"within", Text(within)}}));
+}
+
+void OtherDevice::ScrollTo(const QString& name)
+{
+    Ask({{"do", "scroll to"}, {"what", Text(name)}});
 }
 
 QString OtherDevice::TopScreen()
@@ -274,6 +308,8 @@ json OtherDeviceProcess::Serve(const json& command)
         Type(what());
     else if (verb == "back")
         PressBack();
+    else if (verb == "scroll to")
+        Device::ScrollTo(what());
     else if (verb == "focus") {
         Application::OnFocusChanged().Raise(command["front"].get<bool>());
         Step();
@@ -286,9 +322,24 @@ json OtherDeviceProcess::Serve(const json& command)
         const bool seen = command["seen"];
         const QString name = what();
         return {{"took", TimeUntil([&] { return Sees(name) == seen; }, patience()).count()}};
+    } else if (verb == "wait within") {
+        const QString within = Text(command["within"]);
+        const auto isThere = [&]() -> bool {
+            if (!command.contains("picture"))
+                return TextsInView(within).contains(what());
+            const QString picture = Text(command["picture"]);
+            return std::ranges::any_of(PicturesInView(within),
+                                       [&](const QString& source) { return source.endsWith(picture); });
+        };
+        return {{"took", TimeUntil(isThere, patience()).count()}};
     } else if (verb == "sees")
         return {{"seen", Sees(what())}};
-    else if (verb == "texts" || verb == "top")
+    else if (verb == "texts" && command.contains("within")) {
+        json texts = json::array();
+        for (const QString& text : TextsInView(Text(command["within"])))
+            texts.push_back(Text(text));
+        return {{"texts", texts}};
+    } else if (verb == "texts" || verb == "top")
         return Screen();
     else if (verb == "screenshot")
         Screenshot(what());

@@ -50,6 +50,8 @@ public:
     void Tap(const QString& nameOrText);
     void Type(const QString& text);
     void PressBack();
+    /// Drags the content up until that item is in view.
+    void ScrollTo(const QString& name);
 
     /// Leaves the app for the phone's home screen, and comes back.
     void GoToBack();
@@ -62,9 +64,16 @@ public:
     Engine::Seconds TimeUntilSeen(const QString& nameOrText, Engine::Seconds patience = 30s);
     Engine::Seconds TimeUntilGone(const QString& nameOrText, Engine::Seconds patience = 30s);
 
+    /// Plays on until the item in view of that name or text holds that text, as a row shows a new state.
+    Engine::Seconds TimeUntilSeenIn(const QString& within, const QString& text, Engine::Seconds patience = 30s);
+    /// The same for a picture within the item, whose source ends in `picture`.
+    Engine::Seconds TimeUntilPictureIn(const QString& within, const QString& picture, Engine::Seconds patience = 30s);
+
     /// Whether that is in view now, without playing on.
     [[nodiscard]] bool Sees(const QString& nameOrText);
     [[nodiscard]] QStringList TextsInView();
+    /// The texts of the item in view of that name or text, and of what it holds.
+    [[nodiscard]] QStringList TextsIn(const QString& within);
     /// The top screen's objectName.
     [[nodiscard]] QString TopScreen();
 

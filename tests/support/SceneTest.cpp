@@ -126,6 +126,30 @@ QStringList SceneTest::TextsInView()
     return texts;
 }
 
+QStringList SceneTest::TextsInView(const QString& within)
+{
+    return ValuesInView(within, "text");
+}
+
+QStringList SceneTest::PicturesInView(const QString& within)
+{
+    return ValuesInView(within, "source");
+}
+
+QStringList SceneTest::ValuesInView(const QString& within, const char* property)
+{
+    const QQuickItem* holder = FindInView(within);
+    QStringList values;
+    if (!holder)
+        return values;
+    for (const QQuickItem* item : ItemsInView()) {
+        const QString value = item->property(property).toString();
+        if (!value.isEmpty() && (item == holder || holder->isAncestorOf(item)))
+            values.append(value);
+    }
+    return values;
+}
+
 std::vector<QQuickItem*> SceneTest::TappablesInView()
 {
     std::vector<QQuickItem*> items = ItemsInView();

@@ -30,6 +30,10 @@ protected:
 
     /// The texts in view, for a failure message.
     [[nodiscard]] QStringList TextsInView();
+    /// Those of the item in view of that name or text, and of what it holds; none when no such item is in view.
+    [[nodiscard]] QStringList TextsInView(const QString& within);
+    /// The sources of the pictures in view within that item, as TextsInView(within) gives texts.
+    [[nodiscard]] QStringList PicturesInView(const QString& within);
 
     /// What a finger could tap in view, in the order it is drawn: enabled items that take a tap, buttons that react.
     [[nodiscard]] std::vector<QQuickItem*> TappablesInView();
@@ -81,6 +85,7 @@ private:
 
     [[nodiscard]] static QQuickItem* FindItem(const QString& objectName);
     [[nodiscard]] std::vector<QQuickItem*> ItemsInView();
+    [[nodiscard]] QStringList ValuesInView(const QString& within, const char* property);
     void Send(QInputEvent& event);
     void SendMouse(QEvent::Type type, QPointF point);
     void SendKey(int key, const QString& text);

@@ -36,10 +36,27 @@ void LoginViewController::GotoMainMenu()
     MainViewController::Open();
 }
 
+void LoginViewController::OpenForName(const QString& name, const QString& reasonKey)
+{
+    Get().m_nameAndReason.emplace(name, reasonKey);
+    Open();
+}
+
 void LoginViewController::OnWillShow()
 {
     m_slide.Stop();
-    ShowOnly(m_mainButtonsView);
+    if (!m_nameAndReason) {
+        ShowOnly(m_mainButtonsView);
+        return;
+    }
+    GetComponent<UsernameLoginView>(m_loginWithVorlexAccountView)->FillInName(m_nameAndReason->first);
+    ShowOnly(m_loginWithVorlexAccountView);
+}
+
+void LoginViewController::OnShown()
+{
+    if (const auto nameAndReason = std::exchange(m_nameAndReason, std::nullopt))
+        View()->ShowPopup(SingleButtonAlertData({}, Localize(nameAndReason->second), Localize("OK")));
 }
 
 void LoginViewController::Update()

@@ -23,6 +23,8 @@ public:
 
     /// Makes the screen the root.
     static void Open();
+    /// Makes the screen the root with the login form open on that name, and tells the player why, a key.
+    static void OpenForName(const QString& name, const QString& reasonKey);
 
     // The panel switches; each is ignored while another runs.
     Q_INVOKABLE void UsernameLogin();
@@ -45,6 +47,7 @@ public:
 
 protected:
     void OnWillShow() override;
+    void OnShown() override;
     void OnBackPressed() override;
     void Update() override;
 
@@ -67,6 +70,8 @@ private:
 
     QQuickItem* m_currentView = nullptr;
     Engine::RoutineHandle m_slide;
+    /// What the next showing opens on: the name for the login form, and why it opens there.
+    std::optional<std::pair<QString, QString>> m_nameAndReason;
 };
 
 } // namespace Vorlex

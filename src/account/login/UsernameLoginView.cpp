@@ -21,6 +21,12 @@ void UsernameLoginView::ClearInputFields()
     m_passwordInputField->SetText({});
 }
 
+void UsernameLoginView::FillInName(const QString& name)
+{
+    m_usernameInputField->SetText(name);
+    m_passwordInputField->SetText({});
+}
+
 void UsernameLoginView::OnSubmit()
 {
     Engine::Shielded([&] {

@@ -19,6 +19,8 @@ class UsernameLoginView : public Engine::Behaviour {
 public:
     /// Empties both fields, but keeps the name that the device still knows when it has lost that name's credentials.
     void ClearInputFields();
+    /// Empties the password, and puts in the name that the player last used on this device.
+    void FillInName(const QString& name);
 
     /// Enter moves on from the name to the password, and logs in from there.
     Q_INVOKABLE void OnSubmit();

@@ -1,5 +1,6 @@
 #include "account/notifications/NotificationManager.h"
 
+#include "account/login/AccountFollower.h"
 #include "connector/users/AccountRequests.h"
 #include "framework/core/Numbers.h"
 #include "framework/localization/LocalizationManager.h"
@@ -24,7 +25,7 @@ constexpr auto kNotificationEnabledKey = "notificationEnabled";
 constexpr int kDoNotDisturbStartHours = 23;
 constexpr int kDoNotDisturbEndHours = 7;
 
-enum class PushGroup { Chat = 1, Game = 2 };
+enum class PushGroup { Chat = 1, Game = 2, Account = 3 };
 
 Engine::PerRun<Engine::Event<>> s_pushed;
 
@@ -41,8 +42,15 @@ void NotificationManager::Awake()
 {
     CancelAllLocalNotifications();
     Application::OnQuit().Subscribe(this, [] { ScheduleNotifications(); });
-    Application::OnFocusChanged().Subscribe(
-        this, [](bool hasFocus) { hasFocus ? CancelAllLocalNotifications() : ScheduleNotifications(); });
+    Application::OnFocusChanged().Subscribe(this, [](bool hasFocus) {
+        if (!hasFocus) {
+            ScheduleNotifications();
+            return;
+        }
+        CancelAllLocalNotifications();
+        // The player may have used another device meanwhile.
+        AccountFollower::ReadAgain();
+    });
 }
 
 void NotificationManager::Start()
@@ -79,6 +87,9 @@ void NotificationManager::NotificationEvent(const QString& notificationGroup)
         chat->RefreshChat();
     else if (home && isChange)
         home->Refresh();
+    // Whatever shows follows the account.
+    if (group == PushGroup::Account)
+        AccountFollower::ReadAgain();
     CancelAllLocalNotifications();
     if (isChange)
         PushedEvent().Raise();

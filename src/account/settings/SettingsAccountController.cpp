@@ -1,6 +1,7 @@
 #include "account/settings/SettingsAccountController.h"
 
 #include "account/facebook/FacebookIntegration.h"
+#include "account/login/AccountFollower.h"
 #include "account/login/LoginViewController.h"
 #include "account/login/RegisterUserViewController.h"
 #include "account/login/UsernameSuggestions.h"
@@ -41,6 +42,16 @@ void SettingsAccountController::Awake()
     m_emailField->OnValueChanged.Subscribe(this, &SettingsAccountController::SetEmail);
     m_passwordField->OnValueChanged.Subscribe(this, &SettingsAccountController::SetPassword);
     m_retypePasswordField->OnValueChanged.Subscribe(this, &SettingsAccountController::SetPassword);
+    UserMethods::PlayerReadEvent().Subscribe(this, &SettingsAccountController::OnPlayerRead);
+}
+
+void SettingsAccountController::OnPlayerRead()
+{
+    // Another device may have changed the name or the picture; what the player is editing here stays.
+    if (NavigationManager::Instance()->CurrentView() != View() || HasPendingChanges() || m_comingFromAvatarSelection)
+        return;
+    PrepareEditCopy();
+    ShowSaveButton(false);
 }
 
 void SettingsAccountController::Start()
@@ -172,7 +183,8 @@ bool SettingsAccountController::Save()
     }
 
     if (m_settingsDirty) {
-        if (ShouldUpdatePassword()) {
+        const bool isNewPassword = ShouldUpdatePassword();
+        if (isNewPassword) {
             if (!ValidatePasswordLength()) {
                 ShowNotice("Too short password", "Password must contain at least 5 characters");
                 return false;
@@ -182,12 +194,18 @@ bool SettingsAccountController::Save()
                 return false;
             }
             player->password = Encryption::Encode(m_passwordField->Text());
+            // Setting the fields tells the handlers, so the flags are cleared after.
+            m_passwordField->SetText({});
+            m_retypePasswordField->SetText({});
         }
         if (ShouldUpdateEmail())
             player->email = m_editUser->email;
         player->useFacebookImage = m_editUser->useFacebookImage;
         player->avatarId = m_editUser->avatarId;
-        UserMethods::UpdateUser(player, {this, [] {}});
+        UserMethods::UpdateUser(player, {this, [this, isNewPassword](const PlayerPtr&, const ErrorPtr& error) {
+                                             if (isNewPassword && !error)
+                                                 ShowNotice({}, "PASSWORD_CHANGED");
+                                         }});
     }
 
     m_settingsDirty = false;
@@ -267,14 +285,7 @@ void SettingsAccountController::ConfirmSavePopupClosed()
 
 void SettingsAccountController::LogoutClicked()
 {
-    Engine::Shielded([&] {
-        UserMethods::Logout();
-        if (FacebookIntegration::IsLoggedIn())
-            Platform::SocialNetwork::Get().LogOut();
-        FacebookIntegration::ForgetPlayer();
-        MainViewController::Clear();
-        LoginViewController::Open();
-    });
+    Engine::Shielded([&] { AccountFollower::LogOut(); });
 }
 
 void SettingsAccountController::OpenAvatarPicker(int imageSet)

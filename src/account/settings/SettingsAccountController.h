@@ -72,6 +72,7 @@ protected:
     void OnBackPressed() override;
 
 private:
+    void OnPlayerRead();
     [[nodiscard]] bool ShouldUpdateUsername() const;
     [[nodiscard]] bool ShouldUpdatePassword() const;
     [[nodiscard]] bool ValidatePasswordLength() const;

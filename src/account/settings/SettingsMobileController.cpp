@@ -58,17 +58,29 @@ void SettingsMobileController::Awake()
     m_facebookToggle->OnValueChanged.Subscribe(this, &SettingsMobileController::onFacebookToggleChanged);
 }
 
-void SettingsMobileController::OnWillShow()
+void SettingsMobileController::ShowAccount()
 {
     const auto player = UserMethods::Player();
     EmojiTextExtension::DoEmojiText(
         m_accountSettings,
         Localize("Currently logged in as X", player ? player->usernameStripped().value_or("") : QString()));
     m_widgetsController->OnWillShow();
+}
+
+void SettingsMobileController::OnWillShow()
+{
+    ShowAccount();
+    // Another device may rename the account or buy a widget while this screen is open.
+    UserMethods::PlayerReadEvent().Subscribe(this, &SettingsMobileController::ShowAccount);
     Engine::SetActive(m_developerHolder, Environment::IsDevelopment());
     Engine::SetActive(m_notificationSettingsButton, true);
     m_facebookToggle->SetOnWithoutNotify(FacebookIntegration::IsLoggedIn());
     m_soundToggle->SetOnWithoutNotify(FilePersistantManager::IsSoundOn());
+}
+
+void SettingsMobileController::OnWillHide()
+{
+    UserMethods::PlayerReadEvent().Unsubscribe(this);
 }
 
 void SettingsMobileController::OnShown()

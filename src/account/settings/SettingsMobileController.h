@@ -65,8 +65,11 @@ protected:
     void Awake() override;
     void OnWillShow() override;
     void OnShown() override;
+    void OnWillHide() override;
 
 private:
+    void ShowAccount();
+
     Engine::Label* m_accountSettings = nullptr;
     Engine::Label* m_titleSettings = nullptr;
     Engine::Label* m_titleSocial = nullptr;

@@ -24,7 +24,21 @@ AppScreen {
             icon: "notifications"
             tint: Theme.violet
         }
-        SwitchRow { id: vibrate; objectName: "Vibration"; title: "Vibration"; icon: "vibration"; tint: Theme.second }
-        SwitchRow { id: sound; objectName: "PushSound"; title: "Sound"; icon: "volume_up"; tint: Theme.good }
+        SwitchRow {
+            id: vibrate
+            objectName: "Vibration"
+            title: "Vibration"
+            subtitle: "SETTING_OF_THIS_DEVICE"
+            icon: "vibration"
+            tint: Theme.second
+        }
+        SwitchRow {
+            id: sound
+            objectName: "PushSound"
+            title: "Sound"
+            subtitle: "SETTING_OF_THIS_DEVICE"
+            icon: "volume_up"
+            tint: Theme.good
+        }
     }
 }

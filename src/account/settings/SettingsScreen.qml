@@ -54,7 +54,14 @@ AppScreen {
             tint: Theme.bad
             onClicked: settings.onClickBlockedUsers()
         }
-        SwitchRow { id: sound; objectName: "Sound"; title: "Sound"; icon: "volume_up"; tint: Theme.good }
+        SwitchRow {
+            id: sound
+            objectName: "Sound"
+            title: "Sound"
+            subtitle: "SETTING_OF_THIS_DEVICE"
+            icon: "volume_up"
+            tint: Theme.good
+        }
 
         Section { id: socialTitle }
         SwitchRow { id: social; objectName: "SocialNetwork"; title: "Facebook"; icon: "public" }

@@ -1,5 +1,6 @@
 #include "account/splash/VorlexSplashController.h"
 
+#include "account/login/AccountFollower.h"
 #include "account/login/LoginViewController.h"
 #include "connector/messages/ServerError.h"
 #include "connector/messages/Utils.h"
@@ -59,7 +60,11 @@ void VorlexSplashController::LogInWithStoredAccount()
             if (!AreCredentialsRefused(error))
                 return;
             wait.Stop();
-            LoginViewController::Open();
+            // The hash that the device stores was the password once.
+            if (TessaroConnector::Utils::IsServerError(error, TessaroConnector::ServerError::WRONG_PASSWORD))
+                AccountFollower::LogOut(AccountFollower::kPasswordChangedElsewhere);
+            else
+                LoginViewController::Open();
         };
     UserMethods::AutoLogin(UserMethods::PlayerReceiver::Unowned(leaveWhenRefused));
 }

@@ -110,4 +110,14 @@ struct RequestRegisterPushId : Request<SessionUser> {
     TESSARO_REQUEST(RequestRegisterPushId, user)
 };
 
+/// The logged-in user as the backend has it now, which another of the user's devices may have changed.
+struct RequestReadPlayer : Request<SessionUser> {
+    static constexpr APIAttribute kApi{
+        .uri = "user/readPlayer",
+        .description = "Reads the logged-in user",
+    };
+
+    TESSARO_REQUEST(RequestReadPlayer)
+};
+
 } // namespace TessaroConnector

@@ -1,5 +1,6 @@
 #include "home/main/MainViewController.h"
 
+#include "account/login/AccountFollower.h"
 #include "account/rateus/IncentivisedRateUsPopupController.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
@@ -69,6 +70,7 @@ void MainViewController::OnWillShow()
         return;
     GameMethods::GameListRefreshedEvent().Subscribe(this, &MainViewController::OnFreshGameLists);
     CommonMethods::SettingsUpdatedEvent().Subscribe(this, &MainViewController::OnSettingsUpdated);
+    UserMethods::PlayerReadEvent().Subscribe(this, &MainViewController::SetTopbarProfile);
     if (Vantorra::VantorraHost::IsInitialized())
         Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Subscribe(this,
                                                                                   &MainViewController::SayWhatWasLost);
@@ -98,6 +100,7 @@ void MainViewController::OnWillHide()
     StopAllRoutines();
     GameMethods::GameListRefreshedEvent().Unsubscribe(this);
     CommonMethods::SettingsUpdatedEvent().Unsubscribe(this);
+    UserMethods::PlayerReadEvent().Unsubscribe(this);
     if (Vantorra::VantorraHost::IsInitialized())
         Vantorra::VantorraHost::QueueExecutor().StoredRequestsLostEvent.Unsubscribe(this);
 }
@@ -205,6 +208,8 @@ Routine MainViewController::RefreshGameLists()
         co_await m_refreshFrequency;
         Refresh();
         SetChatNotificationTeamPlay();
+        // In case a push of a change that another device made did not arrive.
+        AccountFollower::ReadAgain();
     }
 }
 

@@ -15,6 +15,11 @@ void AdsBannerController::Awake()
     s_viewController = Engine::GetComponentInParent<Framewell::VorlexViewController>(Item());
     s_viewController->OnWillShow.Subscribe(this, &AdsBannerController::OnWillShow);
     s_viewController->OnHidden.Subscribe(this, &AdsBannerController::OnHide);
+    // The removal of ads may have been bought on another device while the banner shows.
+    UserMethods::PlayerReadEvent().Subscribe(this, [this] {
+        if (!UserMethods::AllowAds())
+            HideBanner();
+    });
 }
 
 void AdsBannerController::OnWillShow()

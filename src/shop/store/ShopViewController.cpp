@@ -6,6 +6,7 @@
 #include "framework/navigation/InstantiatedViews.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
 #include "gameserver/api/configuration/GameConfigurationMethods.h"
+#include "gameserver/api/users/UserMethods.h"
 #include "shop/store/ShopCellController.h"
 
 namespace Vorlex {
@@ -99,6 +100,8 @@ void ShopViewController::OnWillShow()
     AddWallpapers();
     CommerceMethods::RegisterCommerceDetailsReadListener({this, &ShopViewController::ReloadTableData});
     CommerceMethods::InkWalletRefreshedEvent().Subscribe(this, &ShopViewController::InkWalletUpdated);
+    // What another device bought shows as owned.
+    UserMethods::PlayerReadEvent().Subscribe(this, &ShopViewController::ReloadTableData);
     ReloadTableData();
     m_tableView->SetScrollY(0);
 }
@@ -107,6 +110,7 @@ void ShopViewController::OnWillHide()
 {
     CommerceMethods::CommerceDetailsReadEvent().Unsubscribe(this);
     CommerceMethods::InkWalletRefreshedEvent().Unsubscribe(this);
+    UserMethods::PlayerReadEvent().Unsubscribe(this);
 }
 
 void ShopViewController::ReloadTableData()

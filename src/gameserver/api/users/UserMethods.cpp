@@ -32,6 +32,7 @@ struct HeldPlayer {
 struct UserEvents {
     Engine::Event<UserProgress> UserProgressRefreshedEvent;
     Engine::Event<std::shared_ptr<VorlexSessionUser>> UserLoggedInEvent;
+    Engine::Event<> PlayerReadEvent;
 };
 
 UserProgress& ProgressOf(VorlexSessionUser& player)
@@ -123,6 +124,11 @@ void UserMethods::RegisterUserLoggedInListener(Engine::Callback<std::shared_ptr<
 void UserMethods::UnregisterUserLoggedInListener(const QObject* owner)
 {
     State<UserEvents>().UserLoggedInEvent.Unsubscribe(owner);
+}
+
+Engine::Event<>& UserMethods::PlayerReadEvent()
+{
+    return State<UserEvents>().PlayerReadEvent;
 }
 
 void UserMethods::OnUpdateUserProgress(const std::shared_ptr<Response>& response)

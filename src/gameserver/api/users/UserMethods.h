@@ -39,6 +39,12 @@ public:
     static void RegisterUserLoggedInListener(Engine::Callback<std::shared_ptr<VorlexSessionUser>> action);
     static void UnregisterUserLoggedInListener(const QObject* owner);
 
+    /// Reads the player again, whom another of the player's devices may have changed: what the account owns, its
+    /// name and picture. The answer becomes the player, and the name is the one to log in with next time.
+    static void ReadPlayer(const PlayerReceiver& receiver = {});
+    /// Raised when the player has been read again.
+    [[nodiscard]] static Engine::Event<>& PlayerReadEvent();
+
     /// Takes the progress from the answer to a played round, when given one, and announces the player's progress.
     static void OnUpdateUserProgress(const std::shared_ptr<Response>& response = nullptr);
 

@@ -188,6 +188,23 @@ void UserMethods::RegisterPushId(const QString& pushId, const PlayerReceiver& re
     QueueExecutor().QueueRequest(RequestAbout<RequestRegisterPushId>(user), PassOn(receiver));
 }
 
+void UserMethods::ReadPlayer(const PlayerReceiver& receiver)
+{
+    const auto take = [receiver](const PlayerPtr& answer) {
+        // A logout or another login may have come first.
+        if (const PlayerPtr held = Player(); !held || held->userId != answer->userId)
+            return;
+        SetPlayer(answer);
+        Cache().DoCache(answer);
+        if (answer->username)
+            SetAutoLoginUsername(*answer->username);
+        PlayerReadEvent().Raise();
+        OnUpdateUserProgress();
+        receiver(answer, nullptr);
+    };
+    QueueExecutor().QueueRequest(RequestReadPlayer(), ReceivePlayer(take, receiver));
+}
+
 void UserMethods::UpdateUser(const PlayerPtr& user, const PlayerReceiver& receiver)
 {
     Cache().DoCache(user);
