@@ -161,7 +161,7 @@ TEST_F(TeamsAndTournamentsTest, ARemovalByTheCaptainIsToldOnceAndALeaveElsewhere
     TeamplayMethods::RequestAvailableTeams(0, 1500, found.Receiver());
     Settle();
     const Team& team = *found.answer->teams[0];
-    const auto sendAway = [&](bool byTheCaptain) {
+    const auto sendAway = [&](bool byTheCaptain, bool readsThePlayerFirst = false) {
         TeamplayMethods::JoinTeam(team.teamId);
         Settle();
         ASSERT_TRUE(TeamplayHelper::IsInTeam());
@@ -172,8 +172,13 @@ TEST_F(TeamsAndTournamentsTest, ARemovalByTheCaptainIsToldOnceAndALeaveElsewhere
             else
                 Backend::Membership::Leave(world, playerId);
         });
+        if (readsThePlayerFirst) {
+            UserMethods::ReadPlayer();
+            Settle();
+        }
         Refresh();
         EXPECT_FALSE(TeamplayHelper::IsInTeam());
+        EXPECT_EQ(TeamplayMethods::team(), nullptr);
     };
 
     sendAway(false);
@@ -183,6 +188,9 @@ TEST_F(TeamsAndTournamentsTest, ARemovalByTheCaptainIsToldOnceAndALeaveElsewhere
     EXPECT_EQ(TeamplayMethods::TakeRemoval(), std::nullopt);
     Refresh();
     EXPECT_EQ(TeamplayMethods::TakeRemoval(), std::nullopt);
+    // The player's own record, read again for another device's changes, no longer names the team.
+    sendAway(true, true);
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), team.name);
 }
 
 } // namespace
