@@ -43,8 +43,9 @@ Writer WriterOf(World& world, UserId member)
 
 std::vector<Line> Of(World& world, TeamId team)
 {
-    return LoadOne<std::vector<Line>>(world, "SELECT doc FROM team_chats WHERE team_id = ?", {team})
-        .value_or(std::vector<Line>());
+    using Lines = std::vector<Line>;
+    // The row's id too, by which a record that cannot be read is set aside.
+    return LoadOne<Lines>(world, "SELECT doc, rowid FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
 }
 
 void Say(World& world, const Team& team, UserId member, std::string message)
