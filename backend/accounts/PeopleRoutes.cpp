@@ -42,8 +42,11 @@ Json ListFriends(World& world, const Request& request)
 {
     const User player = Users::Get(world, request.userId);
     Json friends = Json::array();
-    for (const UserId id : player.friends)
-        friends.push_back(PublicView(world, Users::Get(world, id), RankingLanguage(request)));
+    for (const UserId id : player.friends) {
+        // A damaged store may name a friend who is no longer there.
+        if (const auto user = Users::Find(world, id))
+            friends.push_back(PublicView(world, *user, RankingLanguage(request)));
+    }
     const Json list = Caching::Stamped({{"users", friends}});
     return Caching::IsHeld(list, request.body) ? Caching::Unchanged(list, {}) : list;
 }

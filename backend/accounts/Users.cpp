@@ -27,7 +27,7 @@ inline constexpr Shelf kShelf<User>{
 
 std::optional<User> Users::Find(World& world, UserId id)
 {
-    return LoadOne<User>(world, "SELECT doc FROM users WHERE id = ?", {id});
+    return LoadOne<User>(world, "SELECT doc, rowid FROM users WHERE id = ?", {id});
 }
 
 User Users::Get(World& world, UserId id)
@@ -42,24 +42,25 @@ std::optional<User> Users::FindByName(World& world, std::string_view name)
 {
     // An older store may hold two names that only this rule makes one: the one written as asked comes first.
     return LoadOne<User>(world,
-                         "SELECT doc FROM users WHERE caseless(name) = caseless(?1) "
+                         "SELECT doc, rowid FROM users WHERE caseless(name) = caseless(?1) "
                          "ORDER BY name = ?1 COLLATE BINARY DESC, id LIMIT 1",
                          {name});
 }
 
 std::optional<User> Users::FindNamesake(World& world, std::string_view name, UserId except)
 {
-    return LoadOne<User>(world, "SELECT doc FROM users WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+    return LoadOne<User>(world, "SELECT doc, rowid FROM users WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1",
+                         {name, except});
 }
 
 std::optional<User> Users::FindBySocialId(World& world, std::string_view socialId)
 {
-    return LoadOne<User>(world, "SELECT doc FROM users WHERE social_id = ?1 AND ?1 != ''", {socialId});
+    return LoadOne<User>(world, "SELECT doc, rowid FROM users WHERE social_id = ?1 AND ?1 != ''", {socialId});
 }
 
 std::vector<User> Users::WithEmail(World& world, std::string_view email)
 {
-    return LoadAll<User>(world, "SELECT doc FROM users WHERE email = ?1 AND ?1 != ''", {email});
+    return LoadAll<User>(world, "SELECT doc, rowid FROM users WHERE email = ?1 AND ?1 != ''", {email});
 }
 
 bool Users::AreEstranged(World& world, UserId one, UserId other)

@@ -24,17 +24,21 @@ void Agenda::Define(std::string_view name, Task task)
 
 void Agenda::CatchUp(World& world, Time now) const
 {
-    constexpr auto kNext = "SELECT task, subject, due FROM agenda WHERE due <= ? ORDER BY due LIMIT 1";
+    // An appointment of a damaged store may hold no task, or a subject of another type, which is then no subject of
+    // ours; it is found by its row, so that it is struck out all the same.
+    constexpr auto kNext =
+        "SELECT ifnull(task, ''), subject, due, rowid FROM agenda WHERE due <= ? ORDER BY due LIMIT 1";
     for (std::vector<Database::Row> next; !(next = world.db.Run(kNext, {ToMillis(now)})).empty();) {
-        world.now = FromMillis(next.front().Number(2));
-        Keep(world, next.front().Text(0), next.front().Number(1));
+        const Database::Row& appointment = next.front();
+        world.now = FromMillis(appointment.Number(2));
+        Keep(world, appointment.Number(3), appointment.Text(0), appointment.Number(1));
     }
     world.now = now;
 }
 
-void Agenda::Keep(World& world, const std::string& task, std::int64_t subject) const
+void Agenda::Keep(World& world, std::int64_t row, const std::string& task, std::int64_t subject) const
 {
-    const auto strikeOut = [&] { world.db.Run("DELETE FROM agenda WHERE task = ? AND subject = ?", {task, subject}); };
+    const auto strikeOut = [&] { world.db.Run("DELETE FROM agenda WHERE rowid = ?", {row}); };
     try {
         Database::Transaction transaction(world.db);
         strikeOut();

@@ -37,7 +37,7 @@ public:
     void CatchUp(World& world, Time now) const;
 
 private:
-    void Keep(World& world, const std::string& task, std::int64_t subject) const;
+    void Keep(World& world, std::int64_t row, const std::string& task, std::int64_t subject) const;
 
     FaultReport m_report;
     std::map<std::string, Task> m_tasks;

@@ -12,15 +12,19 @@ namespace Backend {
 class Database;
 
 /// The records of the store that could not be read as they stand. Each is set aside once: kept in
-/// `damaged_records` with its table, its row, the reason and the time, and logged. One that is passed over stays as
-/// it is in its table, and is passed over whenever it is read again; one that was repaired takes its repaired form.
+/// `damaged_records` with its table (`leagues.final_view` for what a column beside the record holds), its row, the
+/// reason and the time, and logged. One that is passed over stays as it is in its table, and is passed over whenever
+/// it is read again; one that was repaired takes its repaired form.
 class DamagedRecords {
 public:
     struct Found {
         const char* table;
-        std::string document;
+        std::int64_t row;
+        std::string document; ///< Empty for one that holds no text at all.
         std::string reason;
         std::optional<std::string> repaired; ///< What is to stand in its place, if anything.
+        /// The column that holds it, when it is not the record of its row but something kept beside it.
+        const char* column = "doc";
     };
 
     /// A record that has just been read from `db` and cannot be, unless it has been set aside already. Once for each
@@ -33,12 +37,7 @@ public:
     void SetAside(Database& db, Time now);
 
 private:
-    struct Noted {
-        Found found;
-        std::int64_t row;
-    };
-
-    std::vector<Noted> m_noted;
+    std::vector<Found> m_noted;
 };
 
 } // namespace Backend

@@ -21,11 +21,20 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text)
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), nullptr, SQLITE_UTF8);
 }
 
+/// Whether a column of a result is one that the schema declares to hold whole numbers.
+bool IsDeclaredWhole(sqlite3_stmt* statement, int column)
+{
+    const char* declared = sqlite3_column_decltype(statement, column);
+    return declared && std::string_view(declared) == "INTEGER";
+}
+
 Database::Row ReadRow(sqlite3_stmt* statement)
 {
     Database::Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        if (sqlite3_column_type(statement, column) != SQLITE_TEXT) {
+        // A number that a damaged store holds as a text is read as SQLite reads a text as a number, so that it fails
+        // neither its own row nor a list that holds it.
+        if (sqlite3_column_type(statement, column) != SQLITE_TEXT || IsDeclaredWhole(statement, column)) {
             row.columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
             continue;
         }

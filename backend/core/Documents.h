@@ -44,12 +44,16 @@ template <typename Record>
     return kept.template get<Record>();
 }
 
-/// The record that `document` holds, or its repair; none when it is passed over.
+/// The record that a row's first column holds, or its repair; none when it is passed over. The second column is the
+/// row's id. A column that holds no text, such as NULL, is read as an empty text, which is no record either.
 template <typename Record>
-[[nodiscard]] std::optional<Record> Parse(World& world, const std::string& document)
+[[nodiscard]] std::optional<Record> Parse(World& world, const Database::Row& row)
 {
     constexpr Shelf shelf = kShelf<Record>;
     static_assert(shelf.table, "the record's kShelf names its table");
+    const auto* text = std::get_if<std::string>(&row.columns.at(0));
+    const std::string document = text ? *text : std::string();
+    const std::int64_t id = row.Number(1);
     Json json;
     try {
         json = Json::parse(document);
@@ -58,12 +62,14 @@ template <typename Record>
         std::optional<Record> repaired;
         if constexpr (shelf.columns != nullptr) {
             // Both are the server's own names, never an input.
-            const std::string sql = std::string("SELECT ") + shelf.columns + " FROM " + shelf.table + " WHERE doc = ?";
-            repaired = Repaired<Record>(json, Json::parse(world.db.Text(sql.c_str(), {document}).value()));
+            const std::string sql =
+                std::string("SELECT ") + shelf.columns + " FROM " + shelf.table + " WHERE rowid = ?";
+            repaired = Repaired<Record>(json, Json::parse(world.db.Text(sql.c_str(), {id}).value()));
         }
         world.damagedRecords.Note(world.db,
                                   {
                                       .table = shelf.table,
+                                      .row = id,
                                       .document = document,
                                       .reason = error.what(),
                                       .repaired = repaired ? std::optional(Json(*repaired).dump()) : std::nullopt,
@@ -74,13 +80,13 @@ template <typename Record>
 
 } // namespace Stored
 
-/// The records whose JSON texts a statement selects, without those that are passed over.
+/// The records whose JSON texts a statement selects, each beside its row's id, without those that are passed over.
 template <typename Record>
 [[nodiscard]] std::vector<Record> LoadAll(World& world, const char* sql, Database::Parameters parameters)
 {
     std::vector<Record> records;
     for (const Database::Row& row : world.db.Run(sql, parameters)) {
-        if (auto record = Stored::Parse<Record>(world, row.Text(0)))
+        if (auto record = Stored::Parse<Record>(world, row))
             records.push_back(std::move(*record));
     }
     return records;

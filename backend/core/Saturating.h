@@ -18,6 +18,16 @@ template <std::integral T, std::integral U>
     return std::cmp_less(amount, 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+/// `total` less `amount`, held at the limits of `T`.
+template <std::integral T, std::integral U>
+[[nodiscard]] constexpr T Difference(T total, U amount)
+{
+    T difference{};
+    if (!__builtin_sub_overflow(total, amount, &difference))
+        return difference;
+    return std::cmp_less(amount, 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 /// Adds `amount` to `total`, held at the limits of its type.
 template <std::integral T, std::integral U>
 constexpr void Add(T& total, U amount)

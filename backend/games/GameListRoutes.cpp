@@ -31,14 +31,20 @@ HeldGames ReadHeldGames(const Fields& body)
 std::string ListText(World& world, const std::vector<Game>& games, const HeldGames& held, PlayerViews& players)
 {
     std::string text = R"({"status":"OK","games":[)";
+    const std::size_t start = text.size();
     for (const Game& game : games) {
         Json view = GameViewWithoutBoards(world, game, players);
-        if (&game != &games.front())
+        const auto entry = held.find(game.id);
+        // A game whose boards cannot be read is left out, as one that cannot be read itself; an app that holds the
+        // game already holds its boards as they were.
+        const auto shown = entry != held.end() && Caching::IsHeld(view, entry->second)
+            ? std::optional(Caching::Unchanged(view, {"id"}).dump())
+            : GameTextWithStoredBoards(world, std::move(view), game.id);
+        if (!shown)
+            continue;
+        if (text.size() > start)
             text += ',';
-        if (const auto entry = held.find(game.id); entry != held.end() && Caching::IsHeld(view, entry->second))
-            text += Caching::Unchanged(view, {"id"}).dump();
-        else
-            text += GameTextWithStoredBoards(world, std::move(view), game.id);
+        text += *shown;
     }
     return text + "]}";
 }

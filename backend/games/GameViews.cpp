@@ -2,6 +2,7 @@
 
 #include "backend/accounts/UserViews.h"
 #include "backend/accounts/Users.h"
+#include "backend/core/ApiError.h"
 #include "backend/core/World.h"
 #include "backend/games/GameJson.h"
 #include "backend/games/Games.h"
@@ -56,8 +57,11 @@ const Json& PlayerViews::Of(World& world, UserId player, int language)
 
 Json GameView(World& world, const Game& game)
 {
+    const auto boards = Games::BoardsOf(world, game.id);
+    if (!boards)
+        throw ApiError(ApiError::kEntityNotFound, "the game's boards cannot be read");
     Json view = GameViewWithoutBoards(world, game);
-    AddBoards(view, Games::BoardsOf(world, game.id));
+    AddBoards(view, *boards);
     return view;
 }
 
@@ -96,9 +100,11 @@ void AddBoards(Json& view, std::span<const GameBoard> boards)
         view["rounds"][round]["board"] = boards[round];
 }
 
-std::string GameTextWithStoredBoards(World& world, Json view, GameId id)
+std::optional<std::string> GameTextWithStoredBoards(World& world, Json view, GameId id)
 {
-    const std::vector<std::string> boards = Games::BoardTextsOf(world, id);
+    const auto boards = Games::BoardTextsOf(world, id);
+    if (!boards)
+        return std::nullopt;
     Json rounds = std::move(view.at("rounds"));
     view.erase("rounds");
 
@@ -110,9 +116,9 @@ std::string GameTextWithStoredBoards(World& world, Json view, GameId id)
         if (round > 0)
             text += ',';
         text += rounds[round].dump();
-        if (round < boards.size()) {
+        if (round < boards->size()) {
             text.back() = ',';
-            text += R"("board":)" + boards[round] + '}';
+            text += R"("board":)" + (*boards)[round] + '}';
         }
     }
     return text + "]}";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,7 +21,7 @@ private:
     std::map<std::pair<UserId, int>, Json> m_views;
 };
 
-/// The whole game as the app reads it.
+/// The whole game as the app reads it. Throws `ApiError` when its boards cannot be read.
 [[nodiscard]] Json GameView(World& world, const Game& game);
 
 /// The same, cache key included, without the boards: they are most of its size, and never change.
@@ -29,7 +30,7 @@ private:
 void AddBoards(Json& view, std::span<const GameBoard> boards);
 
 /// The text of a view from `GameViewWithoutBoards` with the game's boards as they are stored. A list of games is mostly
-/// boards, and this spares reading them and writing them out again.
-[[nodiscard]] std::string GameTextWithStoredBoards(World& world, Json view, GameId id);
+/// boards, and this spares writing them out again. None when the boards cannot be read.
+[[nodiscard]] std::optional<std::string> GameTextWithStoredBoards(World& world, Json view, GameId id);
 
 } // namespace Backend

@@ -3,6 +3,7 @@
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
 #include "backend/core/World.h"
+#include "backend/games/BoardsShape.h"
 #include "backend/games/GameJson.h"
 
 namespace Backend {
@@ -72,7 +73,7 @@ void Remove(World& world, GameId id)
 
 std::optional<Game> Find(World& world, GameId id)
 {
-    return LoadOne<Game>(world, "SELECT doc FROM games WHERE id = ?", {id});
+    return LoadOne<Game>(world, "SELECT doc, rowid FROM games WHERE id = ?", {id});
 }
 
 Game GetOwn(World& world, GameId id, UserId player)
@@ -85,26 +86,36 @@ Game GetOwn(World& world, GameId id, UserId player)
     return std::move(*game);
 }
 
-std::vector<GameBoard> BoardsOf(World& world, GameId id)
+std::optional<std::vector<GameBoard>> BoardsOf(World& world, GameId id)
 {
-    return LoadOne<std::vector<GameBoard>>(world, "SELECT doc FROM boards WHERE game_id = ?", {id}).value();
+    return LoadOne<std::vector<GameBoard>>(world, "SELECT doc, rowid FROM boards WHERE game_id = ?", {id});
 }
 
-std::vector<std::string> BoardTextsOf(World& world, GameId id)
+std::optional<std::vector<std::string>> BoardTextsOf(World& world, GameId id)
 {
-    return ElementsOf(world.db.Text("SELECT doc FROM boards WHERE game_id = ?", {id}).value());
+    const auto rows = world.db.Run("SELECT doc, rowid FROM boards WHERE game_id = ?", {id});
+    if (rows.empty())
+        return std::nullopt;
+    // A damaged text is never passed on: it would spoil the whole answer around it. One in another form than this
+    // server's is read whole to tell, and set aside as any record that cannot be read.
+    const auto* text = std::get_if<std::string>(&rows.front().columns.at(0));
+    if ((!text || !IsBoardsShaped(*text)) && !Stored::Parse<std::vector<GameBoard>>(world, rows.front()))
+        return std::nullopt;
+    return ElementsOf(rows.front().Text(0));
 }
 
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)
 {
     return LoadAll<Game>(
-        world, "SELECT doc FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
+        world,
+        "SELECT doc, rowid FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
         {player, static_cast<int>(state), limit});
 }
 
 std::vector<Game> WaitingFor(World& world, UserId invited, int language)
 {
-    return LoadAll<Game>(world, "SELECT doc FROM games WHERE player2 = ? AND state = ? AND language = ? ORDER BY id",
+    return LoadAll<Game>(world,
+                         "SELECT doc, rowid FROM games WHERE player2 = ? AND state = ? AND language = ? ORDER BY id",
                          {invited, static_cast<int>(GameState::Request), language});
 }
 

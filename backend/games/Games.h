@@ -17,9 +17,10 @@ void Remove(World& world, GameId id);
 [[nodiscard]] std::optional<Game> Find(World& world, GameId id);
 /// Throws `ApiError` unless the game exists and the player takes part in it.
 [[nodiscard]] Game GetOwn(World& world, GameId id, UserId player);
-[[nodiscard]] std::vector<GameBoard> BoardsOf(World& world, GameId id);
-/// The JSON text of each of the game's boards, as stored.
-[[nodiscard]] std::vector<std::string> BoardTextsOf(World& world, GameId id);
+/// None when they cannot be read, and then the game is as good as gone: it can be neither shown nor played.
+[[nodiscard]] std::optional<std::vector<GameBoard>> BoardsOf(World& world, GameId id);
+/// The JSON text of each of the game's boards, as stored; none when they cannot be read.
+[[nodiscard]] std::optional<std::vector<std::string>> BoardTextsOf(World& world, GameId id);
 
 /// The player's games in one state, the last changed first; all of them when `limit` is negative.
 [[nodiscard]] std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit = -1);

@@ -53,7 +53,9 @@ int League::NextDivision(int position) const
 
 int League::Prize(int position) const
 {
-    return division * kPrizePerDivision.at(position - 1);
+    // A table of more teams than a league holds comes only of a damaged store; the teams beyond win nothing.
+    const bool placed = position >= 1 && std::cmp_less_equal(position, kPrizePerDivision.size());
+    return placed ? division * kPrizePerDivision[position - 1] : 0;
 }
 
 } // namespace Backend

@@ -19,6 +19,13 @@ inline void HoldStored(Standing& standing)
 VORLEX_STORED_RECORD(Standing, score, position, oldPosition, played, won, lost, equal)
 
 VORLEX_STORED_RECORD(League::Entry, team, guest, standing, members)
+
+/// The division is one of the season's: the prizes and the bets grow with it.
+inline void HoldStored(League& league)
+{
+    league.division = std::clamp(league.division, 1, League::kTopDivision);
+}
+
 VORLEX_STORED_RECORD(League, id, division, startDate, finished, table)
 
 } // namespace Backend

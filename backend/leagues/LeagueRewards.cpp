@@ -49,10 +49,21 @@ void Award(World& world, const League& league)
     Leagues::SaveFinalView(world, league.id, view);
 }
 
+Json FinalView(World& world, const League& league, UserId viewer)
+{
+    auto view = Leagues::FinalView(world, league.id);
+    return view ? std::move(*view) : LeagueView(world, league, viewer);
+}
+
 Json UnclaimedView(World& world, UserId player)
 {
-    const auto league = world.db.Number("SELECT league_id FROM league_rewards WHERE user_id = ?", {player});
-    return league ? Leagues::FinalView(world, *league) : Json();
+    const auto id = world.db.Number("SELECT league_id FROM league_rewards WHERE user_id = ?", {player});
+    if (!id)
+        return Json();
+    if (auto view = Leagues::FinalView(world, *id))
+        return std::move(*view);
+    const auto league = Leagues::Find(world, *id);
+    return league ? LeagueView(world, *league, player) : Json();
 }
 
 void PayOut(World& world, UserId player)

@@ -16,7 +16,7 @@ namespace Backend::Leagues {
 
 std::optional<League> Find(World& world, LeagueId id)
 {
-    return LoadOne<League>(world, "SELECT doc FROM leagues WHERE id = ?", {id});
+    return LoadOne<League>(world, "SELECT doc, rowid FROM leagues WHERE id = ?", {id});
 }
 
 League Get(World& world, LeagueId id)
@@ -29,7 +29,7 @@ League Get(World& world, LeagueId id)
 
 std::vector<League> RunningIn(World& world, int division)
 {
-    return LoadAll<League>(world, "SELECT doc FROM leagues WHERE division = ? AND NOT finished ORDER BY id DESC",
+    return LoadAll<League>(world, "SELECT doc, rowid FROM leagues WHERE division = ? AND NOT finished ORDER BY id DESC",
                            {division});
 }
 
@@ -53,9 +53,26 @@ void SaveFinalView(World& world, LeagueId id, const Json& view)
     world.db.Run("UPDATE leagues SET final_view = ? WHERE id = ?", {view.dump(), id});
 }
 
-Json FinalView(World& world, LeagueId id)
+std::optional<Json> FinalView(World& world, LeagueId id)
 {
-    return Json::parse(world.db.Text("SELECT final_view FROM leagues WHERE id = ?", {id}).value());
+    const auto rows = world.db.Run("SELECT final_view FROM leagues WHERE id = ?", {id});
+    if (rows.empty())
+        return std::nullopt;
+    const auto* text = std::get_if<std::string>(&rows.front().columns.at(0));
+    const std::string document = text ? *text : std::string();
+    Json view = Json::parse(document, nullptr, false);
+    if (view.is_object() && view.contains("teams"))
+        return view;
+    world.damagedRecords.Note(world.db,
+                              {
+                                  .table = "leagues",
+                                  .row = id,
+                                  .document = document,
+                                  .reason = view.is_discarded() ? "no JSON text" : "no view of a league",
+                                  .repaired = std::nullopt,
+                                  .column = "final_view",
+                              });
+    return std::nullopt;
 }
 
 } // namespace Backend::Leagues

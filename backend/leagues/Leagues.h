@@ -20,6 +20,7 @@ void Save(World& world, League& league);
 
 /// A finished league is kept as the app reads it, because its teams go on changing.
 void SaveFinalView(World& world, LeagueId id, const Json& view);
-[[nodiscard]] Json FinalView(World& world, LeagueId id);
+/// None when it cannot be read, or was never kept.
+[[nodiscard]] std::optional<Json> FinalView(World& world, LeagueId id);
 
 } // namespace Backend::Leagues

@@ -48,13 +48,14 @@ int CountRivalry(World& world, UserId user, int language, UserId opponent, Outco
 
 Statistic Statistics::Of(World& world, UserId user, int language)
 {
-    return LoadOne<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?", {user, language})
+    return LoadOne<Statistic>(world, "SELECT doc, rowid FROM statistics WHERE user_id = ? AND language = ?",
+                              {user, language})
         .value_or(Statistic{.userId = user, .language = language});
 }
 
 std::vector<Statistic> Statistics::AllOf(World& world, UserId user)
 {
-    return LoadAll<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? ORDER BY language", {user});
+    return LoadAll<Statistic>(world, "SELECT doc, rowid FROM statistics WHERE user_id = ? ORDER BY language", {user});
 }
 
 int Statistics::RankingOf(World& world, UserId user, std::optional<int> language)

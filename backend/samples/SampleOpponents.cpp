@@ -55,7 +55,10 @@ void Play(World& world, Game& game)
     const SamplePlayer* sample = world.samples.Find(game.players[kSeat]);
     if (!sample || game.state != GameState::Running)
         return;
-    const auto words = world.boards.Solve(game.language, Games::BoardsOf(world, game.id).at(game.round));
+    const auto boards = Games::BoardsOf(world, game.id);
+    if (!boards || std::cmp_greater_equal(game.round, boards->size()))
+        return;
+    const auto words = world.boards.Solve(game.language, (*boards)[game.round]);
     Referee::Play(world, game, sample->id, game.round,
                   PlaySampleRound(words, sample->skill, PlayedRound::kLength, world.random));
 }
@@ -66,7 +69,7 @@ void Reply(World& world, Game& game)
     if (Users::AreEstranged(world, sample, game.players[0]))
         return;
     // In turn, so that a line comes again only after all the others.
-    const auto lines = world.samples.ChatLines();
+    const auto lines = world.samples.ChatLines(game.language);
     const auto said = std::ranges::count(game.chat, sample, &ChatMessage::sender);
     Referee::MarkChatRead(world, game, sample);
     Referee::Say(world, game, sample, lines[static_cast<std::size_t>(game.id + said) % lines.size()]);

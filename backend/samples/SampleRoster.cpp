@@ -35,6 +35,11 @@ const SamplePlayer* SampleRoster::Find(UserId id) const
     return found == m_players.end() ? nullptr : &*found;
 }
 
+std::span<const std::string> SampleRoster::ChatLines(int language) const
+{
+    return InLanguage(m_chatLines, language);
+}
+
 void SampleRoster::Enrol(World& world) const
 {
     for (const SamplePlayer& player : m_players) {

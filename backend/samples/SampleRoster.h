@@ -19,6 +19,14 @@ struct SamplePlayer {
     std::vector<int> languages; ///< Those in which the player has a past. Invited, they play any.
 };
 
+/// The entry of a table kept by language, or the first, English's, where the table has none for that language.
+template <class Entry>
+[[nodiscard]] const Entry& InLanguage(const std::vector<Entry>& byLanguage, int language)
+{
+    const bool listed = language >= 0 && static_cast<std::size_t>(language) < byLanguage.size();
+    return byLanguage.at(listed ? static_cast<std::size_t>(language) : 0);
+}
+
 /// The table of sample players, and of what they say.
 class SampleRoster {
 public:
@@ -27,7 +35,8 @@ public:
     [[nodiscard]] std::span<const SamplePlayer> All() const { return m_players; }
     /// Null for a person.
     [[nodiscard]] const SamplePlayer* Find(UserId id) const;
-    [[nodiscard]] std::span<const std::string> ChatLines() const { return m_chatLines; }
+    /// What they say in a game in that language; English where the table has no lines for it.
+    [[nodiscard]] std::span<const std::string> ChatLines(int language) const;
 
     /// Gives an account and a past to each who has none yet.
     void Enrol(World& world) const;
@@ -36,7 +45,7 @@ private:
     void InventPast(World& world, const SamplePlayer& player, int language) const;
 
     std::vector<SamplePlayer> m_players;
-    std::vector<std::string> m_chatLines;
+    std::vector<std::vector<std::string>> m_chatLines;   ///< By language.
     std::vector<std::vector<std::string>> m_recordWords; ///< By language.
 };
 

@@ -5,6 +5,7 @@
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
 #include "backend/samples/SampleOpponents.h"
+#include "backend/samples/SampleRoster.h"
 #include "backend/teams/Membership.h"
 #include "backend/teams/TeamChat.h"
 #include "backend/teams/Teams.h"
@@ -45,7 +46,8 @@ void Reply(World& world, TeamId id)
     std::erase_if(samples, [&](UserId member) { return !world.samples.Find(member); });
     if (samples.empty())
         return;
-    const std::vector<std::string> lines = world.Table(kTable).at("chatLines");
+    const auto lines =
+        InLanguage(world.Table(kTable).at("chatLines").get<std::vector<std::vector<std::string>>>(), team->language);
     TeamChat::Say(world, *team, world.Pick(samples), world.Pick(lines));
 }
 

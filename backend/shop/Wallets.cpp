@@ -29,7 +29,9 @@ std::int64_t StartingAmount(Currency currency)
 
 Wallet Refilled(Wallet chips, Time now)
 {
-    const std::int64_t refills = std::max<std::int64_t>((now - chips.lastRefill) / kRefillInterval, 0);
+    // The time of the last refill is stored, and may be as far from now as its type allows.
+    const Duration elapsed{Saturating::Difference(ToMillis(now), ToMillis(chips.lastRefill))};
+    const std::int64_t refills = std::max<std::int64_t>(elapsed / kRefillInterval, 0);
     const std::int64_t amount = Saturating::Sum(chips.amount, refills * kChipsPerRefill);
     if (amount < kFullChips)
         return {amount, chips.lastRefill + refills * kRefillInterval};
@@ -41,7 +43,8 @@ void Add(World& world, UserId user, Currency currency, std::int64_t change)
 {
     const Wallet wallet = Read(world, user, currency);
     const std::int64_t amount = Saturating::Sum(wallet.amount, change);
-    if (amount < 0)
+    // A credit is never refused, even to a stored wallet below nothing.
+    if (change < 0 && amount < 0)
         throw ApiError(ApiError::kInsufficientFunds);
     world.db.Run("REPLACE INTO wallets VALUES (?, ?, ?, ?)",
                  {user, static_cast<int>(currency), amount, ToMillis(wallet.lastRefill)});
@@ -62,7 +65,8 @@ Wallet Read(World& world, UserId user, Currency currency)
 std::int64_t RoomForInk(World& world, UserId user)
 {
     const int capacity = world.catalogue.BottleCapacity(Users::Get(world, user));
-    return std::max<std::int64_t>(capacity - Read(world, user, Currency::Ink).amount, 0);
+    return std::max<std::int64_t>(
+        Saturating::Difference(std::int64_t{capacity}, Read(world, user, Currency::Ink).amount), 0);
 }
 
 void Credit(World& world, UserId user, Money money)

@@ -99,8 +99,11 @@ void Join(World& world, TeamId id, UserId player)
 void Leave(World& world, UserId player)
 {
     auto team = Teams::FindOf(world, player);
-    if (!team)
+    if (!team) {
+        // A team that cannot be read holds on to its members no longer, so that they may found or join another.
+        Teams::LetGo(world, player);
         return;
+    }
     Invitations::Withdraw(world, *team, player);
     // The app offers a reward only within the team that won it.
     LeagueRewards::PayOut(world, player);

@@ -44,7 +44,6 @@ Writer WriterOf(World& world, UserId member)
 std::vector<Line> Of(World& world, TeamId team)
 {
     using Lines = std::vector<Line>;
-    // The row's id too, by which a record that cannot be read is set aside.
     return LoadOne<Lines>(world, "SELECT doc, rowid FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
 }
 

@@ -92,7 +92,7 @@ void Settle(World& world, TeamGame& teamGame, Outcome outcome)
 
 void ResignRunningGames(World& world, UserId player)
 {
-    constexpr auto kSql = "SELECT doc FROM team_games WHERE user_id = ? AND state = ?";
+    constexpr auto kSql = "SELECT doc, rowid FROM team_games WHERE user_id = ? AND state = ?";
     for (TeamGame& running : LoadAll<TeamGame>(world, kSql, {player, static_cast<int>(GameState::Running)})) {
         Settle(world, running, Outcome::Lost);
         Save(world, running);
@@ -118,7 +118,7 @@ std::vector<TeamGame> Offer(World& world, UserId player, int language)
 
 TeamGame GetOwn(World& world, GameId id, UserId player)
 {
-    auto found = LoadOne<TeamGame>(world, "SELECT doc FROM team_games WHERE id = ?", {id});
+    auto found = LoadOne<TeamGame>(world, "SELECT doc, rowid FROM team_games WHERE id = ?", {id});
     if (!found)
         throw ApiError(ApiError::kEntityNotFound, "no such team game");
     if (found->game.players[0] != player)

@@ -87,8 +87,9 @@ Json FindTeam(World& world, const Request& request)
 Json ReadLeague(World& world, const Request& request)
 {
     const League league = Leagues::Get(world, request.body.Number("leagueId"));
-    return {
-        {"league", league.finished ? Leagues::FinalView(world, league.id) : LeagueView(world, league, request.userId)}};
+    return {{"league",
+             league.finished ? LeagueRewards::FinalView(world, league, request.userId)
+                             : LeagueView(world, league, request.userId)}};
 }
 
 void CreateTeam(World& world, const Request& request)

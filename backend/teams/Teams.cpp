@@ -4,8 +4,18 @@
 #include "backend/core/Documents.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
+#include "backend/leagues/League.h"
+#include "game/rules/BoardConstants.h"
 
 namespace Backend {
+
+/// The division is one of the season's, as the league that the team enters takes it, and the language one of the
+/// board languages.
+inline void HoldStored(Team& team)
+{
+    team.division = std::clamp(team.division, 1, League::kTopDivision);
+    team.language = static_cast<int>(Vorlex::BoardConstants::LanguageForIndex(team.language));
+}
 
 VORLEX_STORED_RECORD_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members, division, league)
 
@@ -14,7 +24,7 @@ inline constexpr Shelf kShelf<Team>{.table = "teams"};
 
 std::optional<Team> Teams::Find(World& world, TeamId id)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE id = ?", {id});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE id = ?", {id});
 }
 
 Team Teams::Get(World& world, TeamId id)
@@ -35,17 +45,19 @@ Team Teams::GetOwn(World& world, TeamId id, UserId player)
 
 std::optional<Team> Teams::FindByName(World& world, std::string_view name)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE name = ?", {name});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE name = ?", {name});
 }
 
 std::optional<Team> Teams::FindNamesake(World& world, std::string_view name, TeamId except)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+    return LoadOne<Team>(world, "SELECT doc, rowid FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1",
+                         {name, except});
 }
 
 std::optional<Team> Teams::FindOf(World& world, UserId player)
 {
-    return LoadOne<Team>(world, "SELECT doc FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
+    return LoadOne<Team>(
+        world, "SELECT doc, teams.rowid FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
 }
 
 Team Teams::GetOf(World& world, UserId player)
@@ -57,20 +69,20 @@ Team Teams::GetOf(World& world, UserId player)
 
 std::vector<Team> Teams::OpenInLanguage(World& world, int language)
 {
-    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE open AND language = ? ORDER BY id", {language});
+    return LoadAll<Team>(world, "SELECT doc, rowid FROM teams WHERE open AND language = ? ORDER BY id", {language});
 }
 
 std::vector<Team> Teams::OpenNamedLike(World& world, std::string_view text, int limit)
 {
     return LoadAll<Team>(world,
-                         "SELECT doc FROM teams WHERE open AND instr(lower(name), lower(?)) "
+                         "SELECT doc, rowid FROM teams WHERE open AND instr(lower(name), lower(?)) "
                          "ORDER BY length(name), name LIMIT ?",
                          {text, limit});
 }
 
 std::vector<Team> Teams::Samples(World& world)
 {
-    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE id < ?", {kFirstFoundedId});
+    return LoadAll<Team>(world, "SELECT doc, rowid FROM teams WHERE id < ?", {kFirstFoundedId});
 }
 
 bool Teams::HasPeople(World& world, const Team& team)
@@ -97,6 +109,11 @@ void Teams::Save(World& world, const Team& team)
 void Teams::Remove(World& world, TeamId id)
 {
     world.db.Run("DELETE FROM teams WHERE id = ?", {id});
+}
+
+void Teams::LetGo(World& world, UserId player)
+{
+    world.db.Run("DELETE FROM team_members WHERE user_id = ?", {player});
 }
 
 } // namespace Backend

@@ -37,5 +37,7 @@ inline constexpr TeamId kFirstFoundedId = 1001;
 [[nodiscard]] TeamId NextFoundedId(World& world);
 void Save(World& world, const Team& team);
 void Remove(World& world, TeamId id);
+/// Takes the player out of whatever team holds them, even one that cannot be read.
+void LetGo(World& world, UserId player);
 
 } // namespace Backend::Teams

@@ -66,7 +66,7 @@ Tournament Start(World& world, UserId player, int language)
 
 Tournament GetOwn(World& world, TournamentId id, UserId player)
 {
-    auto tournament = LoadOne<Tournament>(world, "SELECT doc FROM tournaments WHERE id = ?", {id});
+    auto tournament = LoadOne<Tournament>(world, "SELECT doc, rowid FROM tournaments WHERE id = ?", {id});
     if (!tournament)
         throw ApiError(ApiError::kEntityNotFound, "no such tournament");
     if (!tournament->Find(player))
@@ -82,12 +82,16 @@ std::optional<TournamentId> IdOf(World& world, UserId player)
 std::optional<Tournament> FindOf(World& world, UserId player)
 {
     const auto id = IdOf(world, player);
-    return id ? std::optional(GetOwn(world, *id, player)) : std::nullopt;
+    if (!id)
+        return std::nullopt;
+    // One that cannot be read is as none, and the player enters another as their next round is played.
+    auto tournament = LoadOne<Tournament>(world, "SELECT doc, rowid FROM tournaments WHERE id = ?", {*id});
+    return tournament && tournament->Find(player) ? std::move(tournament) : std::nullopt;
 }
 
 Tournament Enter(World& world, UserId player, int language)
 {
-    auto tournament = LoadOne<Tournament>(world, "SELECT doc FROM tournaments ORDER BY id DESC LIMIT 1", {});
+    auto tournament = LoadOne<Tournament>(world, "SELECT doc, rowid FROM tournaments ORDER BY id DESC LIMIT 1", {});
     if (!tournament || tournament->Day(world.now) > 0 || tournament->participants.size() >= kMaxParticipants)
         tournament = Start(world, player, language);
     tournament->participants.push_back({.user = player});
@@ -106,8 +110,12 @@ Json View(World& world, const Tournament& tournament)
 {
     Json participants = Json::array();
     for (const Tournament::Place& place : tournament.Standings(world.now)) {
+        // A tournament of a damaged store may name a player who is no longer there.
+        const auto user = Users::Find(world, place.user);
+        if (!user)
+            continue;
         participants.push_back({
-            {"user", PublicView(world, Users::Get(world, place.user))},
+            {"user", PublicView(world, *user)},
             {"stats", {{"score", place.score}, {"dailyScore", place.dailyScore}, {"oldPosition", place.oldPosition}}},
             {"reward", Money{Currency::Coins, place.prize}},
         });

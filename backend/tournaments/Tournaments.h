@@ -11,6 +11,7 @@ namespace Backend::Tournaments {
 [[nodiscard]] Tournament GetOwn(World& world, TournamentId id, UserId player);
 
 [[nodiscard]] std::optional<TournamentId> IdOf(World& world, UserId player);
+/// The one that the player is in; none when it cannot be read.
 [[nodiscard]] std::optional<Tournament> FindOf(World& world, UserId player);
 
 /// Puts the player into a tournament that is still on its first day, or into a new one among sample players.

@@ -1,3 +1,4 @@
+#include "framework/localization/LocalizationManager.h"
 #include "framework/popups/AlertViewManagerNew.h"
 #include "game/howtoplay/TutorialController.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -11,6 +12,7 @@ namespace Vorlex {
 namespace {
 
 using namespace Testing;
+using Framewell::Localize;
 using Vantorra::UserMethods;
 
 constexpr auto kOffer = "This device has previously been used by user 'anna', do you want to use this account?";
@@ -276,6 +278,8 @@ TEST_F(Login, RefusedCredentialsLeadToTheLoginScreenButADeadNetworkLeadsHome)
 
     backend.Start();
     EXPECT_TRUE(Reaches("LoginView"));
+    EXPECT_TRUE(EventuallySees(Localize("PASSWORD_CHANGED_ELSEWHERE"))) << "the hash was the password once";
+    EXPECT_EQ(Find<Engine::InputField>("LoginName")->Text(), "anna");
 
     RestartApp();
     Wait(4s);

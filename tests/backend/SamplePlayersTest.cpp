@@ -4,6 +4,7 @@
 #include "backend/samples/SampleOpponents.h"
 #include "game/rules/board/GridTexts.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Backend {
@@ -67,6 +68,28 @@ TEST_F(SamplePlayers, TheyAcceptPlayAndAnswerAfterAWhileEvenAcrossARestart)
     EXPECT_EQ(later["rounds"][0]["player2Done"], true);
     EXPECT_EQ(later["rounds"][1]["player2Done"], false);
     EXPECT_EQ(later["chatConversation"]["messages"].size(), 2U);
+}
+
+TEST_F(SamplePlayers, TheyAnswerInTheLanguageOfTheGame)
+{
+    struct Case {
+        int language;
+        std::vector<std::string> someLetters;
+    };
+    const Case cases[] = {{12, {"α", "ε", "ο", "ι"}}, {10, {"а", "е", "о", "и"}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.language);
+        const GameId game =
+            ann.Call("game/tembit/createGame", NewGame(backend.IdOf("Ingrid (bot)"), test.language)).at("id");
+        Say(ann, game, "Hello");
+        backend.Advance(kReplyDelay + kAcceptDelay);
+        const Json messages = Read(ann, game)["chatConversation"]["messages"];
+        ASSERT_EQ(messages.size(), 2U);
+        const std::string reply = messages[1]["message"];
+        EXPECT_TRUE(std::ranges::any_of(test.someLetters, [&](const std::string& letter) {
+            return reply.find(letter) != std::string::npos;
+        })) << reply;
+    }
 }
 
 TEST_F(SamplePlayers, TheyFillTheRankingsBestFirst)

@@ -90,17 +90,44 @@ public:
     }
 
     /// The first team of the league of Ann's new team, whose record the input damages.
-    Json FirstOfALeague(const std::string& file)
+    Json FirstOfALeague(const std::string& file) { return DamagedLeague(file).at("teams").at(0); }
+
+    /// The league of Ann's new team, with its record damaged by the input.
+    Json DamagedLeague(const std::string& file)
     {
-        const LeagueId league =
-            ann.Call("team/createTeam", {{"team", {{"name", "Owls"}, {"icon", 1010}, {"privacy", 1}}}})
-                .at("team")
-                .at("leagueId");
+        const LeagueId league = CreateTeam().at("leagueId");
         Damage("leagues", league, file);
-        return ann.Call("team/readLeague", {{"leagueId", league}}).at("league").at("teams").at(0);
+        return ann.Call("team/readLeague", {{"leagueId", league}}).at("league");
+    }
+
+    /// Ann's new team, with its record damaged by the input.
+    Json DamagedTeam(const std::string& file)
+    {
+        const TeamId team = CreateTeam().at("teamId");
+        Damage("teams", team, file);
+        return ann.Call("team/readTeam", {{"teamId", team}}).at("team");
+    }
+
+    Json CreateTeam()
+    {
+        return ann.Call("team/createTeam", {{"team", {{"name", "Owls"}, {"icon", 1010}, {"privacy", 1}}}}).at("team");
     }
 
     std::int64_t Chips() { return backend.Balance(ann.userId, Currency::Chips); }
+
+    /// Ann's balance in the currency of her wallet as the input stores it, after `credit` more.
+    std::int64_t BalanceAfterCredit(const std::string& file, std::int64_t credit)
+    {
+        const Json wallet = Json::parse(RegressionInput("numbers", file));
+        const auto currency = wallet.at("currency").get<Currency>();
+        backend.Transact([&](World& world) {
+            world.db.Run("REPLACE INTO wallets VALUES (?, ?, ?, ?)",
+                         {ann.userId, static_cast<int>(currency), wallet.at("amount").get<std::int64_t>(),
+                          wallet.at("refilled").get<std::int64_t>()});
+        });
+        backend.Credit(ann.userId, {currency, credit});
+        return backend.Balance(ann.userId, currency);
+    }
 };
 
 /// A wallet at its limit once wrapped below nothing when it was credited, which refused the credit.
@@ -132,7 +159,9 @@ TEST_P(StoredNumbersTable, AreHeldWithinWhatTheirFieldMayHold)
 /// count of chips paid nothing and took points from the league; the stored odds are held within those on offer. A
 /// number beyond its type in any other record was read as the lowest of the type. A score near the limit of its type
 /// wrapped when a round was added, and the higher scorer lost; counts, the ranking and league points wrapped alike.
-/// A language that names none was sent on as it stood.
+/// A language that names none was sent on as it stood. The room left in an ink wallet far below nothing, and the time
+/// since a last refill of chips long ago, wrapped, so that the ink took no more and the chips never refilled; a credit
+/// to a wallet below nothing was refused.
 INSTANTIATE_TEST_SUITE_P(
     , StoredNumbersTable,
     testing::Values(
@@ -199,6 +228,26 @@ INSTANTIATE_TEST_SUITE_P(
              [](StoredNumbers& test, const std::string& file) {
                  const Json team = test.WinATeamGame(file, "leagues").at("team");
                  EXPECT_EQ(team.at("stats").at("score"), INT_MAX);
+             }},
+        Case{"stored-league-division-huge.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedLeague(file).at("division"), 4) << "the top division";
+             }},
+        Case{"stored-team-division-huge.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedTeam(file).at("division"), 4) << "the top division";
+             }},
+        Case{"stored-team-language-lowest.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.DamagedTeam(file).at("language"), 0) << "English";
+             }},
+        Case{"stored-ink-wallet-lowest.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.BalanceAfterCredit(file, 10), LLONG_MIN + 10);
+             }},
+        Case{"stored-chip-refill-lowest.json",
+             [](StoredNumbers& test, const std::string& file) {
+                 EXPECT_EQ(test.BalanceAfterCredit(file, 0), 100) << "full";
              }}),
     [](const testing::TestParamInfo<Case>& info) { return CaseNameOf(info.param.file); });
 

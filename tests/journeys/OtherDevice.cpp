@@ -204,6 +204,11 @@ Seconds OtherDevice::TimeUntilPictureIn(const QString& within, const QString& pi
                        .get<double>());
 }
 
+void OtherDevice::Wait(Seconds duration)
+{
+    Ask({{"do", "wait for"}, {"patience", duration.count()}});
+}
+
 bool OtherDevice::Sees(const QString& nameOrText)
 {
     return Ask({{"do", "sees"}, {"what", Text(nameOrText)}})["seen"].get<bool>();
@@ -310,6 +315,8 @@ json OtherDeviceProcess::Serve(const json& command)
         PressBack();
     else if (verb == "scroll to")
         Device::ScrollTo(what());
+    else if (verb == "wait for")
+        Device::Wait(patience());
     else if (verb == "focus") {
         Application::OnFocusChanged().Raise(command["front"].get<bool>());
         Step();

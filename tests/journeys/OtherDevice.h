@@ -69,6 +69,9 @@ public:
     /// The same for a picture within the item, whose source ends in `picture`.
     Engine::Seconds TimeUntilPictureIn(const QString& within, const QString& picture, Engine::Seconds patience = 30s);
 
+    /// Plays on for that long on the device's clock, as a player waits for what moves to settle.
+    void Wait(Engine::Seconds duration);
+
     /// Whether that is in view now, without playing on.
     [[nodiscard]] bool Sees(const QString& nameOrText);
     [[nodiscard]] QStringList TextsInView();

@@ -90,7 +90,7 @@ TEST_F(ShopRoad, CoinsPaidForBeforeTheAppWasKilledAreGrantedOnceAfterTheRestart)
     OpenShop();
     OpenCoinOffers();
     Screenshot("offer-coins");
-    EXPECT_TRUE(Sees("0.99 USD"));
+    EXPECT_TRUE(Sees("$0.99"));
 
     Tap("BuyVorlexCoinStack1");
     ASSERT_TRUE(EventuallySees("Buy"));
@@ -218,14 +218,26 @@ TEST_F(ShopRoad, AFeatureOfALaterLevelHoldsItsButtonBackUntilThen)
     ASSERT_TRUE(Reaches("NewGameView"));
     EXPECT_TRUE(EventuallySees("Level 2"));
     EXPECT_FALSE(Find<Engine::Button>("PracticeChoice")->IsInteractable());
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenShop();
+    ScrollTo("BuyInkBottleUpgrade");
+    EXPECT_TRUE(Sees("Level 7")) << "the shop's first bottle says why it cannot be bought yet";
+    EXPECT_FALSE(Find<Engine::Button>("BuyInkBottleUpgrade")->IsInteractable());
 
-    backend.SetLevel(backend.IdOf("anna"), 2);
+    backend.SetLevel(backend.IdOf("anna"), 7);
     RestartApp();
     ASSERT_TRUE(Reaches("MainView"));
     Tap("New game");
     ASSERT_TRUE(Reaches("NewGameView"));
     EXPECT_TRUE(Eventually([this] { return Find<Engine::Button>("PracticeChoice")->IsInteractable(); }));
     EXPECT_FALSE(Sees("Level 2"));
+    Tap("HeaderBack");
+    ASSERT_TRUE(Reaches("MainView"));
+    OpenShop();
+    ScrollTo("BuyInkBottleUpgrade");
+    EXPECT_FALSE(Sees("Level 7"));
+    EXPECT_TRUE(Find<Engine::Button>("BuyInkBottleUpgrade")->IsInteractable());
 }
 
 } // namespace

@@ -772,7 +772,7 @@ TEST_F(TeamRoad, ACaptainInvitesAFriendWhoAcceptsAndJoins)
     ASSERT_TRUE(Reaches("MainView"));
     Tap("HeaderSettings");
     ASSERT_TRUE(Reaches("SettingsView"));
-    Tap("Blocked users");
+    Tap("Blocked players");
     ASSERT_TRUE(Reaches("BlockedUsersView"));
     ASSERT_TRUE(EventuallySees("Unblock"));
     Tap("Unblock");

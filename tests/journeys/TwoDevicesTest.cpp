@@ -82,6 +82,7 @@ TEST_F(TwoDevices, WhatThePhoneBuysTheTabletOwnsAtOnceAndNeverSellsAgain)
     ASSERT_TRUE(tablet.Reaches("ShopView"));
     EXPECT_TRUE(tablet.TextsIn("BuyVorlexRemoveAds").contains(Localize("STORE_BUTTON_PURCHASED")));
     EXPECT_FALSE(tablet.Sees("2.99 USD"));
+    tablet.Wait(1s);
     tablet.Screenshot("two-devices-tablet-shop-owned");
     ScrollTo("BuyWidgetWordCount");
     tablet.ScrollTo("BuyWidgetWordCount");
@@ -173,6 +174,7 @@ TEST_F(TwoDevices, APasswordChangedOnThePhoneLogsTheTabletOutSayingWhyAndKeepsIt
     EXPECT_LT(loggedOut, kPromptly);
     EXPECT_EQ(tablet.TopScreen(), "LoginView");
     EXPECT_TRUE(tablet.TextsIn("LoginName").contains("anna"));
+    tablet.Wait(1s);
     tablet.Screenshot("two-devices-tablet-logged-out");
     tablet.Tap(Localize("OK"));
     tablet.TimeUntilGone(reason);

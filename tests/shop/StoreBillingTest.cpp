@@ -84,7 +84,7 @@ TEST_F(StoreBilling, PricesReadFromTheStoresTextsOrValues)
     EXPECT_EQ(manager->GetStorePrice("VorlexCoinStack1"), "$0.99");
     EXPECT_FLOAT_EQ(manager->GetStoreValue("VorlexCoinStack1"), 0.99F);
     EXPECT_EQ(manager->GetStoreCurrency("VorlexCoinStack1"), std::nullopt) << "only the exact SKU has a currency";
-    EXPECT_EQ(manager->GetStorePrice("VorlexRemoveAds"), "2.99 EUR");
+    EXPECT_EQ(manager->GetStorePrice("VorlexRemoveAds"), "€2.99") << "written as the language writes a price";
     EXPECT_EQ(manager->GetStoreCurrency("VorlexRemoveAds"), "EUR");
     EXPECT_FLOAT_EQ(manager->GetStoreValue("Odd"), 0) << "an unreadable price is none";
     EXPECT_EQ(manager->GetStorePrice("Unknown"), "");

@@ -62,7 +62,8 @@ void VorlexSplashController::LogInWithStoredAccount()
             wait.Stop();
             // The hash that the device stores was the password once.
             if (TessaroConnector::Utils::IsServerError(error, TessaroConnector::ServerError::WRONG_PASSWORD))
-                AccountFollower::LogOut(AccountFollower::kPasswordChangedElsewhere);
+                LoginViewController::OpenForName(UserMethods::GetAutoLoginUsername().value_or(QString()),
+                                                 AccountFollower::kPasswordChangedElsewhere);
             else
                 LoginViewController::Open();
         };

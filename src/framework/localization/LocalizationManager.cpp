@@ -214,6 +214,20 @@ QString WithThousandsGrouped(QString written, const QLocale& locale)
     return written;
 }
 
+/// The sign that the currency's own country writes for it ("$", "€", "R$"), or its code where no locale has it.
+QString CurrencySign(const QString& code)
+{
+    const QLocale home(QLocale::AnyLanguage, QLocale::codeToTerritory(code.left(2)));
+    if (home.currencySymbol(QLocale::CurrencyIsoCode) == code)
+        return home.currencySymbol();
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        if (locale.currencySymbol(QLocale::CurrencyIsoCode) == code)
+            return locale.currencySymbol();
+    }
+    return code;
+}
+
 } // namespace
 
 QString LocalizationManager::Localize(const QString& input)
@@ -282,6 +296,21 @@ QString LocalizationManager::Percent(double percent)
     constexpr auto kKey = "PERCENT_FORMAT";
     const QString pattern = Localize(kKey);
     return Format(pattern == kKey ? "{0}%" : pattern, {Number(percent)});
+}
+
+QString LocalizationManager::Money(double amount, const QString& currencyCode, int places)
+{
+    QLocale locale = InterfaceLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString code = currencyCode.toUpper();
+    const QString ownSign = locale.currencySymbol();
+    const bool isOwn = code == locale.currencySymbol(QLocale::CurrencyIsoCode);
+    QString sign = isOwn ? ownSign : CurrencySign(code);
+    // A foreign sign that is part of the language's own would read as its own currency: a dollar beside the real's
+    // R$, or one krone beside another.
+    if (!isOwn && sign != code && ownSign.contains(sign))
+        sign = sign == "$" ? code.left(2) + sign : code;
+    return WithThousandsGrouped(locale.toCurrencyString(amount, sign, places), locale);
 }
 
 QString LocalizationManager::ShortNumber(qint64 number)

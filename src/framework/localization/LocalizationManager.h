@@ -57,6 +57,10 @@ public:
     /// A share in percent as the language writes it: "12%", "12 %", "%12".
     [[nodiscard]] static QString Percent(double percent);
 
+    /// An amount of money in the currency of the ISO code, as the interface's language writes a price, with that many
+    /// decimal places: "$2.99", "2,99 $", "US$ 2,99" where the language's own currency also writes a dollar sign.
+    [[nodiscard]] static QString Money(double amount, const QString& currencyCode, int places);
+
     /// The form of a counted text that the count takes in the interface's language, its placeholders unfilled. A
     /// table without the form gives its "other" form; a key that is no counted text gives its plain text.
     [[nodiscard]] static QString LocalizeCount(const QString& key, qint64 count);

@@ -10,7 +10,12 @@ Flickable {
     property alias spacing: column.spacing
     property alias topPadding: column.topPadding
     readonly property Item content: column
+    // The button below the column, where it has one: the column ends a gap above it, so that no line is cut off
+    // against the button, and the last one rests as far above it when scrolled to the end.
+    property Item above: null
 
+    anchors.bottom: above ? above.top : undefined
+    anchors.bottomMargin: above ? Theme.gap : 0
     contentHeight: column.implicitHeight + 2 * Theme.margin
     flickableDirection: Flickable.VerticalFlick
     clip: true

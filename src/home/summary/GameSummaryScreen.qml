@@ -29,9 +29,9 @@ AppScreen {
             width: parent.width
             height: 232
 
-            SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } total: myTotal }
+            SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } width: (parent.width - versus.width) / 2 - Theme.margin; total: myTotal }
             Label { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 56; text: "VS"; font: Theme.strong; color: Theme.quiet }
-            SummaryPlayer { id: opponent; objectName: "OpponentPlayer"; anchors { left: versus.right; leftMargin: Theme.margin } total: theirTotal }
+            SummaryPlayer { id: opponent; objectName: "OpponentPlayer"; anchors { left: versus.right; leftMargin: Theme.margin } width: me.width; total: theirTotal }
         }
         RoundRow { id: first; objectName: "RoundRow1"; width: parent.width; onClicked: summary.GotoStatsView(0) }
         RoundRow { id: second; objectName: "RoundRow2"; width: parent.width; onClicked: summary.GotoStatsView(1) }

@@ -42,7 +42,7 @@ AppScreen {
                 spacing: Theme.gap
 
                 Picture { id: myShirt; width: 64; height: 64 }
-                Label { id: myTeam; objectName: "Team1Name"; anchors.verticalCenter: parent.verticalCenter; width: 200; font: Theme.strong; shrinks: true }
+                Label { id: myTeam; objectName: "Team1Name"; anchors.verticalCenter: parent.verticalCenter; width: content.width / 2 - myShirt.width - 3 * Theme.gap; font: Theme.strong; shrinks: true }
             }
             Row {
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
@@ -50,16 +50,16 @@ AppScreen {
                 layoutDirection: Qt.RightToLeft
 
                 Picture { id: theirShirt; width: 64; height: 64 }
-                Label { id: theirTeam; objectName: "Team2Name"; anchors.verticalCenter: parent.verticalCenter; width: 200; font: Theme.strong; horizontalAlignment: Text.AlignRight; shrinks: true }
+                Label { id: theirTeam; objectName: "Team2Name"; anchors.verticalCenter: parent.verticalCenter; width: myTeam.width; font: Theme.strong; horizontalAlignment: Text.AlignRight; shrinks: true }
             }
         }
         Item {
             width: parent.width
             height: 210
 
-            SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } total: myTotal }
+            SummaryPlayer { id: me; anchors { right: versus.left; rightMargin: Theme.margin } width: (parent.width - versus.width) / 2 - Theme.margin; total: myTotal }
             Label { id: versus; anchors.horizontalCenter: parent.horizontalCenter; y: 56; text: "VS"; font: Theme.strong; color: Theme.quiet }
-            SummaryPlayer { id: opponent; anchors { left: versus.right; leftMargin: Theme.margin } total: theirTotal }
+            SummaryPlayer { id: opponent; anchors { left: versus.right; leftMargin: Theme.margin } width: me.width; total: theirTotal }
         }
         RoundRow { id: first; objectName: "RoundRow1"; width: parent.width; onClicked: summary.GotoStatsView(0) }
         RoundRow { id: second; objectName: "RoundRow2"; width: parent.width; onClicked: summary.GotoStatsView(1) }

@@ -30,18 +30,18 @@ QString WithoutLetters(const QString& text)
     return QString(text).remove(letters);
 }
 
-/// The store gives the amount as a machine writes it ("0.99"); it is shown with the interface's decimal sign and as
-/// many places as the store gave.
-QString AmountAsTheLanguageWritesIt(const QString& amount)
+/// The store gives the amount as a machine writes it ("0.99"); it is shown as the interface's language writes a price
+/// in that currency, with as many places as the store gave.
+std::optional<QString> PriceAsTheLanguageWritesIt(const QString& amount, const QString& currencyCode)
 {
     const QString trimmed = amount.trimmed();
     bool isNumber = false;
     const double value = QLocale::c().toDouble(trimmed, &isNumber);
     if (!isNumber)
-        return amount;
+        return std::nullopt;
     const qsizetype point = trimmed.indexOf('.');
     const int places = point < 0 ? 0 : int(trimmed.size() - point - 1);
-    return Framewell::LocalizationManager::Number(value, 'f', places);
+    return Framewell::LocalizationManager::Money(value, currencyCode, places);
 }
 
 bool IsAmazon()
@@ -212,9 +212,10 @@ QString IABManager::GetStorePrice(const QString& sku) const
         Debug::LogError("IABManager :: GetStorePrice() - No Sku matches sku argument.");
         return {};
     }
-    if (details->priceValue.isEmpty() || details->currencyCode.isEmpty())
+    if (details->currencyCode.isEmpty())
         return WithoutLetters(details->price);
-    return AmountAsTheLanguageWritesIt(details->priceValue) + ' ' + details->currencyCode;
+    return PriceAsTheLanguageWritesIt(details->priceValue, details->currencyCode)
+        .value_or(WithoutLetters(details->price));
 }
 
 std::optional<QString> IABManager::GetStoreCurrency(const QString& sku) const

@@ -65,7 +65,7 @@ void ShopCellController::SetCell(GameFeature feature)
 
     const GameFeature sold = SoldFeature(feature);
     const auto product = GameConfigurationMethods::GetProductForFeature(sold);
-    ShowRibbon(product);
+    ShowRibbon(sold, product);
     BindButton(sold, product);
 }
 
@@ -93,10 +93,16 @@ GameFeature ShopCellController::SoldFeature(GameFeature feature)
     return feature;
 }
 
-void ShopCellController::ShowRibbon(const BuyButtonController::ProductPtr& product)
+void ShopCellController::ShowRibbon(GameFeature sold, const BuyButtonController::ProductPtr& product)
 {
+    // What holds back a product that cannot be bought yet, as a locked button elsewhere says it: first the level.
+    const bool reached = !product || GameConfigurationMethods::IsFeatureAvailable(sold);
     const bool fits = !product || CommerceMethods::CanBuyWithCurrentBottle(product);
-    Engine::SetActive(m_unlockRibbon, !fits);
+    Engine::SetActive(m_unlockRibbon, !reached || !fits);
+    if (!reached) {
+        m_unlockRibbonText->SetText(Localize("RIBBON_TEXT_LONG", GameConfigurationMethods::GetLevelForFeature(sold)));
+        return;
+    }
     if (fits)
         return;
     const GameFeature bottle = CommerceMethods::GetRequiredBottleUpgradeForProduct(product);

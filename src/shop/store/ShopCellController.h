@@ -54,7 +54,7 @@ protected:
 private:
     /// The feature that the row sells, and fills the texts that depend on it.
     Vantorra::GameFeature SoldFeature(Vantorra::GameFeature feature);
-    void ShowRibbon(const BuyButtonController::ProductPtr& product);
+    void ShowRibbon(Vantorra::GameFeature sold, const BuyButtonController::ProductPtr& product);
     void BindButton(Vantorra::GameFeature sold, const BuyButtonController::ProductPtr& product);
     void SetColorBackgroundHeight(qreal height);
 

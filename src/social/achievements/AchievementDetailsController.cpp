@@ -14,6 +14,7 @@ namespace Vorlex {
 
 using namespace Engine;
 using Framewell::Localize;
+using Framewell::LocalizeCount;
 using Vantorra::AchievementMethods;
 
 namespace {
@@ -75,7 +76,7 @@ void AchievementDetailsController::CreateScrollPages()
     const int unlocked = AchievementMethods::AmountOfUnlockedAchievements(m_achievements);
     m_pageIndicators->Init(unlocked);
     m_pageIndicators->SetActivePage(unlocked - 1);
-    m_mainDescription->SetText(Localize("ACHIEVEMENT_DONE_DETAILS_MULTIPLE_FORMAT", unlocked));
+    m_mainDescription->SetText(LocalizeCount("ACHIEVEMENT_DONE_DETAILS_MULTIPLE_FORMAT", unlocked));
     for (int i = 1; i < unlocked; ++i) {
         QQuickItem* page = Instantiate(m_pageTemplate, m_scrollContent);
         page->setObjectName(QString("Page_%1").arg(i));

@@ -9,6 +9,8 @@ Item {
     id: root
 
     readonly property TeamPlaySectionController controller: strip
+    // Each name has its half of the strip, up to the helper in the middle.
+    readonly property real nameWidth: (width - helper.width) / 2 - me.width - myShirt.width - 4 * Theme.gap
 
     TeamPlaySectionController {
         id: strip
@@ -29,7 +31,7 @@ Item {
 
         UserPicture { id: me; size: 64 }
         Picture { id: myShirt; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44 }
-        Label { id: myName; objectName: "TeamStripPlayer1"; anchors.verticalCenter: parent.verticalCenter; width: 150; font: Theme.detailStrong; shrinks: true }
+        Label { id: myName; objectName: "TeamStripPlayer1"; anchors.verticalCenter: parent.verticalCenter; width: root.nameWidth; font: Theme.detailStrong; shrinks: true }
     }
     UserPicture { id: helper; objectName: "TeamHelper"; anchors.centerIn: parent; size: 48; visible: false }
     Row {
@@ -39,6 +41,6 @@ Item {
 
         UserPicture { id: opponent; size: 64 }
         Picture { id: theirShirt; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44 }
-        Label { id: theirName; objectName: "TeamStripPlayer2"; anchors.verticalCenter: parent.verticalCenter; width: 150; font: Theme.detailStrong; horizontalAlignment: Text.AlignRight; shrinks: true }
+        Label { id: theirName; objectName: "TeamStripPlayer2"; anchors.verticalCenter: parent.verticalCenter; width: root.nameWidth; font: Theme.detailStrong; horizontalAlignment: Text.AlignRight; shrinks: true }
     }
 }

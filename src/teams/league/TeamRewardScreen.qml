@@ -113,7 +113,7 @@ ModalScreen {
         id: ranking
         anchors { left: page.left; right: page.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
 
-        ScrollColumn { id: table; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: next.top; bottomMargin: Theme.gap } spacing: Theme.edge }
+        ScrollColumn { id: table; anchors { left: parent.left; right: parent.right; top: parent.top } above: next; spacing: Theme.edge }
         Button { id: next; objectName: "RewardContinue"; anchors.bottom: parent.bottom; width: parent.width; kind: Button.Primary; text: "TUTORIAL_BUTTON_CONTINUE"; onClicked: popup.ContinueFromTeamRanking() }
     }
 
@@ -122,7 +122,7 @@ ModalScreen {
         anchors { left: page.left; right: page.right; top: own.bottom; bottom: parent.bottom; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.margin + Theme.bannerHeight }
         visible: false
 
-        ScrollColumn { id: memberList; anchors { left: parent.left; right: parent.right; top: parent.top; bottom: claimArea.top; bottomMargin: Theme.gap } spacing: Theme.edge }
+        ScrollColumn { id: memberList; anchors { left: parent.left; right: parent.right; top: parent.top } above: claimArea; spacing: Theme.edge }
         Column {
             id: claimArea
             anchors.bottom: parent.bottom

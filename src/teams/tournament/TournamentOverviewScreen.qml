@@ -66,7 +66,8 @@ AppScreen {
     // Scrolls where the captions take two lines and the week no longer fits above the button.
     ScrollColumn {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: play.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        above: play
 
         Card {
             id: welcome
@@ -156,7 +157,7 @@ AppScreen {
         Item {
             id: week
             width: parent.width
-            height: 130
+            height: countdown.y + countdown.height
 
             SectionTitle { x: 8; text: "TOURNAMENT_DAY_OF_WEEK" }
             Card {

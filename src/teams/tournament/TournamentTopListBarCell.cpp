@@ -15,8 +15,8 @@ constexpr int kWinnersPrize = 100;
 
 void TournamentTopListBarCell::SetCellData()
 {
-    m_daysLeft->SetText(Localize("TOURNAMENT_DAYS_LEFT",
-                                 Vantorra::TournamentHelper::kDays + 1 - Vantorra::TournamentHelper::GetCurrentDay()));
+    m_daysLeft->SetText(LocalizeCount(
+        "TOURNAMENT_DAYS_LEFT", Vantorra::TournamentHelper::kDays + 1 - Vantorra::TournamentHelper::GetCurrentDay()));
     m_winnerGets->SetText(LocalizeCount("TOURNAMENT_LEAGUE_DESCRIPTION", kWinnersPrize));
     m_title->SetText(Localize("TOURNAMENT_LEAGUE_TITLE"));
 }

@@ -183,6 +183,35 @@ TEST_F(Localization, NumbersAreWrittenAsTheInterfaceLanguageWritesThem)
     }
 }
 
+TEST_F(Localization, PricesAreWrittenAsTheInterfaceLanguageWritesMoney)
+{
+    const QString nbsp(QChar(0x00A0));
+    struct Case {
+        const char* locale;
+        double amount;
+        const char* currency;
+        int places;
+        QString written;
+    };
+    const Case cases[] = {
+        {"en_US", 2.99, "USD", 2, "$2.99"},
+        {"en_US", 2.99, "eur", 2, "€2.99"},
+        {"de_DE", 2.99, "USD", 2, "2,99" + nbsp + "$"},
+        {"pt_BR", 2.99, "BRL", 2, "R$" + nbsp + "2,99"},
+        {"pt_BR", 2.99, "USD", 2, "US$" + nbsp + "2,99"},
+        {"nb_NO", 29, "SEK", 0, "SEK" + nbsp + "29"},
+        {"ca_ES", 1234.5, "EUR", 2, "1234,50" + nbsp + "€"},
+        {"ca_ES", 12345, "EUR", 2, "12.345,00" + nbsp + "€"},
+        {"tr_TR", 2.99, "TRY", 2, "₺2,99"},
+        {"de_DE", 2.99, "XYZ", 2, "2,99" + nbsp + "XYZ"},
+    };
+    for (const Case& test : cases) {
+        Launch(test.locale);
+        EXPECT_EQ(LocalizationManager::Money(test.amount, test.currency, test.places), test.written)
+            << test.locale << ' ' << test.currency;
+    }
+}
+
 TEST(PluralRules, EachLanguageCountsByItsOwnRules)
 {
     // The categories of these counts, in order: o one, f few, m many, _ other.

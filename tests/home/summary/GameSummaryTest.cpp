@@ -3,6 +3,7 @@
 #include "platform/engine/controls/Label.h"
 #include "platform/native/Preferences.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TextFit.h"
 
 namespace Vorlex {
 namespace {
@@ -48,6 +49,27 @@ TEST_F(GameSummary, HeaderGivesTheVerdictClearsItForARunningGameAndKeepsItOtherw
         Tap("HeaderBack");
         ASSERT_TRUE(Reaches("MainView"));
     }
+}
+
+// A name as long as many a real one is written whole where the screen has the room for it.
+TEST_F(GameSummary, ATabletShowsALongNameWhole)
+{
+    deviceSettings.profile = Platform::DeviceProfile::Tablet();
+    RestartRun();
+    LaunchAsNewPlayer("anna");
+    Platform::Preferences::Get().SetString("playedGamesIDs", "1");
+    const auto game = std::make_shared<Vantorra::Game>();
+    game->id = 1;
+    game->state = GameState::RUNNING;
+    game->player1User = Vantorra::VorlexUser::LikenessOf(*Vantorra::UserMethods::Player());
+    game->player2User = Vantorra::VorlexUser::WithId(987654);
+    game->player2User->username = "João Conceição";
+    ClassicGameSummaryController::Open(game);
+    ASSERT_TRUE(Reaches("GameSummaryView"));
+    CloseAchievements();
+    Screenshot("summary-long-name-tablet");
+    const QStringList misfits = TextMisfits(Find("OpponentPlayer"));
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join('\n').toStdString();
 }
 
 } // namespace

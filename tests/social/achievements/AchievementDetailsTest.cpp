@@ -86,7 +86,7 @@ TEST_F(AchievementDetails, OpensOnTheNewestUnlockedLevelAndShowsNoPageOfAnEarlie
 {
     LaunchAsNewPlayer("anna");
     Show(Levels(GameAchievement::HOOKED, {{1, true}, {2, true}, {3, true}, {4, false}}));
-    EXPECT_TRUE(Sees("Levels unlocked: 3"));
+    EXPECT_TRUE(Sees("3 levels unlocked"));
     EXPECT_TRUE(Sees("HOOKED III"));
     EXPECT_EQ(TextOf("AchievementTitle"), "HOOKED I");
     EXPECT_EQ(Find("AchievementPages")->property("snapper").value<Framewell::ScrollViewSnapper*>()->CurrentSnapIndex(),
@@ -106,7 +106,7 @@ TEST_F(AchievementDetails, ALevelAboveFiveShowsTheTitleWithoutANumeral)
     LaunchAsNewPlayer("anna");
     Show(Levels(GameAchievement::DABOMB, {{6, true}, {7, true}}));
     EXPECT_EQ(TextOf("AchievementTitle"), "BIG BANG");
-    EXPECT_TRUE(Sees("Levels unlocked: 2"));
+    EXPECT_TRUE(Sees("2 levels unlocked"));
 }
 
 TEST_F(AchievementDetails, WithNoLevelUnlockedBothSharesTakeTheFirstLevel)

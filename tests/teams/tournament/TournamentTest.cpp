@@ -180,7 +180,7 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     Wait(1s);
     Screenshot("tournament-top-list");
     EXPECT_EQ(Find<Engine::Table>("TopList")->NumberOfRows(), 21);
-    EXPECT_TRUE(Sees("Days left: 7"));
+    EXPECT_TRUE(Sees("7 days left"));
 
     // After the week the card offers the prize, which is paid once.
     GoHome();

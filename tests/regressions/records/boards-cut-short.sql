@@ -1,0 +1,1 @@
+substr(doc, 1, length(doc) / 2)
