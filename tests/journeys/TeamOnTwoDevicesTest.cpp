@@ -51,10 +51,6 @@ protected:
         Wait(kOpenFor);
     }
 
-    /// Lets the tablet play on with its screen as it is, as a player's screen stays open, so that what the screen
-    /// reads when it shows is behind it. The tablet has no command to wait, so it looks for a screen that never comes.
-    void LetTabletPlay(Seconds time) { (void)tablet.Reaches("NoSuchScreen", time); }
-
     /// How long the phone takes to show that, from now.
     Seconds TimeUntilSeen(const QString& nameOrText)
     {
@@ -119,7 +115,7 @@ TEST_F(TeamOnTwoDevices, EachChangeShowsOnTheOtherMembersOpenScreenAndARemovedMe
     tablet.Tap("Beitreten");
     ASSERT_TRUE(tablet.Reaches("TeamView"));
     Took("an acceptance, on the phone's hub", TimeUntilSeen("maya"));
-    LetTabletPlay(kOpenFor);
+    tablet.Wait(kOpenFor);
     Wait(0.5s);
     Screenshot("team-two-devices-phone-hub");
 
