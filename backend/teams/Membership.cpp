@@ -47,6 +47,7 @@ void SaveAndAnnounce(World& world, const Team& team, UserId actor)
 void Admit(World& world, Team& team, UserId player)
 {
     Leave(world, player);
+    world.db.Run("DELETE FROM dismissals WHERE user_id = ?", {player});
     team.members.push_back(player);
     SaveAndAnnounce(world, team, player);
     if (team.league == Team::kNoLeague)
@@ -126,7 +127,13 @@ void Dismiss(World& world, TeamId id, UserId captain, UserId member)
     if (!team.Has(member))
         return;
     Leave(world, member);
+    world.db.Run("REPLACE INTO dismissals VALUES (?, ?)", {member, id});
     Pushes::Send(world, member, Pushes::kGameGroup);
+}
+
+bool WasDismissed(World& world, TeamId id, UserId player)
+{
+    return world.db.Number("SELECT team_id FROM dismissals WHERE user_id = ?", {player}) == id;
 }
 
 void HandOver(World& world, TeamId id, UserId captain, UserId successor)

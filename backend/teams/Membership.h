@@ -16,7 +16,9 @@ void Join(World& world, TeamId id, UserId player);
 /// Another member becomes captain if need be. A team that people founded ends when the last of them has gone.
 void Leave(World& world, UserId player);
 
+/// The member is told, until they join a team again, that they were removed from this one.
 void Dismiss(World& world, TeamId id, UserId captain, UserId member);
+[[nodiscard]] bool WasDismissed(World& world, TeamId id, UserId player);
 void HandOver(World& world, TeamId id, UserId captain, UserId successor);
 
 } // namespace Backend::Membership

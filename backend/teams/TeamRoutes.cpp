@@ -56,12 +56,15 @@ Json ReadTeam(World& world, const Request& request)
 {
     const TeamId id = request.body.Number("teamId");
     const auto team = Teams::Find(world, id);
-    // The app lets go of its team only when it sees one that does not list the player.
-    if (!team)
-        return {{"team", {{"teamId", id}, {"leagueId", Team::kNoLeague}, {"members", Json::array()}}}};
-    if (team->Has(request.userId))
+    if (team && team->Has(request.userId))
         return OwnTeamAnswer(world, request.userId);
-    return {{"team", TeamView(world, *team, request.userId)}};
+    // The app lets go of its team only when it sees one that does not list the player.
+    Json answer{{"team",
+                 team ? TeamView(world, *team, request.userId)
+                      : Json{{"teamId", id}, {"leagueId", Team::kNoLeague}, {"members", Json::array()}}}};
+    if (Membership::WasDismissed(world, id, request.userId))
+        answer["removedFromTeam"] = true;
+    return answer;
 }
 
 /// Those whose captain is ranked closest to the player come first.

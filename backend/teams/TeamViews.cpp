@@ -33,10 +33,15 @@ Json MembersView(World& world, const Team& team, const League::Entry& entry)
     return views;
 }
 
-Json ChatView(World& world, TeamId team)
+Json ChatView(World& world, const Team& team)
 {
-    const std::vector<ChatMessage> lines = TeamChat::Of(world, team);
-    return {{"conversationId", team}, {"lastUpdated", lines.empty() ? 0 : lines.back().timeSent}, {"messages", lines}};
+    Json messages = Json::array();
+    const std::vector<TeamChat::Line> lines = TeamChat::Of(world, team.id);
+    for (const TeamChat::Line& line : lines)
+        messages.push_back(TeamChat::View(world, team, line));
+    return {{"conversationId", team.id},
+            {"lastUpdated", lines.empty() ? 0 : lines.back().timeSent},
+            {"messages", std::move(messages)}};
 }
 
 Json EntryView(World& world, const Team& team, const League::Entry& entry, UserId viewer)
@@ -55,7 +60,7 @@ Json EntryView(World& world, const Team& team, const League::Entry& entry, UserI
         {"members", MembersView(world, team, entry)},
     };
     if (team.Has(viewer))
-        view["chatConversation"] = ChatView(world, team.id);
+        view["chatConversation"] = ChatView(world, team);
     return view;
 }
 

@@ -145,6 +145,38 @@ TEST_F(TeamsTest, APrivateTeamTakesAnInvitationThatADismissalVoids)
     EXPECT_EQ(Join(bob, owls).at("message"), "wrong user");
 }
 
+TEST_F(TeamsTest, ADismissedMemberIsToldUntilTheyJoinAgainAndTheirLinesKeepTheirName)
+{
+    const TeamId owls = Found(ann, "Owls");
+    Join(bob, owls);
+    Call(bob, "sendTeamChatMessage", {{"teamId", owls}, {"chatMessage", "Hi"}});
+    const auto bobsLine = [&] { return ReadTeam(ann, owls).at("team").at("chatConversation").at("messages").at(0); };
+    EXPECT_FALSE(bobsLine().contains("senderUser"));
+
+    Call(bob, "leaveTeam", {{"teamId", owls}});
+    EXPECT_FALSE(ReadTeam(bob, owls).contains("removedFromTeam"));
+    EXPECT_EQ(bobsLine().at("senderUser").at("username"), "Bob");
+    EXPECT_EQ(bobsLine().at("senderUser").at("userId"), bob.userId);
+
+    Join(bob, owls);
+    Call(ann, "kickFromTeam", {{"teamId", owls}, {"memberId", bob.userId}});
+    EXPECT_EQ(ReadTeam(bob, owls).at("removedFromTeam"), true);
+    EXPECT_FALSE(ReadTeam(ann, owls).contains("removedFromTeam"));
+    bob.Call("user/updateUsername", {{"user", {{"username", "Robert"}}}});
+    EXPECT_EQ(bobsLine().at("senderUser").at("username"), "Bob");
+    Join(bob, owls);
+    EXPECT_FALSE(ReadTeam(bob, owls).contains("removedFromTeam"));
+
+    // A line stored before its writer was kept shows the writer as they are now.
+    backend.Transact([&](World& world) {
+        const Json old = Json::array({{{"timeSent", 1}, {"sender", bob.userId}, {"read", false}, {"message", "Old"}}});
+        world.db.Run("REPLACE INTO team_chats VALUES (?, ?)", {owls, old.dump()});
+    });
+    Call(ann, "kickFromTeam", {{"teamId", owls}, {"memberId", bob.userId}});
+    EXPECT_EQ(bobsLine().at("message"), "Old");
+    EXPECT_EQ(bobsLine().at("senderUser").at("username"), "Robert");
+}
+
 TEST_F(TeamsTest, ASamplePlayerJoinsAndChatsButTheTeamEndsWithItsLastPerson)
 {
     const TeamId owls = Found(ann, "Owls");

@@ -11,6 +11,7 @@
 #include "home/statistics/StatsController.h"
 #include "home/summary/ClassicGameSummaryController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PerRun.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/native/Preferences.h"
 #include "platform/native/Push.h"
@@ -27,6 +28,8 @@ constexpr int kDoNotDisturbStartHours = 23;
 constexpr int kDoNotDisturbEndHours = 7;
 
 enum class PushGroup { Chat = 1, Game = 2, Account = 3 };
+
+Engine::PerRun<Engine::Event<>> s_pushed;
 
 QTime QuietHoursEdge(const QString& setting, int defaultHours)
 {
@@ -89,9 +92,11 @@ void NotificationManager::NotificationEvent(const QString& notificationGroup)
     QQuickItem* top = Framewell::NavigationManager::Instance()->CurrentView()->Item();
     auto* chat = GetComponent<ChatController>(top);
     auto* home = GetComponent<MainViewController>(top);
-    if (chat && group == PushGroup::Chat)
+    const bool isChange = group == PushGroup::Chat || group == PushGroup::Game;
+    // A team's chat also shows who is in the team.
+    if (chat && (group == PushGroup::Chat || (group == PushGroup::Game && chat->IsTeamChat())))
         chat->RefreshChat();
-    else if (home && (group == PushGroup::Chat || group == PushGroup::Game))
+    else if (home && isChange)
         home->Refresh();
     else if (group == PushGroup::Game)
         ReadGameOnScreen(*top);
@@ -99,6 +104,13 @@ void NotificationManager::NotificationEvent(const QString& notificationGroup)
     if (group == PushGroup::Account)
         AccountFollower::ReadAgain();
     CancelAllLocalNotifications();
+    if (isChange)
+        PushedEvent().Raise();
+}
+
+Engine::Event<>& NotificationManager::PushedEvent()
+{
+    return *s_pushed;
 }
 
 bool NotificationManager::GetHasEnabledNotifications()

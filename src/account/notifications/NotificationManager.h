@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Event.h"
 #include "platform/engine/scene/Behaviour.h"
 
 #include <QDateTime>
@@ -26,6 +27,10 @@ public:
 
     /// Both ends count; a window whose end is not after its start wraps past midnight.
     [[nodiscard]] static bool IsTimeBetweenTwoTimes(QTime timeToCheck, QTime start, QTime end);
+
+    /// A push says that a game, a team or a chat has changed. The team screens follow it while they show; home and
+    /// the chat are refreshed before it is raised.
+    [[nodiscard]] static Engine::Event<>& PushedEvent();
 
     // The push service's messages.
     Q_INVOKABLE void RegisterPushId(const QString& pushId);

@@ -35,6 +35,12 @@ qint64 PlayerId()
     return UserMethods::Player() ? UserMethods::Player()->userId : 0;
 }
 
+/// What a row shows of its sender.
+auto Looks(const VorlexUser& user)
+{
+    return std::tuple(user.usernameStripped(), user.avatarId, user.useFacebookImage, user.facebookId);
+}
+
 } // namespace
 
 void ChatController::Open(const std::shared_ptr<Game>& game)
@@ -124,13 +130,35 @@ void ChatController::RefreshChat()
 
 void ChatController::TeamUpdated(const std::shared_ptr<Team>& team)
 {
-    TakeIfLonger(ConversationOf(team));
+    auto* navigation = Framewell::NavigationManager::Instance();
+    if (!team) {
+        // Left or removed; home says which.
+        if (navigation->IsActiveView(View()))
+            navigation->PopToRoot();
+        return;
+    }
+    const bool membersChanged = TakeMembers(*team);
+    if (!TakeIfLonger(ConversationOf(team)) && membersChanged)
+        SetupCellList();
 }
 
-void ChatController::TakeIfLonger(Conversation conversation)
+bool ChatController::TakeMembers(const Team& team)
+{
+    bool changed = false;
+    for (const TeamMember& member : team.members) {
+        if (!member.user)
+            continue;
+        const auto held = Member(member.user->userId);
+        changed |= !held || Looks(*held) != Looks(*member.user);
+        AddMember(member.user);
+    }
+    return changed;
+}
+
+bool ChatController::TakeIfLonger(Conversation conversation)
 {
     if (conversation->messages.size() <= m_chatConversation->messages.size())
-        return;
+        return false;
     const bool followsEnd = IsAtEnd();
     m_chatConversation = std::move(conversation);
     SetupCellList();
@@ -138,6 +166,7 @@ void ChatController::TakeIfLonger(Conversation conversation)
         m_tableView->ScrollToRow(0);
     else if (followsEnd)
         m_tableView->ScrollToEnd();
+    return true;
 }
 
 void ChatController::SendChatMessage()
@@ -161,8 +190,9 @@ void ChatController::SendChatMessage()
 
 void ChatController::SetupCellList()
 {
-    const auto nameOf = [this](qint64 sender) {
-        return Member(sender) ? Member(sender)->usernameStripped().value_or(QString()) : QString();
+    const auto nameOf = [this](const GameChatMessage& message) {
+        const auto sender = SenderOf(message);
+        return sender ? sender->usernameStripped().value_or(QString()) : QString();
     };
     m_cellsList = BuildChatRows(m_chatConversation->messages.Items(), PlayerId(), nameOf);
     Engine::SetActive(m_emptyState, m_cellsList.empty());
@@ -189,7 +219,7 @@ Engine::TableCell* ChatController::GetCellForRowInTableView(Engine::Table& table
     }
     auto* cell = table.Dequeue<ChatCellController>(description.cellKind == CellKind::LeftCell ? m_leftTemplate
                                                                                               : m_rightTemplate);
-    cell->SetMessage(row, description, m_teamChat, Member(description.message.sender));
+    cell->SetMessage(row, description, m_teamChat, SenderOf(description.message));
     return cell;
 }
 
@@ -197,6 +227,12 @@ std::shared_ptr<VorlexUser> ChatController::Member(qint64 userId) const
 {
     const auto found = m_chatMembers.find(userId);
     return found == m_chatMembers.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<VorlexUser> ChatController::SenderOf(const GameChatMessage& message) const
+{
+    const auto member = Member(message.sender);
+    return member ? member : message.senderUser;
 }
 
 qreal ChatController::GetHeightOfRow(int row) const

@@ -29,6 +29,7 @@ public:
     static void Open(const std::shared_ptr<Vantorra::Team>& team);
 
     void RefreshChat();
+    [[nodiscard]] bool IsTeamChat() const { return m_teamChat; }
     Q_INVOKABLE void SendChatMessage();
     Q_INVOKABLE void ShowKeyboard() { m_inputField->Focus(); }
 
@@ -48,11 +49,15 @@ private:
     void Bind(qint64 id, bool isTeamChat, Conversation conversation);
     void AddMember(const std::shared_ptr<Vantorra::VorlexUser>& user);
     void TeamUpdated(const std::shared_ptr<Vantorra::Team>& team);
-    void TakeIfLonger(Conversation conversation);
+    /// Whether a member is new or shows another name or picture now.
+    bool TakeMembers(const Vantorra::Team& team);
+    bool TakeIfLonger(Conversation conversation);
     void SetupCellList();
     void SetChatMessageRead();
 
     [[nodiscard]] std::shared_ptr<Vantorra::VorlexUser> Member(qint64 userId) const;
+    /// The member, else the sender as they were when they wrote it.
+    [[nodiscard]] std::shared_ptr<Vantorra::VorlexUser> SenderOf(const Vantorra::GameChatMessage& message) const;
     [[nodiscard]] qreal GetHeightOfRow(int row) const;
     [[nodiscard]] bool IsAtEnd() const;
     void OnCellHeightChanged(int row, qreal newHeight);
@@ -67,6 +72,7 @@ private:
     qint64 m_id = 0;
     bool m_teamChat = false;
     Conversation m_chatConversation;
+    /// Whoever was a member while the chat was open.
     std::map<qint64, std::shared_ptr<Vantorra::VorlexUser>> m_chatMembers;
     std::vector<ChatCellDescription> m_cellsList;
     std::map<int, qreal> m_customRowHeights;

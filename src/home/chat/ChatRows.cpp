@@ -17,7 +17,7 @@ bool SentSameDay(qint64 timestamp, qint64 nextTimestamp)
 } // namespace
 
 std::vector<ChatCellDescription> BuildChatRows(std::span<const Vantorra::GameChatMessage> messages, qint64 playerId,
-                                               const std::function<QString(qint64)>& nameOf)
+                                               const std::function<QString(const Vantorra::GameChatMessage&)>& nameOf)
 {
     std::vector<ChatCellDescription> rows;
     QString previousName;
@@ -27,7 +27,7 @@ std::vector<ChatCellDescription> BuildChatRows(std::span<const Vantorra::GameCha
             rows.push_back({.message = {.timeSent = message.timeSent}});
 
         const bool isOwn = message.sender == playerId;
-        const QString name = isOwn ? QString() : nameOf(message.sender);
+        const QString name = isOwn ? QString() : nameOf(message);
         rows.push_back({
             .cellKind = isOwn ? CellKind::RightCell : CellKind::LeftCell,
             .message = message,

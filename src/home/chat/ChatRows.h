@@ -24,9 +24,10 @@ struct ChatCellDescription {
     bool showAvatar = false;
 };
 
-/// Lays the messages out in runs, with a separator before each local day. `nameOf` is asked only about others.
-[[nodiscard]] std::vector<ChatCellDescription> BuildChatRows(std::span<const Vantorra::GameChatMessage> messages,
-                                                             qint64 playerId,
-                                                             const std::function<QString(qint64)>& nameOf);
+/// Lays the messages out in runs, with a separator before each local day. `nameOf` gives the name that a message of
+/// another is shown under.
+[[nodiscard]] std::vector<ChatCellDescription>
+BuildChatRows(std::span<const Vantorra::GameChatMessage> messages, qint64 playerId,
+              const std::function<QString(const Vantorra::GameChatMessage&)>& nameOf);
 
 } // namespace Vorlex

@@ -80,6 +80,7 @@ void MainViewController::OnShown()
 {
     _hasTriedToShowPopups = false;
     SayWhatWasLost();
+    TellOfRemoval();
     Refresh();
     StopAllRoutines();
     StartRoutine(RefreshGameLists());
@@ -120,6 +121,16 @@ void MainViewController::SayWhatWasLost()
         return;
     View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("STORED_REQUESTS_LOST_TITLE"),
                                                        Localize("STORED_REQUESTS_LOST_TEXT"), Localize("OK")));
+}
+
+void MainViewController::TellOfRemoval()
+{
+    if (!m_isInView)
+        return;
+    if (const auto team = TeamplayMethods::TakeRemoval()) {
+        View()->ShowPopup(Framewell::SingleButtonAlertData(Localize("TEAM_INTRO_TITLE"),
+                                                           Localize("TEAM_REMOVED_FROM_X", *team), Localize("OK")));
+    }
 }
 
 void MainViewController::OnGameListRefreshed()
@@ -186,6 +197,7 @@ void MainViewController::Refresh()
 
 void MainViewController::TeamUpdated()
 {
+    TellOfRemoval();
     TeamplayMethods::ReadMyLeague({this, &MainViewController::UpdateTableView});
     UpdateTableView();
 }

@@ -56,6 +56,8 @@ private:
     void OnLoggedIn();
     /// Tells the player, once, that what the device kept for the server was lost.
     void SayWhatWasLost();
+    /// Tells the player, once, that the captain has removed them from their team.
+    void TellOfRemoval();
     void OnGameListRefreshed();
     void OnFreshGameLists();
     void OnGameListsAnswered(const std::shared_ptr<Vantorra::GameLists>& lists,

@@ -1,5 +1,6 @@
 #include "teams/games/ChooseOpponentController.h"
 
+#include "account/notifications/NotificationManager.h"
 #include "account/pictures/AvatarFlagResources.h"
 #include "framework/core/Debug.h"
 #include "framework/emoji/EmojiTextExtension.h"
@@ -179,6 +180,8 @@ void ChooseOpponentController::OnWillShow()
     m_playButton->SetInteractable(false);
     SetActive(m_spinner, true);
     TeamplayMethods::RegisterTeamGameListener({this, [](const std::shared_ptr<Game>&) {}});
+    TeamplayMethods::RegisterTeamListener({this, &ChooseOpponentController::TeamUpdated});
+    NotificationManager::PushedEvent().Subscribe(this, [] { TeamplayMethods::ReadMyTeam(); });
     m_youWinAmountText->SetText(Localize("TEAMPLAY_CHOOSE_OPPONENT_PLACE_BET"));
     ResetCards();
     if (m_bettingGroup)
@@ -192,6 +195,14 @@ void ChooseOpponentController::OnShown()
         return;
     }
     TeamplayMethods::RequestTeamGame({this, &ChooseOpponentController::RequestTeamGameDone});
+}
+
+void ChooseOpponentController::TeamUpdated(const std::shared_ptr<Team>& team)
+{
+    // Removed from the team meanwhile, which home tells.
+    auto* navigation = Framewell::NavigationManager::Instance();
+    if (!team && navigation->IsActiveView(View()))
+        navigation->PopToRoot();
 }
 
 void ChooseOpponentController::RequestTeamGameDone(const std::shared_ptr<TeamResult>& result, const ErrorPtr& error)
@@ -278,6 +289,8 @@ void ChooseOpponentController::OnPlayButtonClicked()
 void ChooseOpponentController::OnWillHide()
 {
     TeamplayMethods::UnregisterTeamGameListener(this);
+    TeamplayMethods::UnregisterTeamListener(this);
+    NotificationManager::PushedEvent().Unsubscribe(this);
     if (m_bettingGroup)
         m_bettingGroup->OnWillHide();
 }

@@ -122,6 +122,7 @@ protected:
     void OnWillHide() override;
 
 private:
+    void TeamUpdated(const std::shared_ptr<Vantorra::Team>& team);
     void RequestTeamGameDone(const std::shared_ptr<Vantorra::TeamResult>& result, const Vantorra::ErrorPtr& error);
     void ShowOffers();
     void ResetCards();

@@ -1,5 +1,6 @@
 #include "teams/team/TeamViewController.h"
 
+#include "account/notifications/NotificationManager.h"
 #include "framework/emoji/EmojiTextExtension.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameserver/api/commerce/CommerceMethods.h"
@@ -83,12 +84,15 @@ void TeamViewController::OnShown()
 {
     RefreshTeam();
     InvokeRepeating(&TeamViewController::RefreshTeam, Seconds(1), Seconds(s_refreshFrequency));
+    // What another member does reaches the others by a push.
+    NotificationManager::PushedEvent().Subscribe(this, &TeamViewController::RefreshTeam);
     TeamPromoteDemotePopup::Open();
 }
 
 void TeamViewController::OnWillHide()
 {
     CancelInvoke(&TeamViewController::RefreshTeam);
+    NotificationManager::PushedEvent().Unsubscribe(this);
     TeamplayMethods::UnregisterTeamListener(this);
     TeamplayMethods::UnregisterTeamLeagueListener(this);
 }
@@ -118,8 +122,11 @@ void TeamViewController::TeamUpdated(const std::shared_ptr<Team>& team)
 
 void TeamViewController::LeagueUpdated(const std::shared_ptr<TeamLeague>& league)
 {
-    if (league)
-        m_teamInfo->SetLeagueData(*league);
+    if (!league)
+        return;
+    m_teamInfo->SetLeagueData(*league);
+    if (!m_teamVisible && m_leagueView)
+        m_leagueView->ShowLeagueView();
 }
 
 void TeamViewController::SetChatNotification()

@@ -6,6 +6,9 @@
 #include "gameserver/api/tournaments/TournamentMethods.h"
 #include "tests/support/gameserver/LiveBackendTest.h"
 
+#include "backend/teams/Membership.h"
+#include "backend/teams/Teams.h"
+
 namespace Testing {
 namespace {
 
@@ -150,6 +153,44 @@ TEST_F(TeamsAndTournamentsTest, FindingATeamChattingInItAndLeavingIt)
     Settle();
     StartAgain();
     EXPECT_FALSE(TeamplayHelper::IsInTeam());
+}
+
+TEST_F(TeamsAndTournamentsTest, ARemovalByTheCaptainIsToldOnceAndALeaveElsewhereIsNot)
+{
+    Outcome<TeamResult> found;
+    TeamplayMethods::RequestAvailableTeams(0, 1500, found.Receiver());
+    Settle();
+    const Team& team = *found.answer->teams[0];
+    const auto sendAway = [&](bool byTheCaptain, bool readsThePlayerFirst = false) {
+        TeamplayMethods::JoinTeam(team.teamId);
+        Settle();
+        ASSERT_TRUE(TeamplayHelper::IsInTeam());
+        backend.Transact([&](Backend::World& world) {
+            if (byTheCaptain)
+                Backend::Membership::Dismiss(world, team.teamId, Backend::Teams::Get(world, team.teamId).captain,
+                                             playerId);
+            else
+                Backend::Membership::Leave(world, playerId);
+        });
+        if (readsThePlayerFirst) {
+            UserMethods::ReadPlayer();
+            Settle();
+        }
+        Refresh();
+        EXPECT_FALSE(TeamplayHelper::IsInTeam());
+        EXPECT_EQ(TeamplayMethods::team(), nullptr);
+    };
+
+    sendAway(false);
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), std::nullopt);
+    sendAway(true);
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), team.name);
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), std::nullopt);
+    Refresh();
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), std::nullopt);
+    // The player's own record, read again for another device's changes, no longer names the team.
+    sendAway(true, true);
+    EXPECT_EQ(TeamplayMethods::TakeRemoval(), team.name);
 }
 
 } // namespace

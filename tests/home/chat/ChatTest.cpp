@@ -42,7 +42,7 @@ TEST_F(Chat, RowsFormRunsAndDaysAndNameEachSenderOnce)
         {daysAgo(8), 2}, {daysAgo(7), 2}, {daysAgo(7), kPlayer}, {daysAgo(7), kPlayer}, {daysAgo(7), 2}};
 
     QStringList rows;
-    for (const auto& row : BuildChatRows(messages, kPlayer, [](qint64) { return "maya"; })) {
+    for (const auto& row : BuildChatRows(messages, kPlayer, [](const auto&) { return "maya"; })) {
         const QString bubble = row.cellKind == ChatCellDescription::CellKind::LeftCell ? "<" : ">";
         rows.append(row.cellKind == ChatCellDescription::CellKind::DayStampCell
                         ? ChatCellController::GetDaystampString(row.message.timeSent)

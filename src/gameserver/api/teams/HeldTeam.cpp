@@ -33,7 +33,7 @@ void HeldTeam::RestoreFromCache()
 void HeldTeam::Apply(const TeamResult& result)
 {
     if (result.team)
-        ApplyTeam(result.team);
+        ApplyTeam(result.team, result.removedFromTeam);
     if (result.game)
         HoldGame(result.game);
     if (result.league && team)
@@ -67,7 +67,7 @@ void HeldTeam::SetPlayersTeam(const std::optional<TeamDetails>& details)
     }
 }
 
-void HeldTeam::ApplyTeam(const std::shared_ptr<Team>& answered)
+void HeldTeam::ApplyTeam(const std::shared_ptr<Team>& answered, bool removed)
 {
     // Without its members the answer does not tell whether the player still belongs.
     if (!answered->members.IsPresent())
@@ -83,6 +83,9 @@ void HeldTeam::ApplyTeam(const std::shared_ptr<Team>& answered)
         team = Cache().DoCache(answered);
         return;
     }
+    // Only the team that the player was in; another answer about it may already have let go of it.
+    if (removed && team && team->teamId == answered->teamId)
+        removedFrom = team->name;
     SetPlayersTeam(std::nullopt);
     team = nullptr;
     league = nullptr;

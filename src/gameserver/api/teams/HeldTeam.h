@@ -10,6 +10,8 @@ struct HeldTeam {
     std::shared_ptr<TeamLeague> league;
     std::shared_ptr<TeamLeague> archivedLeague;
     std::shared_ptr<TeamGame> game;
+    /// The name of the team that the captain has removed the player from, until the player is told.
+    std::optional<QString> removedFrom;
 
     [[nodiscard]] static HeldTeam& Get();
 
@@ -26,7 +28,7 @@ struct HeldTeam {
     static void SetPlayersTeam(const std::optional<TeamDetails>& details);
 
 private:
-    void ApplyTeam(const std::shared_ptr<Team>& answered);
+    void ApplyTeam(const std::shared_ptr<Team>& answered, bool removed);
     void ApplyLeague(const std::shared_ptr<TeamLeague>& answered);
 };
 

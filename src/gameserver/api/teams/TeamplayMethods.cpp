@@ -57,6 +57,11 @@ std::shared_ptr<TeamGame> TeamplayMethods::TeamGame()
     return HeldTeam::Get().game;
 }
 
+std::optional<QString> TeamplayMethods::TakeRemoval()
+{
+    return std::exchange(HeldTeam::Get().removedFrom, std::nullopt);
+}
+
 void TeamplayMethods::SetTeam(std::shared_ptr<Team> team)
 {
     HeldTeam::Get().team = std::move(team);

@@ -29,6 +29,9 @@ public:
     /// A finished one stays until it is cleared or replaced.
     [[nodiscard]] static std::shared_ptr<Vantorra::TeamGame> TeamGame();
 
+    /// The name of the team that the captain has removed the player from, when the player has still to be told; once.
+    [[nodiscard]] static std::optional<QString> TakeRemoval();
+
     static void SetTeam(std::shared_ptr<Team> team);
     static void SetTeamLeague(std::shared_ptr<TeamLeague> league);
     static void SetArchivedLeague(std::shared_ptr<TeamLeague> league);

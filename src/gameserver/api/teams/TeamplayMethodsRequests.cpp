@@ -106,10 +106,13 @@ void AdvanceRound(TeamGame& game)
 
 void TeamplayMethods::ReadMyTeam(const RequestReceiver<Team>& receiver)
 {
-    if (!TeamplayHelper::IsInTeam())
+    // A player read afresh may say that they are in no team before the team says why; the team held is read then.
+    qint64 teamId = team() ? team()->teamId : 0;
+    if (TeamplayHelper::IsInTeam())
+        teamId = UserMethods::Player()->teamDetails->teamId;
+    if (teamId <= 0)
         return;
-    SendAndTake(AboutTeam<RequestReadTeam>(UserMethods::Player()->teamDetails->teamId), Apply,
-                Picking(&TeamResult::team, receiver));
+    SendAndTake(AboutTeam<RequestReadTeam>(teamId), Apply, Picking(&TeamResult::team, receiver));
 }
 
 void TeamplayMethods::ReadMyLeague(const RequestReceiver<TeamLeague>& receiver)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver/model/ConnectorTypes.h"
+#include "gameserver/model/users/VorlexUser.h"
 
 namespace Vantorra {
 
@@ -10,8 +11,10 @@ struct GameChatMessage {
     qint64 sender = 0;
     bool read = false;
     OptionalText message;
+    /// In a team's chat, the sender as they were when they wrote it; only for one who is no longer a member.
+    std::shared_ptr<VorlexUser> senderUser;
 
-    TESSARO_FIELDS(timeSent, sender, read, message)
+    TESSARO_FIELDS(timeSent, sender, read, message, senderUser)
 };
 
 /// The chat of a game or a team.

@@ -16,9 +16,11 @@ struct TeamResult : Response {
     std::shared_ptr<TeamGame> game;
     List<std::shared_ptr<TeamGame>> games; ///< The opponents on offer.
     std::optional<UserProgress> userProgress;
+    /// The captain has removed the player from the team read.
+    bool removedFromTeam = false;
 
     TESSARO_RECORD(TeamResult, Response, user, team, league, archivedLeague, SingleOrArray(teams), game,
-                   SingleOrArray(games), userProgress)
+                   SingleOrArray(games), userProgress, removedFromTeam)
 };
 
 } // namespace Vantorra
