@@ -209,6 +209,11 @@ void OtherDevice::Wait(Seconds duration)
     Ask({{"do", "wait for"}, {"patience", duration.count()}});
 }
 
+int OtherDevice::PlayRound(int words)
+{
+    return Ask({{"do", "play round"}, {"words", words}})["score"];
+}
+
 bool OtherDevice::Sees(const QString& nameOrText)
 {
     return Ask({{"do", "sees"}, {"what", Text(nameOrText)}})["seen"].get<bool>();
@@ -317,6 +322,8 @@ json OtherDeviceProcess::Serve(const json& command)
         Device::ScrollTo(what());
     else if (verb == "wait for")
         Device::Wait(patience());
+    else if (verb == "play round")
+        return {{"score", PlayRound(command["words"].get<int>())}};
     else if (verb == "focus") {
         Application::OnFocusChanged().Raise(command["front"].get<bool>());
         Step();

@@ -72,6 +72,9 @@ public:
     /// Plays on for that long on the device's clock, as a player waits for what moves to settle.
     void Wait(Engine::Seconds duration);
 
+    /// As Journey's: plays the round that has been opened, to the screen that follows, and gives its score.
+    int PlayRound(int words);
+
     /// Whether that is in view now, without playing on.
     [[nodiscard]] bool Sees(const QString& nameOrText);
     [[nodiscard]] QStringList TextsInView();

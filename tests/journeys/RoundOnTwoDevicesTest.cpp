@@ -171,6 +171,31 @@ TEST_F(OneGameOnTwoDevices, ARoundPlayedOnOneDeviceIsPlayedOnTheOtherNeverAgain)
     EXPECT_EQ(ExperienceOnTheServer(), experience);
 }
 
+TEST_F(OneGameOnTwoDevices, ADeviceLeftOnTheGameShowsTheRoundPlayedOnTheOtherWithinSeconds)
+{
+    OpenTheGameOnBoth();
+    // Long enough on the summary that its first read of the game is behind it.
+    Wait(5s);
+
+    tablet.Tap("PlayRound");
+    ASSERT_TRUE(tablet.Reaches("GameView"));
+    const int score = tablet.PlayRound(3);
+    tablet.TimeUntilSeen("Tap to continue");
+    ASSERT_TRUE(AnnasTurn(0).done);
+
+    // The phone's clock stood still while the tablet played: from here on only the push can tell it before the
+    // summary's next read, a minute on.
+    const Engine::Seconds start = Engine::Clock::Time();
+    ASSERT_TRUE(Eventually([this] { return !Sees("YOUR TURN"); }, 30s));
+    const Engine::Seconds shown = Engine::Clock::Time() - start;
+    std::cout << "[ FIGURE   ] the round played on the tablet on the phone's summary: " << shown.count() << " s"
+              << std::endl;
+    RecordProperty("the round played on the tablet on the phone's summary", std::to_string(shown.count()));
+    EXPECT_LT(shown, 10s);
+    EXPECT_TRUE(EventuallySees(LocalizationManager::Integer(score)));
+    EXPECT_EQ(TopScreen(), "GameSummaryView");
+}
+
 TEST_F(OneGame, ARoundWhoseAnswerWasLostIsSentAgainAndCountsOnce)
 {
     OpenTheGameOnThePhone();
