@@ -12,10 +12,10 @@ usage="usage: ./test.sh [sanitize | fuzz [SECONDS]]"
 # fuzz SECONDS
 # What a target finds that its corpus lacks goes to build/fuzz/finds/<target>/, to be added to tests/fuzz/corpus/ if
 # it is worth keeping; an input that finds a fault in this run goes to build/fuzz/crashes/, exploring goes on, and
-# the run fails naming it. A target without a corpus, or whose fuzzer ends with an error or before its time (one that
-# crashes at start leaves no input behind), fails the run too. Each fuzzer runs in a process group of its own, which
-# ends with the run however it is stopped. AddressSanitizer's watch on stack frames after their return would take
-# three quarters of the time.
+# the run fails naming it. A target without a corpus or with an empty one, or whose fuzzer ends with an error or before
+# its time (one that crashes at start leaves no input behind), fails the run too. Each fuzzer runs in a process group
+# of its own, which ends with the run however it is stopped. AddressSanitizer's watch on stack frames after their
+# return would take three quarters of the time.
 declare -A fuzzers=() fuzzer_starts=()
 fuzz_failures=()
 
@@ -56,6 +56,9 @@ fuzz() {
         if [[ ! -d $corpus ]]; then
             fuzz_failures+=("$name has no corpus in $corpus")
             continue
+        elif [[ -z $(find "$corpus" -type f -print -quit) ]]; then
+            fuzz_failures+=("$name has an empty corpus in $corpus")
+            continue
         fi
         while ((${#fuzzers[@]} >= 3)); do reap_fuzzer "$seconds"; done
         mkdir -p "build/fuzz/finds/$name"
@@ -82,7 +85,9 @@ case "${1:-}" in
     "") preset=release ;;
     sanitize) preset=sanitize ;;
     fuzz)
-        seconds=${2:-60}
+        # An empty SECONDS is refused, not taken for the default.
+        seconds=60
+        (($# < 2)) || seconds=$2
         # libFuzzer takes 0 for no limit at all.
         [[ $# -le 2 && $seconds =~ ^[1-9][0-9]{0,5}$ ]] || fail "$usage (SECONDS from 1 to 999999)"
         install_missing_packages
