@@ -25,9 +25,9 @@ fuzzer_noted=
 # The fuzzers, by name, that outlived SIGKILL, whose temporary files stay.
 declare -A fuzzers_left=()
 
-# Prints those of the given fuzzers (their leaders' pids) that still run: whose group holds a process that is not a
-# zombie, or which have not made their group yet. A zombie has ended: a worker that outlives its fuzzer may stay one
-# where the first process does not reap what it adopts.
+# Prints those of the given fuzzers (their leaders' pids) that still run, each followed by a space: whose group holds
+# a process that is not a zombie, or which have not made their group yet. A zombie has ended: a worker that outlives
+# its fuzzer may stay one where the first process does not reap what it adopts.
 running_fuzzers() {
     local own stat line state group pid alive=" "
     read -r line </proc/$$/stat
@@ -47,7 +47,7 @@ running_fuzzers() {
         [[ $group == "$own" ]] && alive+="$pid "
     done
     for pid in "$@"; do
-        [[ $alive == *" $pid "* ]] && echo "$pid"
+        [[ $alive == *" $pid "* ]] && printf '%s ' "$pid"
     done
     return 0
 }
@@ -66,20 +66,32 @@ signal_fuzzers() {
 # end_fuzzers PID...
 # Ends the given fuzzers with all that they started, and removes their temporary files. Their workers may outlive
 # them, and one that the signal catches while it allocates never ends, so what still runs after a few seconds is
-# killed.
+# killed. The signal goes again at each look, to a worker that a fuzzer started as it ended; and as a look misses a
+# process that starts while it reads, a fuzzer has ended when two looks in a row find nothing of it.
 end_fuzzers() {
-    local pid signal left=("$@") deadline
+    local pid signal deadline running still left=("$@")
+    local -A unseen=()
     for signal in TERM KILL; do
-        ((${#left[@]})) || break
-        signal_fuzzers $signal "${left[@]}"
         deadline=$((${EPOCHREALTIME/[.,]/} + 3000000))
-        while mapfile -t left < <(running_fuzzers "${left[@]}") && ((${#left[@]})) &&
-            ((${EPOCHREALTIME/[.,]/} < deadline)); do
+        while ((${#left[@]})) && ((${EPOCHREALTIME/[.,]/} < deadline)); do
+            signal_fuzzers $signal "${left[@]}"
             sleep 0.1
+            running=" $(running_fuzzers "${left[@]}")"
+            still=()
+            for pid in "${left[@]}"; do
+                if [[ $running == *" $pid "* ]]; then
+                    unset "unseen[$pid]"
+                    still+=("$pid")
+                elif [[ ! -v unseen[$pid] ]]; then
+                    unseen[$pid]=1
+                    still+=("$pid")
+                fi
+            done
+            left=("${still[@]}")
         done
     done
     for pid in "$@"; do
-        if [[ " ${left[*]} " == *" $pid "* ]]; then
+        if [[ " ${left[*]} " == *" $pid "* && ! -v unseen[$pid] ]]; then
             echo "$(basename "$0"): ${fuzzers[$pid]} still runs after SIGKILL, in process group $pid" >&2
             fuzzers_left[${fuzzers[$pid]}]=1
         else
