@@ -52,6 +52,7 @@ STOP_LIMIT = 30
 def leftovers(root, temp):
     """The fuzzer processes that still run in root, and what is left of the temporary files."""
     processes = []
+    root = str(root.resolve())
     for entry in Path("/proc").iterdir():
         if not entry.name.isdigit():
             continue
@@ -62,11 +63,11 @@ def leftovers(root, temp):
         except OSError:
             continue
         # A zombie has ended; an orphaned one stays where the first process does not reap.
-        if state != "Z" and cwd == str(root) and any("build/fuzz/bin/vorlex-fuzz-" in arg for arg in command):
+        if state != "Z" and cwd == root and any("build/fuzz/bin/vorlex-fuzz-" in arg for arg in command):
             processes.append((int(entry.name), " ".join(command).strip()))
     files = [str(path) for path in temp.iterdir()]
-    if (root / "build/fuzz/tmp").exists():
-        files.append(str(root / "build/fuzz/tmp"))
+    if Path(root, "build/fuzz/tmp").exists():
+        files.append(f"{root}/build/fuzz/tmp")
     return processes, files
 
 
