@@ -87,10 +87,16 @@ HttpAnswer Service::Get(std::string_view path)
 void Service::Transact(const std::function<void(World&)>& work)
 {
     const std::scoped_lock lock(m_mutex);
-    m_agenda.CatchUp(m_world, m_clock());
-    Database::Transaction transaction(m_world.db);
-    work(m_world);
-    transaction.Commit();
+    try {
+        m_agenda.CatchUp(m_world, m_clock());
+        Database::Transaction transaction(m_world.db);
+        work(m_world);
+        transaction.Commit();
+    } catch (...) {
+        m_world.damagedRecords.SetAside(m_world.db, m_world.now);
+        throw;
+    }
+    m_world.damagedRecords.SetAside(m_world.db, m_world.now);
 }
 
 HttpAnswer Service::Dispatch(const Router::Route& route, std::string_view path, std::string_view json)

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] HttpAnswer Post(const std::string& path, std::string_view ivHex, std::string_view body);
     [[nodiscard]] HttpAnswer Get(std::string_view path);
 
-    /// Brings the world up to the clock's time and runs `work` on it. Nothing is changed if that throws.
+    /// Brings the world up to the clock's time and runs `work` on it. Nothing is changed if that throws, but for the
+    /// damaged records that it found, which are set aside all the same.
     void Transact(const std::function<void(World&)>& work);
 
 private:

@@ -1,4 +1,5 @@
 #include "bench/Memory.h"
+#include "tests/support/backend/Crowd.h"
 #include "tests/support/backend/Requests.h"
 #include "tests/support/backend/TestBackend.h"
 #include "tests/support/backend/WireClient.h"
@@ -7,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <thread>
 
 // Whole round trips over loopback HTTP, the client's encoding and parsing included; and, for the largest answer, the
 // server's share alone: from sending the request to holding the answer's decrypted text.
@@ -96,6 +99,31 @@ void BackendAnswerText(benchmark::State& state, const char* path)
     }
 }
 
+/// A request beside 200 connections that send nothing and 40 that send a byte of their headers every half second, for
+/// longer than the server waits for a request, with the crowd renewed as the server closes its connections. The figure
+/// is the slowest answer.
+void BackendRequestBesideACrowd(benchmark::State& state)
+{
+    using namespace std::chrono;
+    BusyPlayer busy;
+    Crowd crowd(busy.backend.Settings().port, 200, 40);
+    std::jthread beats([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(500ms);
+            crowd.Beat();
+            crowd.Renew();
+        }
+    });
+    const Json members = AboutGame(busy.game);
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = steady_clock::now();
+        benchmark::DoNotOptimize(busy.player.Call("game/tembit/readGame", members).at("status"));
+        slowest = std::max(slowest, duration<double, std::milli>(steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+
 /// The backend as its own process, with the keys and the port of a test backend that steps aside for it.
 class BackendProcess {
 public:
@@ -173,6 +201,7 @@ BENCHMARK_CAPTURE(BackendRequest, rankings, "game/tembit/listRankings")->Apply(I
 BENCHMARK_CAPTURE(BackendRequest, statistics, "game/tembit/readAllPlayerStats")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, achievements, "achievement/listAchievements")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(BackendRequest, balance, "commerce/getBalance")->Apply(InRealMilliseconds);
+BENCHMARK(BackendRequestBesideACrowd)->MinTime(5)->Apply(InRealMilliseconds);
 
 } // namespace
 } // namespace Backend

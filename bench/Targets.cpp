@@ -140,7 +140,7 @@ std::vector<Target> Targets()
          [](const Runs& runs) {
              return runs.Largest("Backend", [](const Figure& f) {
                  const bool other = !f.name.starts_with("BackendCreateGame") && !f.name.starts_with("BackendAnswerText")
-                     && !f.name.starts_with("BackendProcess")
+                     && !f.name.starts_with("BackendProcess") && !f.name.starts_with("BackendRequestBesideACrowd")
                      && !f.name.starts_with("BackendRequest/refreshWithEmptyCache");
                  return other ? Measure(f.milliseconds) : std::nullopt;
              });
@@ -149,6 +149,8 @@ std::vector<Target> Targets()
         // which the game's own client does not.
         {"Backend", "Refreshing 25 games into an empty cache, until the answer is held", "ms", 5,
          [](const Runs& runs) { return runs.Milliseconds("BackendAnswerText/refreshWithEmptyCache"); }},
+        {"Backend", "Slowest request beside 200 silent and 40 trickling connections", "ms", 2000,
+         [](const Runs& runs) { return runs.Counter("BackendRequestBesideACrowd", "slowest_ms"); }},
         {"Backend", "The backend's peak memory", "MB", 100,
          [](const Runs& runs) { return runs.Counter("BackendProcessMemory", "peak_megabytes"); }, Kind::Amount},
 

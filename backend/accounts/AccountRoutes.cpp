@@ -20,12 +20,13 @@ constexpr std::size_t kMaxSocialTokenSize = 4096;
 constexpr std::size_t kSuggestedNames = 3;
 constexpr int kAvatarsPerSet = 35;
 
+/// Each fits the room of a name, keeps to the rule and passes for no one's.
 Json FreeNamesLike(World& world, const std::string& name)
 {
     Json names = Json::array();
     for (int suffix = 2; names.size() < kSuggestedNames; ++suffix) {
-        const std::string candidate = name + std::to_string(suffix);
-        if (!Users::FindByName(world, candidate))
+        const std::string candidate = Vorlex::UserNames::WithNumber(name, suffix, kMaxNameSize);
+        if (Vorlex::UserNames::IsAllowed(candidate) && !Users::FindNamesake(world, candidate))
             names.push_back(candidate);
     }
     return names;
@@ -34,10 +35,13 @@ Json FreeNamesLike(World& world, const std::string& name)
 void Rename(World& world, User& user, const Fields& sent)
 {
     const std::string name = sent.Text("username", kMaxNameSize);
-    // The app answers this as any other failure: a new player may try another name, and a renamed one keeps the old.
+    // A name held from before the rule stays as it is.
+    if (!name.empty() && name == user.name)
+        return;
+    // The app's forms say why before they send a name; this is for any other sender.
     if (!Vorlex::UserNames::IsAllowed(name))
-        throw ApiError(ApiError::kBadRequest, "the user name is blank or holds what a name may not");
-    if (const auto holder = Users::FindByName(world, name); holder && holder->id != user.id)
+        throw ApiError(ApiError::kBadRequest, "the user name does not show, hides a space or mixes scripts");
+    if (Users::FindNamesake(world, name, user.id))
         throw ApiError(ApiError::kUserAlreadyExists, FreeNamesLike(world, name).dump());
     user.name = name;
 }

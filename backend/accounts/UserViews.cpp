@@ -1,5 +1,6 @@
 #include "backend/accounts/UserViews.h"
 
+#include "backend/core/Saturating.h"
 #include "backend/core/Secrets.h"
 #include "backend/core/World.h"
 #include "backend/progress/Statistics.h"
@@ -29,7 +30,7 @@ Json RecordsView(World& world, UserId user)
 {
     Statistic overall;
     for (const Statistic& statistic : Statistics::AllOf(world, user)) {
-        overall.matchesPlayed += statistic.matchesPlayed;
+        Saturating::Add(overall.matchesPlayed, statistic.matchesPlayed);
         overall.mostWordsInRound = std::max(overall.mostWordsInRound, statistic.mostWordsInRound);
         overall.bestScoreInRound = std::max(overall.bestScoreInRound, statistic.bestScoreInRound);
         overall.bestScoreInMatch = std::max(overall.bestScoreInMatch, statistic.bestScoreInMatch);

@@ -18,9 +18,16 @@ VORLEX_STORED_RECORD_WITH_DEFAULT(User, id, name, email, socialId, sealedPasswor
                                   socialTokenDigest, avatarId, useSocialImage, experience, level, payer, inventory,
                                   friends, blocked)
 
+/// Others' requests read an account: that of an opponent, of a team mate or of a sample player.
+template <>
+inline constexpr Shelf kShelf<User>{
+    .table = "users",
+    .columns = "json_object('id', id, 'name', name, 'email', email, 'socialId', social_id)",
+};
+
 std::optional<User> Users::Find(World& world, UserId id)
 {
-    return LoadOne<User>(world.db, "SELECT doc FROM users WHERE id = ?", {id});
+    return LoadOne<User>(world, "SELECT doc FROM users WHERE id = ?", {id});
 }
 
 User Users::Get(World& world, UserId id)
@@ -34,20 +41,25 @@ User Users::Get(World& world, UserId id)
 std::optional<User> Users::FindByName(World& world, std::string_view name)
 {
     // An older store may hold two names that only this rule makes one: the one written as asked comes first.
-    return LoadOne<User>(world.db,
+    return LoadOne<User>(world,
                          "SELECT doc FROM users WHERE caseless(name) = caseless(?1) "
                          "ORDER BY name = ?1 COLLATE BINARY DESC, id LIMIT 1",
                          {name});
 }
 
+std::optional<User> Users::FindNamesake(World& world, std::string_view name, UserId except)
+{
+    return LoadOne<User>(world, "SELECT doc FROM users WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
+}
+
 std::optional<User> Users::FindBySocialId(World& world, std::string_view socialId)
 {
-    return LoadOne<User>(world.db, "SELECT doc FROM users WHERE social_id = ?1 AND ?1 != ''", {socialId});
+    return LoadOne<User>(world, "SELECT doc FROM users WHERE social_id = ?1 AND ?1 != ''", {socialId});
 }
 
 std::vector<User> Users::WithEmail(World& world, std::string_view email)
 {
-    return LoadAll<User>(world.db, "SELECT doc FROM users WHERE email = ?1 AND ?1 != ''", {email});
+    return LoadAll<User>(world, "SELECT doc FROM users WHERE email = ?1 AND ?1 != ''", {email});
 }
 
 bool Users::AreEstranged(World& world, UserId one, UserId other)

@@ -17,6 +17,9 @@ inline constexpr UserId kFirstPersonId = 1001;
 /// Throws `ApiError` when there is no such user.
 [[nodiscard]] User Get(World& world, UserId id);
 [[nodiscard]] std::optional<User> FindByName(World& world, std::string_view name);
+/// A player other than `except` (ids count from 1) whose name the given one would pass for
+/// (`Vorlex::UserNames::AreLookAlikes`): a name that a namesake holds is taken.
+[[nodiscard]] std::optional<User> FindNamesake(World& world, std::string_view name, UserId except = 0);
 [[nodiscard]] std::optional<User> FindBySocialId(World& world, std::string_view socialId);
 [[nodiscard]] std::vector<User> WithEmail(World& world, std::string_view email);
 

@@ -47,6 +47,21 @@ void Caseless(sqlite3_context* context, int /*count*/, sqlite3_value** values)
     sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+/// `lookalike(text, text)`: whether one user name would pass for the other.
+void LookAlike(sqlite3_context* context, int /*count*/, sqlite3_value** values)
+{
+    const auto* one = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const auto* other = reinterpret_cast<const char*>(sqlite3_value_text(values[1]));
+    if (!one || !other) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(
+        context,
+        Vorlex::UserNames::AreLookAlikes({one, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))},
+                                         {other, static_cast<std::size_t>(sqlite3_value_bytes(values[1]))}));
+}
+
 /// Leaves a kept statement as if it were new, however its last use ended.
 struct Rewind {
     sqlite3_stmt* statement;
@@ -90,6 +105,8 @@ Database::Database(const std::filesystem::path& file, const char* schema)
         Check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
         Check(sqlite3_create_function_v2(connection, "caseless", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                          Caseless, nullptr, nullptr, nullptr));
+        Check(sqlite3_create_function_v2(connection, "lookalike", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         LookAlike, nullptr, nullptr, nullptr));
         Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
     } catch (const DatabaseError& error) {
         throw DatabaseError("cannot use the database " + file.string() + ": " + error.what());

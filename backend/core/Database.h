@@ -23,7 +23,9 @@ public:
 };
 
 /// One SQLite file. Statements are literals and every value is bound, so no input can become SQL. Besides SQLite's own
-/// functions, `caseless(text)` gives the key under which user names are the same (`Vorlex::UserNames::CaselessKey`).
+/// functions, `caseless(text)` gives the key under which user names are the same (`Vorlex::UserNames::CaselessKey`),
+/// and `lookalike(text, text)` tells whether one name would pass for the other (`Vorlex::UserNames::AreLookAlikes`).
+/// Both are worked out as a statement reads the names, so names stored before them need nothing.
 class Database {
 public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;

@@ -2,7 +2,8 @@
 
 namespace Backend {
 
-/// A record is a JSON text in `doc`; the columns beside it repeat what is searched or sorted by.
+/// A record is a JSON text in `doc`; the columns beside it repeat what is searched or sorted by. A record that could
+/// not be read is kept in `damaged_records` as it was, with its table, its row and why (`DamagedRecords`).
 inline constexpr auto kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
     id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, email TEXT NOT NULL COLLATE NOCASE,
@@ -54,6 +55,9 @@ CREATE TABLE IF NOT EXISTS deliveries (digest TEXT PRIMARY KEY, user_id INTEGER 
 CREATE TABLE IF NOT EXISTS agenda (task TEXT, subject INTEGER, due INTEGER NOT NULL, PRIMARY KEY (task, subject));
 CREATE TABLE IF NOT EXISTS push_tokens (digest TEXT PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users);
 CREATE TABLE IF NOT EXISTS pushes (digest TEXT, push_group TEXT, PRIMARY KEY (digest, push_group));
+
+CREATE TABLE IF NOT EXISTS damaged_records (
+    table_name TEXT NOT NULL, row_id INTEGER NOT NULL, doc TEXT NOT NULL, reason TEXT NOT NULL, found INTEGER NOT NULL);
 )sql";
 
 } // namespace Backend

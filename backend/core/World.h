@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/core/Config.h"
+#include "backend/core/DamagedRecords.h"
 #include "backend/core/Database.h"
 #include "backend/core/Time.h"
 #include "backend/core/Types.h"
@@ -34,6 +35,7 @@ struct World {
 
     const Config config;
     Database db;
+    DamagedRecords damagedRecords; ///< Found during the work of this transaction.
     const Levels levels;
     const Achievements achievements;
     const Catalogue catalogue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/core/Saturating.h"
 #include "backend/core/Time.h"
 #include "backend/core/Types.h"
 
@@ -57,12 +58,13 @@ struct Game {
 
     [[nodiscard]] Outcome OutcomeFor(int seat) const
     {
-        const int lead = scores[seat] - scores[1 - seat];
-        return lead > 0 ? Outcome::Won : lead < 0 ? Outcome::Lost : Outcome::Draw;
+        const int own = scores[seat];
+        const int other = scores[1 - seat];
+        return own > other ? Outcome::Won : own < other ? Outcome::Lost : Outcome::Draw;
     }
 
     /// Raises `lastUpdated`, even when the clock has not moved.
-    void Touch(Time now) { lastUpdated = std::max(ToMillis(now), lastUpdated + 1); }
+    void Touch(Time now) { lastUpdated = std::max(ToMillis(now), Saturating::Sum(lastUpdated, 1)); }
 };
 
 } // namespace Backend

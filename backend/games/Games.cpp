@@ -5,6 +5,15 @@
 #include "backend/core/World.h"
 #include "backend/games/GameJson.h"
 
+namespace Backend {
+
+template <>
+inline constexpr Shelf kShelf<Game>{.table = "games"};
+template <>
+inline constexpr Shelf kShelf<std::vector<GameBoard>>{.table = "boards"};
+
+} // namespace Backend
+
 namespace Backend::Games {
 namespace {
 
@@ -63,7 +72,7 @@ void Remove(World& world, GameId id)
 
 std::optional<Game> Find(World& world, GameId id)
 {
-    return LoadOne<Game>(world.db, "SELECT doc FROM games WHERE id = ?", {id});
+    return LoadOne<Game>(world, "SELECT doc FROM games WHERE id = ?", {id});
 }
 
 Game GetOwn(World& world, GameId id, UserId player)
@@ -78,7 +87,7 @@ Game GetOwn(World& world, GameId id, UserId player)
 
 std::vector<GameBoard> BoardsOf(World& world, GameId id)
 {
-    return LoadOne<std::vector<GameBoard>>(world.db, "SELECT doc FROM boards WHERE game_id = ?", {id}).value();
+    return LoadOne<std::vector<GameBoard>>(world, "SELECT doc FROM boards WHERE game_id = ?", {id}).value();
 }
 
 std::vector<std::string> BoardTextsOf(World& world, GameId id)
@@ -89,14 +98,13 @@ std::vector<std::string> BoardTextsOf(World& world, GameId id)
 std::vector<Game> OfPlayer(World& world, UserId player, GameState state, int limit)
 {
     return LoadAll<Game>(
-        world.db,
-        "SELECT doc FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
+        world, "SELECT doc FROM games WHERE (player1 = ?1 OR player2 = ?1) AND state = ? ORDER BY updated DESC LIMIT ?",
         {player, static_cast<int>(state), limit});
 }
 
 std::vector<Game> WaitingFor(World& world, UserId invited, int language)
 {
-    return LoadAll<Game>(world.db, "SELECT doc FROM games WHERE player2 = ? AND state = ? AND language = ? ORDER BY id",
+    return LoadAll<Game>(world, "SELECT doc FROM games WHERE player2 = ? AND state = ? AND language = ? ORDER BY id",
                          {invited, static_cast<int>(GameState::Request), language});
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/accounts/Users.h"
 #include "backend/core/ApiError.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/World.h"
 #include "backend/games/Games.h"
 #include "backend/progress/Statistics.h"
@@ -112,7 +113,7 @@ void Play(World& world, Game& game, UserId player, int round, const PlayedRound&
     Statistics::RecordRound(world, player, game.language, played);
     // A round that was under way when the opponent resigned earns its rewards, but leaves the result alone.
     if (game.state == GameState::Running) {
-        game.scores[seat] += played.score;
+        Saturating::Add(game.scores[seat], played.score);
         Advance(world, game);
     }
     SaveAndAnnounce(world, game, player);

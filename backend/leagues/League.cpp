@@ -1,5 +1,7 @@
 #include "backend/leagues/League.h"
 
+#include "backend/core/Saturating.h"
+
 #include <algorithm>
 
 namespace Backend {
@@ -11,9 +13,9 @@ constexpr std::array<int, League::kTeams> kPrizePerDivision{1000, 500, 250, 120,
 
 void Standing::Count(Outcome outcome, int points)
 {
-    ++played;
-    ++(outcome == Outcome::Won ? won : outcome == Outcome::Lost ? lost : equal);
-    score += points;
+    Saturating::Add(played, 1);
+    Saturating::Add(outcome == Outcome::Won ? won : outcome == Outcome::Lost ? lost : equal, 1);
+    Saturating::Add(score, points);
 }
 
 void League::Entry::Count(UserId member, Outcome outcome, int points)

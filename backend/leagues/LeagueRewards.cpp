@@ -10,20 +10,22 @@
 namespace Backend::LeagueRewards {
 namespace {
 
-/// Returns all that the player is now owed.
+/// Returns all that the player is now owed, held at the most that a wallet holds.
 std::int64_t Owe(World& world, UserId player, LeagueId league, std::int64_t coins)
 {
     Pushes::Send(world, player, Pushes::kGameGroup);
     return world.db
         .Number("INSERT INTO league_rewards VALUES (?1, ?2, ?3) "
-                "ON CONFLICT DO UPDATE SET league_id = ?2, coins = coins + ?3 RETURNING coins",
-                {player, league, coins})
+                "ON CONFLICT DO UPDATE SET league_id = ?2, coins = min(coins + ?3, ?4) RETURNING coins",
+                {player, league, coins, std::numeric_limits<std::int64_t>::max()})
         .value();
 }
 
 /// Equal shares; the coins that are left over go to the best scorers, who are listed first.
 void ShareOut(World& world, const League& league, const League::Entry& entry, Json& members)
 {
+    if (members.empty())
+        return;
     const auto [share, leftOver] = std::div(league.Prize(entry.standing.position), static_cast<int>(members.size()));
     for (int rank = 0; Json & member : members) {
         const UserId user = member.at("user").at("userId");
@@ -39,8 +41,11 @@ void ShareOut(World& world, const League& league, const League::Entry& entry, Js
 void Award(World& world, const League& league)
 {
     Json view = LeagueView(world, league, Game::kNobody);
-    for (std::size_t place = 0; place < league.table.size(); ++place)
-        ShareOut(world, league, league.table[place], view.at("teams").at(place).at("members"));
+    // The view leaves out a team that cannot be read.
+    for (Json& team : view.at("teams")) {
+        const auto entry = std::ranges::find(league.table, team.at("teamId").get<TeamId>(), &League::Entry::team);
+        ShareOut(world, league, *entry, team.at("members"));
+    }
     Leagues::SaveFinalView(world, league.id, view);
 }
 

@@ -5,11 +5,18 @@
 #include "backend/core/World.h"
 #include "backend/leagues/LeagueJson.h"
 
+namespace Backend {
+
+template <>
+inline constexpr Shelf kShelf<League>{.table = "leagues"};
+
+} // namespace Backend
+
 namespace Backend::Leagues {
 
 std::optional<League> Find(World& world, LeagueId id)
 {
-    return LoadOne<League>(world.db, "SELECT doc FROM leagues WHERE id = ?", {id});
+    return LoadOne<League>(world, "SELECT doc FROM leagues WHERE id = ?", {id});
 }
 
 League Get(World& world, LeagueId id)
@@ -22,7 +29,7 @@ League Get(World& world, LeagueId id)
 
 std::vector<League> RunningIn(World& world, int division)
 {
-    return LoadAll<League>(world.db, "SELECT doc FROM leagues WHERE division = ? AND NOT finished ORDER BY id DESC",
+    return LoadAll<League>(world, "SELECT doc FROM leagues WHERE division = ? AND NOT finished ORDER BY id DESC",
                            {division});
 }
 

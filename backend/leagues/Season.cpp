@@ -85,15 +85,15 @@ void Finish(World& world, LeagueId id)
     LeagueRewards::Award(world, league);
 
     for (const League::Entry& entry : league.table) {
-        if (entry.guest)
+        auto team = entry.guest ? std::nullopt : Teams::Find(world, entry.team);
+        if (!team)
             continue;
-        Team team = Teams::Get(world, entry.team);
-        team.division = league.NextDivision(entry.standing.position);
-        team.league = Team::kNoLeague;
-        if (Teams::HasPeople(world, team))
-            Enter(world, team);
+        team->division = league.NextDivision(entry.standing.position);
+        team->league = Team::kNoLeague;
+        if (Teams::HasPeople(world, *team))
+            Enter(world, *team);
         else
-            Teams::Save(world, team);
+            Teams::Save(world, *team);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "backend/progress/Statistic.h"
 
+#include "backend/core/Saturating.h"
 #include "backend/core/Text.h"
 #include "backend/games/PlayedRound.h"
 
@@ -49,10 +50,10 @@ auto DayOf(Time time)
 
 void Statistic::AddRound(const PlayedRound& played)
 {
-    ++roundsPlayed;
+    Saturating::Add(roundsPlayed, 1);
     bestScoreInRound = std::max(bestScoreInRound, played.score);
     mostWordsInRound = std::max(mostWordsInRound, static_cast<int>(played.moves.size()));
-    swipeDistance += played.swipeDistance;
+    Saturating::Add(swipeDistance, played.swipeDistance);
     if (LetterCount(played.longestWord) > LetterCount(longestWord))
         longestWord = played.longestWord;
     if (played.bestWordScore > bestWordScore) {
@@ -68,14 +69,15 @@ void Statistic::AddRound(const PlayedRound& played)
 
 void Statistic::AddGame(Outcome outcome, int opponentRanking, Time now)
 {
-    ++matchesPlayed;
-    ++(outcome == Outcome::Won ? won : outcome == Outcome::Lost ? lost : draw);
-    currentWinningStreak = outcome == Outcome::Won ? currentWinningStreak + 1 : 0;
+    Saturating::Add(matchesPlayed, 1);
+    Saturating::Add(outcome == Outcome::Won ? won : outcome == Outcome::Lost ? lost : draw, 1);
+    currentWinningStreak = outcome == Outcome::Won ? Saturating::Sum(currentWinningStreak, 1) : 0;
     winningStreak = std::max(winningStreak, currentWinningStreak);
 
-    const double expected = 1 / (1 + std::pow(10, (opponentRanking - ranking) / kEloScale));
+    const double gap = static_cast<double>(opponentRanking) - static_cast<double>(ranking);
+    const double expected = 1 / (1 + std::pow(10, gap / kEloScale));
     const double achieved = outcome == Outcome::Won ? 1 : outcome == Outcome::Lost ? 0 : 0.5;
-    SetRanking(ranking + static_cast<int>(std::lround(kEloStake * (achieved - expected))), now);
+    SetRanking(Saturating::Sum(ranking, std::lround(kEloStake * (achieved - expected))), now);
 }
 
 void Statistic::SetRanking(int newRanking, Time now)

@@ -1,6 +1,7 @@
 #include "backend/progress/Statistics.h"
 
 #include "backend/core/Documents.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
 
@@ -12,6 +13,13 @@ VORLEX_STORED_RECORD_WITH_DEFAULT(Statistic, userId, language, ranking, bestRank
                                   bestScoreInMatch, roundsPlayed, bestScoreInRound, mostWordsInRound, longestWord,
                                   bestWord, bestWordScore, swipeDistance, speed, accuracy, creativity)
 
+/// Others read a player's statistics, and the player's next round would write them anew.
+template <>
+inline constexpr Shelf kShelf<Statistic>{
+    .table = "statistics",
+    .columns = "json_object('userId', user_id, 'language', language)",
+};
+
 namespace {
 
 /// The sum of the rounds, which a resignation does not touch.
@@ -19,17 +27,20 @@ int PointsScored(const Game& game, int seat)
 {
     int points = 0;
     for (const auto& round : game.turns)
-        points += round[seat].score;
+        Saturating::Add(points, round[seat].score);
     return points;
 }
 
-/// Returns how often the user has now beaten this opponent.
+/// Returns how often the user has now beaten this opponent. The counts are held within an int, as they are read.
 int CountRivalry(World& world, UserId user, int language, UserId opponent, Outcome outcome)
 {
     return world.db
-        .Number("INSERT INTO opponents VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                "ON CONFLICT DO UPDATE SET won = won + ?4, lost = lost + ?5, draw = draw + ?6 RETURNING won",
-                {user, language, opponent, outcome == Outcome::Won, outcome == Outcome::Lost, outcome == Outcome::Draw})
+        .Number(
+            "INSERT INTO opponents VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT DO UPDATE SET won = min(won + ?4, ?7), lost = min(lost + ?5, ?7), draw = min(draw + ?6, ?7) "
+            "RETURNING won",
+            {user, language, opponent, outcome == Outcome::Won, outcome == Outcome::Lost, outcome == Outcome::Draw,
+             std::numeric_limits<int>::max()})
         .value();
 }
 
@@ -37,14 +48,13 @@ int CountRivalry(World& world, UserId user, int language, UserId opponent, Outco
 
 Statistic Statistics::Of(World& world, UserId user, int language)
 {
-    return LoadOne<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?",
-                              {user, language})
+    return LoadOne<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? AND language = ?", {user, language})
         .value_or(Statistic{.userId = user, .language = language});
 }
 
 std::vector<Statistic> Statistics::AllOf(World& world, UserId user)
 {
-    return LoadAll<Statistic>(world.db, "SELECT doc FROM statistics WHERE user_id = ? ORDER BY language", {user});
+    return LoadAll<Statistic>(world, "SELECT doc FROM statistics WHERE user_id = ? ORDER BY language", {user});
 }
 
 int Statistics::RankingOf(World& world, UserId user, std::optional<int> language)

@@ -104,8 +104,10 @@ void NoticeChat(World& world, const Team& team, UserId speaker)
 void PlayLeagueGames(World& world, League& league)
 {
     for (League::Entry& entry : league.table) {
-        const Team team = Teams::Get(world, entry.team);
-        for (const UserId member : team.members) {
+        const auto team = Teams::Find(world, entry.team);
+        if (!team)
+            continue;
+        for (const UserId member : team->members) {
             if (const SamplePlayer* sample = world.samples.Find(member); sample && world.Roll(0, 1) == 1)
                 PlayLeagueGame(world, entry, *sample, kBetPerDivision * league.division);
         }

@@ -2,6 +2,7 @@
 
 #include "backend/accounts/Users.h"
 #include "backend/core/ApiError.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/World.h"
 
 namespace Backend::Wallets {
@@ -29,7 +30,7 @@ std::int64_t StartingAmount(Currency currency)
 Wallet Refilled(Wallet chips, Time now)
 {
     const std::int64_t refills = std::max<std::int64_t>((now - chips.lastRefill) / kRefillInterval, 0);
-    const std::int64_t amount = chips.amount + refills * kChipsPerRefill;
+    const std::int64_t amount = Saturating::Sum(chips.amount, refills * kChipsPerRefill);
     if (amount < kFullChips)
         return {amount, chips.lastRefill + refills * kRefillInterval};
     // Hours spent full earn nothing: the next refill comes an hour after the chips fall below the mark.
@@ -39,10 +40,11 @@ Wallet Refilled(Wallet chips, Time now)
 void Add(World& world, UserId user, Currency currency, std::int64_t change)
 {
     const Wallet wallet = Read(world, user, currency);
-    if (wallet.amount + change < 0)
+    const std::int64_t amount = Saturating::Sum(wallet.amount, change);
+    if (amount < 0)
         throw ApiError(ApiError::kInsufficientFunds);
     world.db.Run("REPLACE INTO wallets VALUES (?, ?, ?, ?)",
-                 {user, static_cast<int>(currency), wallet.amount + change, ToMillis(wallet.lastRefill)});
+                 {user, static_cast<int>(currency), amount, ToMillis(wallet.lastRefill)});
 }
 
 } // namespace

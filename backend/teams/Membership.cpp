@@ -8,6 +8,7 @@
 #include "backend/push/Pushes.h"
 #include "backend/teams/Invitations.h"
 #include "backend/teams/Teams.h"
+#include "game/rules/UserNames.h"
 
 namespace Backend::Membership {
 namespace {
@@ -16,10 +17,14 @@ constexpr std::size_t kMinNameLength = 3;
 constexpr int kFirstShirt = 1001;
 constexpr int kLastShirt = 1020;
 
-void RequireValid(World& world, const Team& team)
+/// A name is held to the rule of names as it is given or changed, so that a team named before the rule keeps its name.
+/// A refused name is answered as a taken one, the one refusal of a name that the app knows.
+void RequireValid(World& world, const Team& team, std::string_view heldName = {})
 {
-    const auto namesake = Teams::FindByName(world, team.name);
-    if (IsBlank(team.name) || LetterCount(team.name) < kMinNameLength || (namesake && namesake->id != team.id))
+    const bool isNew = team.name != heldName;
+    if (isNew && (!Vorlex::UserNames::IsAllowed(team.name) || Teams::FindNamesake(world, team.name, team.id)))
+        throw ApiError(ApiError::kInvalidTeamName);
+    if (IsBlank(team.name) || LetterCount(team.name) < kMinNameLength)
         throw ApiError(ApiError::kInvalidTeamName);
     Require(team.icon >= kFirstShirt && team.icon <= kLastShirt, "no such shirt");
 }
@@ -71,7 +76,7 @@ void Edit(World& world, UserId captain, const Team& wish)
 {
     Team team = Teams::Get(world, wish.id);
     RequireCaptain(team, captain);
-    RequireValid(world, wish);
+    RequireValid(world, wish, team.name);
     team.name = wish.name;
     team.description = wish.description;
     team.icon = wish.icon;

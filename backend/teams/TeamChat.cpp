@@ -7,6 +7,13 @@
 #include "backend/push/Pushes.h"
 #include "backend/samples/SampleTeams.h"
 
+namespace Backend {
+
+template <>
+inline constexpr Shelf kShelf<std::vector<ChatMessage>>{.table = "team_chats"};
+
+} // namespace Backend
+
 namespace Backend::TeamChat {
 namespace {
 
@@ -17,7 +24,7 @@ constexpr std::size_t kLinesKept = 100;
 std::vector<ChatMessage> Of(World& world, TeamId team)
 {
     using Lines = std::vector<ChatMessage>;
-    return LoadOne<Lines>(world.db, "SELECT doc FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
+    return LoadOne<Lines>(world, "SELECT doc FROM team_chats WHERE team_id = ?", {team}).value_or(Lines());
 }
 
 void Say(World& world, const Team& team, UserId member, std::string message)

@@ -2,6 +2,7 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/core/Documents.h"
+#include "backend/core/Saturating.h"
 #include "backend/core/Stored.h"
 #include "backend/core/World.h"
 #include "backend/games/GameJson.h"
@@ -22,6 +23,9 @@ void HoldStored(TeamGame& teamGame)
 }
 
 VORLEX_STORED_RECORD(TeamGame, game, boards, odds, bet)
+
+template <>
+inline constexpr Shelf kShelf<TeamGame>{.table = "team_games"};
 
 namespace TeamGames {
 namespace {
@@ -89,7 +93,7 @@ void Settle(World& world, TeamGame& teamGame, Outcome outcome)
 void ResignRunningGames(World& world, UserId player)
 {
     constexpr auto kSql = "SELECT doc FROM team_games WHERE user_id = ? AND state = ?";
-    for (TeamGame& running : LoadAll<TeamGame>(world.db, kSql, {player, static_cast<int>(GameState::Running)})) {
+    for (TeamGame& running : LoadAll<TeamGame>(world, kSql, {player, static_cast<int>(GameState::Running)})) {
         Settle(world, running, Outcome::Lost);
         Save(world, running);
     }
@@ -114,7 +118,7 @@ std::vector<TeamGame> Offer(World& world, UserId player, int language)
 
 TeamGame GetOwn(World& world, GameId id, UserId player)
 {
-    auto found = LoadOne<TeamGame>(world.db, "SELECT doc FROM team_games WHERE id = ?", {id});
+    auto found = LoadOne<TeamGame>(world, "SELECT doc FROM team_games WHERE id = ?", {id});
     if (!found)
         throw ApiError(ApiError::kEntityNotFound, "no such team game");
     if (found->game.players[0] != player)
@@ -148,7 +152,7 @@ void Play(World& world, TeamGame& teamGame, int round, const PlayedRound& played
     world.levels.Reward(world, game.players[0], played);
     Statistics::RecordRound(world, game.players[0], game.language, played);
     for (const int seat : {0, 1})
-        game.scores[seat] += turns[seat].score;
+        Saturating::Add(game.scores[seat], turns[seat].score);
     if (game.round + 1 < Game::kRounds)
         ++game.round;
     else

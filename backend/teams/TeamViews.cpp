@@ -20,9 +20,12 @@ Json MembersView(World& world, const Team& team, const League::Entry& entry)
 
     Json views = Json::array();
     for (const UserId member : members) {
+        const auto user = Users::Find(world, member);
+        if (!user)
+            continue;
         Standing standing = entry.StandingOf(member);
         standing.position = standing.oldPosition = static_cast<int>(views.size()) + 1;
-        Json view{{"user", PublicView(world, Users::Get(world, member), team.language)}, {"stats", standing}};
+        Json view{{"user", PublicView(world, *user, team.language)}, {"stats", standing}};
         if (Json profile = PlayProfileView(world, member, team.language); !profile.is_null())
             view["memberStatistics"] = std::move(profile);
         views.push_back(std::move(view));
@@ -69,11 +72,13 @@ Json LeagueView(World& world, const League& league, UserId viewer)
 {
     Json teams = Json::array();
     for (const League::Entry& entry : league.table) {
-        Team team = Teams::Get(world, entry.team);
+        auto team = Teams::Find(world, entry.team);
+        if (!team)
+            continue;
         // A guest is shown as belonging here.
-        team.league = league.id;
-        team.division = league.division;
-        teams.push_back(EntryView(world, team, entry, viewer));
+        team->league = league.id;
+        team->division = league.division;
+        teams.push_back(EntryView(world, *team, entry, viewer));
     }
     return {
         {"division", league.division},   {"promoteLimit", League::kPromoted},   {"demoteLimit", League::kDemoted},

@@ -8,7 +8,7 @@ namespace Backend {
 /// A team with its standings in its own league. Only a member gets to see its chat.
 [[nodiscard]] Json TeamView(World& world, const Team& team, UserId viewer);
 
-/// The table of a running league, the leader first.
+/// The table of a running league, the leader first. A team or a member whose record cannot be read is left out.
 [[nodiscard]] Json LeagueView(World& world, const League& league, UserId viewer);
 
 /// What most team requests are answered with: the player's team, its league and a finished league that waits for its

@@ -9,9 +9,12 @@ namespace Backend {
 
 VORLEX_STORED_RECORD_WITH_DEFAULT(Team, id, name, description, icon, language, open, captain, members, division, league)
 
+template <>
+inline constexpr Shelf kShelf<Team>{.table = "teams"};
+
 std::optional<Team> Teams::Find(World& world, TeamId id)
 {
-    return LoadOne<Team>(world.db, "SELECT doc FROM teams WHERE id = ?", {id});
+    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE id = ?", {id});
 }
 
 Team Teams::Get(World& world, TeamId id)
@@ -32,13 +35,17 @@ Team Teams::GetOwn(World& world, TeamId id, UserId player)
 
 std::optional<Team> Teams::FindByName(World& world, std::string_view name)
 {
-    return LoadOne<Team>(world.db, "SELECT doc FROM teams WHERE name = ?", {name});
+    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE name = ?", {name});
+}
+
+std::optional<Team> Teams::FindNamesake(World& world, std::string_view name, TeamId except)
+{
+    return LoadOne<Team>(world, "SELECT doc FROM teams WHERE lookalike(name, ?1) AND id != ?2 LIMIT 1", {name, except});
 }
 
 std::optional<Team> Teams::FindOf(World& world, UserId player)
 {
-    return LoadOne<Team>(world.db, "SELECT doc FROM teams JOIN team_members ON team_id = id WHERE user_id = ?",
-                         {player});
+    return LoadOne<Team>(world, "SELECT doc FROM teams JOIN team_members ON team_id = id WHERE user_id = ?", {player});
 }
 
 Team Teams::GetOf(World& world, UserId player)
@@ -50,12 +57,12 @@ Team Teams::GetOf(World& world, UserId player)
 
 std::vector<Team> Teams::OpenInLanguage(World& world, int language)
 {
-    return LoadAll<Team>(world.db, "SELECT doc FROM teams WHERE open AND language = ? ORDER BY id", {language});
+    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE open AND language = ? ORDER BY id", {language});
 }
 
 std::vector<Team> Teams::OpenNamedLike(World& world, std::string_view text, int limit)
 {
-    return LoadAll<Team>(world.db,
+    return LoadAll<Team>(world,
                          "SELECT doc FROM teams WHERE open AND instr(lower(name), lower(?)) "
                          "ORDER BY length(name), name LIMIT ?",
                          {text, limit});
@@ -63,7 +70,7 @@ std::vector<Team> Teams::OpenNamedLike(World& world, std::string_view text, int 
 
 std::vector<Team> Teams::Samples(World& world)
 {
-    return LoadAll<Team>(world.db, "SELECT doc FROM teams WHERE id < ?", {kFirstFoundedId});
+    return LoadAll<Team>(world, "SELECT doc FROM teams WHERE id < ?", {kFirstFoundedId});
 }
 
 bool Teams::HasPeople(World& world, const Team& team)

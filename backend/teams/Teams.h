@@ -5,7 +5,8 @@
 #include <optional>
 #include <string_view>
 
-/// The stored teams. Names match without regard to the case of ASCII letters.
+/// The stored teams. Names match without regard to the case of ASCII letters, and a name is taken when it would pass
+/// for another team's (`Vorlex::UserNames::AreLookAlikes`).
 namespace Backend::Teams {
 
 /// Ids below this belong to the sample teams.
@@ -17,6 +18,8 @@ inline constexpr TeamId kFirstFoundedId = 1001;
 /// Throws `ApiError` unless the team exists and the player is a member.
 [[nodiscard]] Team GetOwn(World& world, TeamId id, UserId player);
 [[nodiscard]] std::optional<Team> FindByName(World& world, std::string_view name);
+/// A team other than `except` whose name the given one would pass for.
+[[nodiscard]] std::optional<Team> FindNamesake(World& world, std::string_view name, TeamId except);
 
 [[nodiscard]] std::optional<Team> FindOf(World& world, UserId player);
 /// Throws `ApiError` when the player is in no team.

@@ -1,5 +1,7 @@
 #include "backend/tournaments/Tournament.h"
 
+#include "backend/core/Saturating.h"
+
 #include <algorithm>
 
 namespace Backend {
@@ -30,7 +32,7 @@ std::vector<Tournament::Place> TableAt(const Tournament& tournament, Time time)
     for (const Tournament::Participant& participant : tournament.participants) {
         Tournament::Place& place = table.emplace_back(participant.user);
         for (const Tournament::DailyBest& best : participant.days)
-            place.score += ScoreAt(best, time);
+            Saturating::Add(place.score, ScoreAt(best, time));
         place.dailyScore = ScoreAt(participant.days[tournament.Day(time)], time);
     }
     std::ranges::stable_sort(table, std::greater(), &Tournament::Place::score);

@@ -15,6 +15,9 @@ VORLEX_STORED_RECORD(Tournament::DailyBest, score, time)
 VORLEX_STORED_RECORD(Tournament::Participant, user, days, claimed)
 VORLEX_STORED_RECORD(Tournament, id, language, startDate, participants)
 
+template <>
+inline constexpr Shelf kShelf<Tournament>{.table = "tournaments"};
+
 namespace Tournaments {
 namespace {
 
@@ -63,7 +66,7 @@ Tournament Start(World& world, UserId player, int language)
 
 Tournament GetOwn(World& world, TournamentId id, UserId player)
 {
-    auto tournament = LoadOne<Tournament>(world.db, "SELECT doc FROM tournaments WHERE id = ?", {id});
+    auto tournament = LoadOne<Tournament>(world, "SELECT doc FROM tournaments WHERE id = ?", {id});
     if (!tournament)
         throw ApiError(ApiError::kEntityNotFound, "no such tournament");
     if (!tournament->Find(player))
@@ -84,7 +87,7 @@ std::optional<Tournament> FindOf(World& world, UserId player)
 
 Tournament Enter(World& world, UserId player, int language)
 {
-    auto tournament = LoadOne<Tournament>(world.db, "SELECT doc FROM tournaments ORDER BY id DESC LIMIT 1", {});
+    auto tournament = LoadOne<Tournament>(world, "SELECT doc FROM tournaments ORDER BY id DESC LIMIT 1", {});
     if (!tournament || tournament->Day(world.now) > 0 || tournament->participants.size() >= kMaxParticipants)
         tournament = Start(world, player, language);
     tournament->participants.push_back({.user = player});

@@ -1,6 +1,7 @@
 #include "backend/wire/HttpServer.h"
 
 #include "backend/Service.h"
+#include "backend/wire/Intake.h"
 
 #include "connector/codec/Wire.h"
 
@@ -16,13 +17,8 @@
 namespace Backend {
 namespace {
 
-// The device lookup hands out credentials for a bare device id, so nothing but this machine may ask.
-constexpr auto kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodySize = 256 * 1024;
 constexpr std::size_t kThreads = 4;
-/// How long a connection may take to send its whole request. The app sends it at once; one that trickles in would hold
-/// a thread, and with a few of them nobody else would be answered.
-constexpr std::chrono::seconds kRequestTime{3};
 /// How long an answer may wait for the other side to take each part of it.
 constexpr std::chrono::seconds kWriteTime{5};
 constexpr std::size_t kReadBufferSize = 4096;
@@ -45,31 +41,40 @@ bool Await(socket_t socket, short events, SteadyClock::time_point until)
     }
 }
 
-/// A connection whose request must have come whole by a deadline, however slowly it trickles in.
-class DeadlineStream final : public httplib::Stream {
+/// A connection whose request has been gathered: it is read from what came, and from the socket only for one too large
+/// to gather, until its deadline.
+class ArrivalStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t socket, SteadyClock::time_point readDeadline)
-        : m_socket(socket)
-        , m_readDeadline(readDeadline)
+    explicit ArrivalStream(Arrival& arrival)
+        : m_socket(arrival.socket)
+        , m_buffer(std::move(arrival.received))
+        , m_readDeadline(arrival.whole ? std::nullopt : std::optional(arrival.deadline))
     {
     }
 
-    bool is_readable() const override { return m_read < m_buffered || Await(m_socket, POLLIN, m_readDeadline); }
+    bool is_readable() const override
+    {
+        return m_read < m_buffer.size() || !m_readDeadline || Await(m_socket, POLLIN, *m_readDeadline);
+    }
 
     bool is_writable() const override { return Await(m_socket, POLLOUT, SteadyClock::now() + kWriteTime); }
 
     ssize_t read(char* data, std::size_t size) override
     {
-        if (m_read == m_buffered) {
+        if (m_read == m_buffer.size()) {
+            // Past a whole request the other side has nothing more to say.
+            if (!m_readDeadline)
+                return 0;
             if (!is_readable())
                 return -1;
+            m_buffer.resize(kReadBufferSize);
             const ssize_t received = Retried([&] { return ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0); });
+            m_buffer.resize(static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+            m_read = 0;
             if (received <= 0)
                 return received;
-            m_read = 0;
-            m_buffered = static_cast<std::size_t>(received);
         }
-        const std::size_t taken = std::min(size, m_buffered - m_read);
+        const std::size_t taken = std::min(size, m_buffer.size() - m_read);
         std::copy_n(m_buffer.data() + m_read, taken, data);
         m_read += taken;
         return static_cast<ssize_t>(taken);
@@ -108,24 +113,9 @@ private:
     }
 
     socket_t m_socket;
-    SteadyClock::time_point m_readDeadline;
-    std::array<char, kReadBufferSize> m_buffer{};
+    std::string m_buffer;
     std::size_t m_read = 0;
-    std::size_t m_buffered = 0;
-};
-
-/// The library's server, with one request a connection that must come whole in time.
-class DeadlineServer final : public httplib::Server {
-private:
-    bool process_and_close_socket(socket_t socket) override
-    {
-        DeadlineStream stream(socket, SteadyClock::now() + kRequestTime);
-        bool closed = false;
-        const bool answered = process_request(stream, true, closed, nullptr);
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return answered;
-    }
+    std::optional<SteadyClock::time_point> m_readDeadline;
 };
 
 void Send(const HttpAnswer& answer, const char* contentType, httplib::Response& response)
@@ -173,35 +163,26 @@ HttpAnswer AnswerPost(Service& service, const httplib::Request& request, const s
     return service.Post(request.path.substr(1), request.get_header_value(Codec::kIvHeader), *body);
 }
 
-void Configure(httplib::Server& server)
-{
-    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    server.set_payload_max_length(kMaxBodySize);
-    server.set_tcp_nodelay(true);
-    // An idle connection would hold a thread, and hold up the shutdown: each connection carries one request
-    // (`DeadlineServer`).
-    server.set_keep_alive_max_count(1);
-    // The library's default is SO_REUSEPORT, under which a second backend would silently share the port.
-    server.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-}
-
-int Bind(httplib::Server& server, int port)
-{
-    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
-    if (bound < 0)
-        throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": it is taken or not allowed");
-    return bound;
-}
-
 } // namespace
 
+/// The library's server, which parses, routes and answers a request that has been gathered.
+class HttpServer::Responder final : public httplib::Server {
+public:
+    void Answer(Arrival arrival)
+    {
+        ArrivalStream stream(arrival);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        ::shutdown(arrival.socket, SHUT_RDWR);
+        ::close(arrival.socket);
+    }
+};
+
 HttpServer::HttpServer(Service& service, int port, Gate gate)
-    : m_server(std::make_unique<DeadlineServer>())
+    : m_server(std::make_unique<Responder>())
+    , m_workers(std::make_unique<httplib::ThreadPool>(kThreads))
 {
-    Configure(*m_server);
+    m_server->set_payload_max_length(kMaxBodySize);
     m_server->Post("/.*", [&service, gate](const auto& request, auto& response, const httplib::ContentReader& read) {
         // Read whole before anything is answered: a socket closed on unread data is reset, and the answer lost.
         const auto body = request.is_multipart_form_data() ? std::nullopt : ReadBody(read);
@@ -212,17 +193,27 @@ HttpServer::HttpServer(Service& service, int port, Gate gate)
         Pass(gate, request.path, response,
              [&] { Send(service.Get(request.path.substr(1)), "application/json", response); });
     });
-
-    m_port = Bind(*m_server, port);
-    m_listener = std::jthread([this] { m_server->listen_after_bind(); });
-    // A server that is not running yet would ignore being stopped.
-    while (!m_server->is_running())
-        std::this_thread::yield();
+    try {
+        m_intake = std::make_unique<Intake>(port, kMaxBodySize, [this](Arrival arrival) {
+            m_workers->enqueue(
+                [this, arrival = std::move(arrival)]() mutable { m_server->Answer(std::move(arrival)); });
+        });
+    } catch (...) {
+        m_workers->shutdown();
+        throw;
+    }
 }
 
 HttpServer::~HttpServer()
 {
-    m_server->stop();
+    // Nothing more is handed over, and what was is answered.
+    m_intake.reset();
+    m_workers->shutdown();
+}
+
+int HttpServer::Port() const
+{
+    return m_intake->Port();
 }
 
 } // namespace Backend

@@ -3,17 +3,18 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 namespace httplib {
-class Server;
+class ThreadPool;
 }
 
 namespace Backend {
 
+class Intake;
 class Service;
 
-/// Serves a `Service` on the loopback interface for as long as it lives.
+/// Serves a `Service` on the loopback interface for as long as it lives: `Intake` gathers each request, and four
+/// threads answer those that have come whole.
 class HttpServer {
 public:
     /// What a bad network makes of a request: a bare 500 in place of the answer, or an answer cut off after the work
@@ -26,12 +27,14 @@ public:
     HttpServer(Service& service, int port, Gate gate = {});
     ~HttpServer();
 
-    [[nodiscard]] int Port() const { return m_port; }
+    [[nodiscard]] int Port() const;
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
-    int m_port;
-    std::jthread m_listener;
+    class Responder;
+
+    std::unique_ptr<Responder> m_server;
+    std::unique_ptr<httplib::ThreadPool> m_workers;
+    std::unique_ptr<Intake> m_intake;
 };
 
 } // namespace Backend

@@ -1,5 +1,8 @@
 #include "tests/backend/BackendTest.h"
 
+#include "backend/accounts/Users.h"
+#include "backend/core/World.h"
+
 namespace Backend {
 namespace {
 
@@ -30,13 +33,51 @@ TEST_F(Accounts, ATakenNameBringsThreeFreeOnes)
 
 TEST_F(Accounts, ANameThatTheFormWouldRefuseIsRefusedAndChangesNothing)
 {
-    const std::string refused[] = {std::string("A\0B", 3), "A\nB", "A\tB", "Ann\u202E", "A\u200BB", " ", "Ann😀"};
+    const std::string refused[] = {std::string("A\0B", 3), "A\nB", "A\tB", "Ann\u202E", "A\u200BB", " ", "Ann😀",
+                                   "Ann\u26BD", "\u263A",
+                                   // Names that show as blank, that begin or end with a space, or that mix scripts.
+                                   "\u3164", "\u2800\u2800\u2800", "\u115F\u1160x", "\uFFA0", "admin\u3000",
+                                   "admin\u2003", " lead", "trail ", "\u0430dmin", "Nik\u043E\u043B\u0430\u0439"};
     for (const std::string& name : refused) {
         EXPECT_EQ(stranger.Register(name)["message"], "bad request") << testing::PrintToString(name);
         EXPECT_EQ(bob.Call("user/updateUsername", {{"user", {{"username", name}}}})["message"], "bad request");
     }
     EXPECT_EQ(ann.Call("user/readUsers", {{"userIds", {std::to_string(bob.userId)}}})["user"][0]["username"], "Bob");
     EXPECT_EQ(stranger.Register("Zoë (3)")["username"], "Zoë (3)");
+}
+
+TEST_F(Accounts, ANameThatPassesForATakenOneIsTakenAndItsSuggestionsAreFreeAndAllowed)
+{
+    stranger.Register("ace");
+    WireClient holder{backend.Settings()};
+    holder.Register("Bill");
+    for (const char* name : {"\u0430\u0441\u0435", "\u0410\u0421\u0415", "BiII", "Bi1l"}) {
+        const Json refusal = bob.Call("user/updateUsername", {{"user", {{"username", name}}}});
+        EXPECT_EQ(refusal["message"], "user already exists") << name;
+        for (const Json& suggestion : Json::parse(refusal["description"].get<std::string>()))
+            EXPECT_EQ(WireClient(backend.Settings()).Register(suggestion)["username"], suggestion) << name;
+    }
+    // The holder may write the name otherwise, and a name held before the rule stays as it is.
+    EXPECT_EQ(holder.Call("user/updateUsername", {{"user", {{"username", "BILL"}}}})["username"], "BILL");
+    backend.Transact([&](World& world) {
+        User old = Users::Get(world, bob.userId);
+        old.name = " Bob\u202E";
+        Users::Save(world, old);
+    });
+    EXPECT_EQ(bob.Call("user/updateUsername", {{"user", {{"username", " Bob\u202E"}}}})["username"], " Bob\u202E");
+    EXPECT_EQ(ann.Call("user/findFriend", {{"user", {{"username", " bob\u202E"}}}})["userId"], bob.userId);
+}
+
+TEST_F(Accounts, TheSuggestionsForANameOfTheLongestFitAndRegister)
+{
+    const std::string longest = std::string(126, 'a') + "é";
+    ASSERT_EQ(stranger.Register(longest)["username"], longest);
+    const Json refusal = bob.Call("user/updateUsername", {{"user", {{"username", longest}}}});
+    ASSERT_EQ(refusal["message"], "user already exists");
+    const Json suggestions = Json::parse(refusal["description"].get<std::string>());
+    EXPECT_EQ(suggestions,
+              Json::array({std::string(126, 'a') + "2", std::string(126, 'a') + "3", std::string(126, 'a') + "4"}));
+    EXPECT_EQ(bob.Call("user/updateUsername", {{"user", {{"username", suggestions[0]}}}})["username"], suggestions[0]);
 }
 
 TEST_F(Accounts, ANameIsFoundAndTakenWithoutRegardToCaseInEveryScript)

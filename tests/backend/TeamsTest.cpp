@@ -1,5 +1,8 @@
 #include "tests/backend/BackendTest.h"
 
+#include "backend/core/World.h"
+#include "backend/teams/Teams.h"
+
 namespace Backend {
 namespace {
 
@@ -71,6 +74,36 @@ TEST_F(TeamsTest, ANameIsTakenOnceAndARepeatedFoundingFindsItsTeam)
     EXPECT_EQ(Found(ann, "Owls"), owls);
     for (const char* name : {"oWLS", "ab", "    "})
         EXPECT_EQ(Call(bob, "createTeam", Wish(name)).at("message"), "invalid teamname") << name;
+}
+
+TEST_F(TeamsTest, ANameIsHeldToTheRuleOfNamesOnCreateAndUpdateButAnOldNameStays)
+{
+    stranger.Register("Cid");
+    const TeamId owls = Found(ann, "Owls");
+    Found(bob, "BOX");
+    const std::string refused[] = {"Owls\u202E",
+                                   "\u2066Bats",
+                                   "Ba\u200Bts",
+                                   std::string("Ba\0ts", 6),
+                                   "Bats\nBats",
+                                   " Bats",
+                                   "Nik\u043E\u043B\u0430\u0439"};
+    for (const std::string& name : refused) {
+        EXPECT_EQ(Call(stranger, "createTeam", Wish(name)).at("message"), "invalid teamname")
+            << testing::PrintToString(name);
+        EXPECT_EQ(Call(ann, "updateTeam", Wish(name, 1, owls)).at("message"), "invalid teamname");
+    }
+    // Look-alikes: a zero for an O, and Cyrillic letters for Latin ones.
+    EXPECT_EQ(Call(stranger, "createTeam", Wish("0wls")).at("message"), "invalid teamname");
+    EXPECT_EQ(Call(ann, "updateTeam", Wish("\u0412\u041E\u0425", 1, owls)).at("message"), "invalid teamname");
+    EXPECT_EQ(ReadTeam(bob, owls).at("team").at("name"), "Owls");
+
+    backend.Transact([&](World& world) {
+        Team old = Teams::Get(world, owls);
+        old.name = "Owls\u202E";
+        Teams::Save(world, old);
+    });
+    EXPECT_EQ(Call(ann, "updateTeam", Wish("Owls\u202E", 0, owls)).at("team").at("privacy"), 0);
 }
 
 TEST_F(TeamsTest, OnlyTheCaptainLeadsAndOnlyMembersShareTheChat)

@@ -1,12 +1,11 @@
 #include "tests/backend/BackendTest.h"
 
 #include "backend/core/Secrets.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "backend/wire/Intake.h"
+#include "tests/support/backend/Crowd.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace Backend {
@@ -14,40 +13,6 @@ namespace {
 
 using Wire = BackendTest;
 using namespace std::chrono_literals;
-
-/// A connection that sends the start of a request, and then one more byte of its headers at each beat.
-class SlowSender {
-public:
-    explicit SlowSender(int port)
-    {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::system_error(errno, std::generic_category(), "connect");
-        Send("POST /user/login HTTP/1.1\r\nX-Slow: ");
-    }
-    ~SlowSender() { close(m_socket); }
-    SlowSender(const SlowSender&) = delete;
-    SlowSender& operator=(const SlowSender&) = delete;
-
-    /// Sends the next byte, unless the server has closed the connection; reads what the server may have answered.
-    void Beat()
-    {
-        if (m_closed)
-            return;
-        std::array<char, 512> answer{};
-        ssize_t read = 0;
-        while ((read = recv(m_socket, answer.data(), answer.size(), MSG_DONTWAIT)) > 0) { }
-        m_closed = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !Send("x");
-    }
-
-    [[nodiscard]] bool IsClosed() const { return m_closed; }
-
-private:
-    bool Send(std::string_view text) { return send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
-
-    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
-    bool m_closed = false;
-};
 
 TEST_F(Wire, AWrongKeyTicketOrLoginTokenIsRefusedAndChangesNothing)
 {
@@ -83,41 +48,70 @@ TEST_F(Wire, MalformedAndOversizedRequestsAreRefusedAndTheServerGoesOn)
 
     EXPECT_EQ(ann.Post("user/login", Secrets::NewToken(400'000)).status, HttpStatus::PayloadTooLarge);
     EXPECT_EQ(ann.Post("user/login", std::string(2'000'000, ' ')).status, HttpStatus::BadRequest);
-    const std::string chunked = "POST /user/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40001\r\n";
-    EXPECT_EQ(ann.Exchange(chunked + std::string(0x40001, 'x')).status, HttpStatus::PayloadTooLarge);
-    EXPECT_EQ(ann.Exchange("POST /user/login HTTP/1.1\r\nContent-Length: 0\r\n\r\n").status, HttpStatus::BadRequest);
+    const std::string chunked = "POST /user/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    EXPECT_EQ(ann.Exchange(chunked + "40001\r\n" + std::string(0x40001, 'x')).status, HttpStatus::PayloadTooLarge);
+    EXPECT_EQ(ann.Exchange(chunked + "2\r\n{}\r\n0\r\n\r\n").status, HttpStatus::BadRequest);
+    for (const std::string_view lengths : {"Content-Length: 0\r\n", ""})
+        EXPECT_EQ(ann.Exchange("POST /user/login HTTP/1.1\r\n" + std::string(lengths) + "\r\n").status,
+                  HttpStatus::BadRequest);
     EXPECT_EQ(ann.Post("user/unheardOf", "{}").status, HttpStatus::NotFound);
     EXPECT_EQ(ann.Get("unheardOf").status, HttpStatus::NotFound);
 
     EXPECT_EQ(ann.Call("game/tembit/events", {{"events", {"1,4001,Main,,"}}})["status"], "OK");
 }
 
-TEST_F(Wire, AConnectionThatSendsTooSlowlyIsClosedAndOthersAreStillAnswered)
+TEST(RequestFraming, ARequestIsWholeOnceItsHeadAndTheBodyThatItAnnouncesHaveCome)
 {
-    // More of them than the server has threads. Each sends well within the time that the server waits for one byte,
-    // so only a limit on the whole request ends them.
-    constexpr int kSenders = 6;
-    constexpr int kMostBeats = 300;
-    std::vector<std::unique_ptr<SlowSender>> senders;
-    for (int sender = 0; sender < kSenders; ++sender)
-        senders.push_back(std::make_unique<SlowSender>(backend.Settings().port));
+    constexpr std::size_t kLargestBody = 64;
+    const std::string post = "POST /user/login HTTP/1.1\r\n";
+    const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::pair<std::string, Gathered> cases[] = {
+        {"GET /push/a HTTP/1.1\r\n", Gathered::Partly},
+        {"GET /push/a HTTP/1.1\r\n\r\n", Gathered::Whole},
+        {"GET /Content-Length:9 HTTP/1.1\r\nX-Content-Length: 9\r\n\r\n", Gathered::Whole},
+        {"GET /" + std::string(20'000, 'a'), Gathered::TooLarge},
+        {post + "Content-Length: 5\r\n\r\nabcd", Gathered::Partly},
+        {post + "Content-Length: 5\r\n\r\nabcde", Gathered::Whole},
+        {post + "content-length:5 \r\n\r\nabc", Gathered::Partly},
+        {post + "Content-Length: 0\r\n\r\n", Gathered::Whole},
+        {post + "Content-Length: 9999\r\n\r\nabc", Gathered::Partly},
+        {post + "Content-Length: 9999\r\n\r\n" + std::string(65, 'a'), Gathered::TooLarge},
+        {chunked + "5\r\nhello\r\n", Gathered::Partly},
+        {chunked + "5\r\nhello\r\n0\r\n", Gathered::Partly},
+        {chunked + "5\r\nhello\r\n0\r\n\r\n", Gathered::Whole},
+        {chunked + "5;name=value\r\nhello\r\n0\r\nX-Trailer: 1\r\n\r\n", Gathered::Whole},
+        {chunked + "ffffffffffffffff\r\nhello", Gathered::Partly},
+        {chunked + "zz\r\n", Gathered::Whole},
+        {post + "Transfer-Encoding: Chunked\r\nContent-Length: 3\r\n\r\nabc", Gathered::Partly},
+    };
+    for (const auto& [received, gathered] : cases)
+        EXPECT_EQ(Assess(received, kLargestBody), gathered) << received;
+}
 
+TEST_F(Wire, BesideACrowdOfSilentAndTricklingConnectionsOthersAreAnsweredAndTheCrowdIsClosed)
+{
+    // Far more of them than the server has threads. The trickling ones send well within the time that the server
+    // waits for one byte, so only a limit on the whole request ends them.
+    Crowd crowd(backend.Settings().port, 200, 40);
     std::atomic<bool> gaveUp = false;
-    std::jthread trickle([&](const std::stop_token& stop) {
-        for (int beat = 0; beat < kMostBeats && !stop.stop_requested(); ++beat) {
-            std::this_thread::sleep_for(200ms);
-            for (auto& sender : senders)
-                sender->Beat();
-            if (std::ranges::all_of(senders, &SlowSender::IsClosed))
-                return;
-        }
-        gaveUp = true;
-    });
+    std::jthread trickle([&] { gaveUp = !crowd.BeatUntilClosed(300, 200ms); });
 
     EXPECT_EQ(ann.Call("user/friends")["status"], "OK");
-    EXPECT_FALSE(gaveUp) << "answered only once the slow senders had stopped by themselves";
+    EXPECT_FALSE(gaveUp) << "answered only once the crowd had stopped by itself";
     trickle.join();
-    EXPECT_FALSE(gaveUp) << "the server kept a slow sender's connection open";
+    EXPECT_FALSE(gaveUp) << "the server kept some of the crowd's connections open";
+}
+
+TEST_F(Wire, TheServerStopsAtOnceBesideACrowdAndClosesItsConnections)
+{
+    Crowd crowd(backend.Settings().port, 200, 40);
+
+    // Far beyond what the server takes to stop, and far short of the time that the crowd would hold it if each
+    // connection had to wait for its own deadline in turn.
+    auto stopped = std::async(std::launch::async, [&] { backend.Stop(); });
+    EXPECT_EQ(stopped.wait_for(30s), std::future_status::ready);
+    stopped.get();
+    EXPECT_TRUE(crowd.BeatUntilClosed(100, 10ms));
 }
 
 TEST_F(Wire, NoCredentialIsStoredInTheClear)

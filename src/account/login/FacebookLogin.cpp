@@ -8,6 +8,7 @@
 #include "connector/messages/Utils.h"
 #include "framework/core/Debug.h"
 #include "game/howtoplay/TutorialController.h"
+#include "game/rules/UserNames.h"
 #include "gameserver/api/analytics/TessaroEvents.h"
 #include "gameserver/api/games/GameMethods.h"
 #include "gameserver/api/users/UserMethods.h"
@@ -86,9 +87,14 @@ void FacebookLogin::OnUnknownUsername()
 
 QString FacebookLogin::UsernameFromName(const QString& name)
 {
-    const QString whole = name.isEmpty() ? QString(kFallbackName) : name;
-    const qsizetype blank = whole.indexOf(QChar(' '));
-    return blank > 0 ? whole.left(blank) : whole;
+    const auto firstWord = [](const QString& whole) {
+        const qsizetype blank = whole.indexOf(QChar(' '));
+        return blank > 0 ? whole.left(blank) : whole;
+    };
+    // What the rule of names refuses goes first (emoji, spaces at either end), so that the server takes the name.
+    const QString tidied = QString::fromStdString(UserNames::Tidied(name.toStdString()));
+    const QString word = firstWord(tidied.isEmpty() ? QString(kFallbackName) : tidied);
+    return UserNames::IsAllowed(word.toStdString()) ? word : firstWord(kFallbackName);
 }
 
 void FacebookLogin::SetUsernameFromFBName()

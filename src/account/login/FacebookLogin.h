@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] bool IsLoginInProgress() const { return m_loginInProgress; }
 
-    /// The part of the social name that becomes the user name.
+    /// The part of the social name that becomes the user name: its first word, of what the rule of names lets a name
+    /// hold, or the fallback's when that is refused.
     [[nodiscard]] static QString UsernameFromName(const QString& name);
 
 private:

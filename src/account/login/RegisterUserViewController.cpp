@@ -46,6 +46,8 @@ void RegisterUserViewController::RegisterAction()
             return;
         if (!ValidatePasswordLength())
             LoginViewController::Get().ShowNotice("Too short password", "Password must contain at least 5 characters");
+        else if (const auto refusal = CharacterValidator::NameRefusal(m_usernameInputField->Text()))
+            LoginViewController::Get().ShowNotice(CharacterValidator::kNameRefusedTitle, *refusal);
         else if (ValidateEmail())
             Register();
         else

@@ -9,6 +9,7 @@
 #include "connector/messages/Utils.h"
 #include "connector/wire/Encryption.h"
 #include "framework/emoji/EmojiTextExtension.h"
+#include "framework/input/CharacterValidator.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/navigation/InstantiatedViews.h"
 #include "framework/popups/AlertViewManagerNew.h"
@@ -161,17 +162,23 @@ bool SettingsAccountController::Save()
     const PlayerPtr player = UserMethods::Player();
     if (!player || !m_editUser)
         return false;
-    if (m_settingsUsernameDirty && ShouldUpdateUsername())
+    if (m_settingsUsernameDirty && ShouldUpdateUsername()) {
+        // Nothing is sent until the name is one that the server takes.
+        if (const auto refusal = CharacterValidator::NameRefusal(*m_editUser->username)) {
+            ShowNotice(CharacterValidator::kNameRefusedTitle, *refusal);
+            return false;
+        }
         SendUsername(*m_editUser->username);
+    }
 
     if (m_settingsDirty) {
         if (ShouldUpdatePassword()) {
             if (!ValidatePasswordLength()) {
-                ShowPasswordError("Too short password", "Password must contain at least 5 characters");
+                ShowNotice("Too short password", "Password must contain at least 5 characters");
                 return false;
             }
             if (!ValidatePasswordMatching()) {
-                ShowPasswordError("Wrong password", "Passwords does not match");
+                ShowNotice("Wrong password", "Passwords does not match");
                 return false;
             }
             player->password = Encryption::Encode(m_passwordField->Text());
@@ -189,7 +196,7 @@ bool SettingsAccountController::Save()
     return true;
 }
 
-void SettingsAccountController::ShowPasswordError(const QString& title, const QString& body)
+void SettingsAccountController::ShowNotice(const QString& title, const QString& body)
 {
     View()->ShowPopup(SingleButtonAlertData(Localize(title), Localize(body), Localize("OK")));
 }

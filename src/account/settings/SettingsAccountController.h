@@ -80,7 +80,7 @@ private:
 
     void PrepareEditCopy();
     void ShowSaveButton(bool isShown);
-    void ShowPasswordError(const QString& title, const QString& body);
+    void ShowNotice(const QString& title, const QString& body);
     void SendUsername(const QString& username);
     void CallbackUpdateUsername(const PlayerPtr& user, const TessaroConnector::ErrorPtr& error);
     void ShowSuggestUsernamePopup(const TessaroConnector::ErrorPtr& error);

@@ -39,7 +39,14 @@ AppScreen {
             Picture { id: shirt; anchors.centerIn: parent; width: 160; height: 160 }
             Icon { anchors { right: parent.right; bottom: parent.bottom; margins: 8 } name: "edit"; size: Theme.smallIcon; color: Theme.highlight }
         }
-        Field { id: nameField; objectName: "TeamNameField"; width: parent.width; placeholder: "TEAM_CREATE_NAME_HINT"; maximumLength: 24 }
+        Field {
+            id: nameField
+            objectName: "TeamNameField"
+            width: parent.width
+            placeholder: "TEAM_CREATE_NAME_HINT"
+            maximumLength: 24
+            CharacterValidator {}
+        }
         Field { id: aboutField; objectName: "TeamDescriptionField"; width: parent.width; placeholder: "TEAM_CREATE_DESCRIPTION_HINT"; maximumLength: 80 }
         ListRow {
             objectName: "TeamPrivacy"

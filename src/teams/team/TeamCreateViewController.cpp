@@ -5,6 +5,7 @@
 #include "connector/environment/FilePersistantManager.h"
 #include "connector/messages/Utils.h"
 #include "framework/core/Debug.h"
+#include "framework/input/CharacterValidator.h"
 #include "framework/localization/LanguagePickerViewController.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/widgets/FormRequest.h"
@@ -126,8 +127,14 @@ void TeamCreateViewController::OnClickCreateTeam()
             ShowMessage("TEAM_CREATE_NAME_TOO_SHORT_TITLE", "TEAM_CREATE_NAME_TOO_SHORT");
             return;
         }
-        SetSaving(true);
         const auto loaded = TeamplayMethods::team();
+        // A team named before the rule keeps its name, as the server lets it.
+        const bool isNewName = !m_isEditMode || !loaded || m_teamName->Text() != loaded->name;
+        if (const auto refusal = Framewell::CharacterValidator::NameRefusal(m_teamName->Text()); refusal && isNewName) {
+            ShowMessage(Framewell::CharacterValidator::kNameRefusedTitle, *refusal);
+            return;
+        }
+        SetSaving(true);
         // The loaded team takes the changes only from the server's answer, so that a refused edit leaves it as it was.
         Team team = m_isEditMode && loaded ? *loaded : Team{};
         team.name = m_teamName->Text();

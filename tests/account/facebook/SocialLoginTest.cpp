@@ -118,12 +118,35 @@ TEST_F(SocialLogin, ADoubleTapWhileTheNewcomerIsRegisteredStartsNothing)
         << TextsInView().join(" | ").toStdString();
 }
 
-TEST_F(SocialLogin, TheNameOfTheAccountIsTheFirstWordUnlessThereIsNone)
+TEST_F(SocialLogin, TheNameOfTheAccountIsTheFirstWordThatTheRuleOfNamesTakesUnlessThereIsNone)
 {
-    EXPECT_EQ(FacebookLogin::UsernameFromName("Anna Maria Berg"), "Anna");
-    EXPECT_EQ(FacebookLogin::UsernameFromName(""), "VorlexMaster");
-    EXPECT_EQ(FacebookLogin::UsernameFromName(" Anna Berg"), " Anna Berg");
-    EXPECT_EQ(FacebookLogin::UsernameFromName("Sam"), "Sam");
+    const std::pair<QString, QString> names[] = {
+        {"Anna Maria Berg", "Anna"},
+        {"", "VorlexMaster"},
+        {"Sam", "Sam"},
+        {" Anna Berg", "Anna"},     // no space may begin a name
+        {"🦊 Anna Berg", "Anna"}, // nor may it hold an emoji
+        {"Anna\u26BD Berg", "Anna"},
+        {"🦊", "VorlexMaster"},
+        {"Nik\u043E\u043B\u0430\u0439 Petrov", "VorlexMaster"}, // scripts mixed
+        {"İsmail Yılmaz", "İsmail"},
+    };
+    for (const auto& [name, username] : names)
+        EXPECT_EQ(FacebookLogin::UsernameFromName(name), username) << name.toStdString();
+}
+
+TEST_F(SocialLogin, AProfileNameWithAnEmojiStillLeadsToAnAccount)
+{
+    LaunchApp();
+    ASSERT_TRUE(Reaches("LoginView"));
+    Desktop().socialNetwork.profiles.front().name = "Maja🦊 Lindqvist";
+    Tap("SocialLogin");
+    ASSERT_TRUE(Eventually([] { return Sheets() == 1; }));
+    Engine::Scene::FindObjectsOfType<Platform::SimulatedSheet>().front()->Choose(0);
+
+    ASSERT_TRUE(Reaches("TutorialView"));
+    ASSERT_TRUE(UserMethods::Player());
+    EXPECT_EQ(UserMethods::Player()->username, "Maja");
 }
 
 } // namespace
