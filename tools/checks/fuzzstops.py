@@ -82,6 +82,13 @@ def clear(processes, files):
         shutil.rmtree(file, ignore_errors=True)
 
 
+def take_stops():
+    """Lets the run take the stops as from a terminal. Started in the background of a script or under nohup, the check
+    ignores INT or HUP, and so would the run, whose shell can then not trap them."""
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, signal.SIG_DFL)
+
+
 def run(root, temp, args, stop=None, timeout=STOP_LIMIT):
     """Runs root's test.sh with args for at most timeout seconds. A stop (signal, delay, ready) sends it the signal
     delay seconds after ready() holds, or after its start if ready is None, and gives it STOP_LIMIT seconds more.
@@ -90,7 +97,8 @@ def run(root, temp, args, stop=None, timeout=STOP_LIMIT):
     errors = temp.parent / "run.errors"
     environment = dict(os.environ, TMPDIR=str(temp))
     with open(log, "w") as out, open(errors, "w") as err:
-        process = subprocess.Popen([str(root / "test.sh"), *args], cwd=root, env=environment, stdout=out, stderr=err)
+        process = subprocess.Popen([str(root / "test.sh"), *args], cwd=root, env=environment, stdout=out, stderr=err,
+                                   preexec_fn=take_stops)
         if stop:
             number, delay, ready = stop
             limit = time.monotonic() + 30
