@@ -131,16 +131,18 @@ reap_fuzzer() {
 
 fuzz() {
     local seconds=$1 program name corpus log crashes
+    # Set before anything runs: a shell that waits for a command which then ends well takes an INT for the command's
+    # and goes on. A second signal must not cut the stopping short. HUP comes from a closed terminal.
+    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 129' HUP
+    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 130' INT
+    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 143' TERM
+    install_missing_packages
     export ASAN_OPTIONS=detect_stack_use_after_return=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer LSAN_OPTIONS=suppressions=tests/fuzz/leaks.supp
     build fuzz vorlex_fuzz_targets
     # What a run that was killed outright left in build/fuzz/tmp/ goes too.
     rm -rf build/fuzz/crashes build/fuzz/logs build/fuzz/tmp
     mkdir -p build/fuzz/finds build/fuzz/crashes build/fuzz/logs
-    # A second signal must not cut the stopping short. HUP comes from a closed terminal.
-    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 129' HUP
-    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 130' INT
-    trap 'trap "" INT TERM HUP; stop_fuzzers; exit 143' TERM
     for program in build/fuzz/bin/vorlex-fuzz-*; do
         name=${program##*/vorlex-fuzz-}
         corpus=tests/fuzz/corpus/$name
@@ -184,7 +186,6 @@ case "${1:-}" in
         (($# < 2)) || seconds=$2
         # libFuzzer takes 0 for no limit at all.
         [[ $# -le 2 && $seconds =~ ^[1-9][0-9]{0,5}$ ]] || fail "$usage (SECONDS from 1 to 999999)"
-        install_missing_packages
         fuzz "$seconds"
         exit ;;
     *) fail "$usage" ;;

@@ -42,6 +42,15 @@ time.sleep(seconds)
 print("#2 DONE cov: 1 ft: 1 corp: 1/1b exec/s: 1", flush=True)
 """
 
+# A stand-in for the build, which waits for the check when it is asked to: until the check writes to build/built, a
+# FIFO.
+FAKE_BUILD = """
+from pathlib import Path
+
+Path("build/building").touch()
+Path("build/built").read_text()
+"""
+
 FAKE_TARGETS = ["a", "b", "c", "d"]  # three at a time, so that d starts when one of the others has ended
 EMPTY_TARGET = "empty"
 
@@ -90,9 +99,9 @@ def take_stops():
 
 
 def run(root, temp, args, stop=None, timeout=STOP_LIMIT):
-    """Runs root's test.sh with args for at most timeout seconds. A stop (signal, delay, ready) sends it the signal
-    delay seconds after ready() holds, or after its start if ready is None, and gives it STOP_LIMIT seconds more.
-    Returns the status (None for a run cut short), the error output and what was left."""
+    """Runs root's test.sh with args for at most timeout seconds. A stop (signal, delay, ready[, then]) sends it the
+    signal delay seconds after ready() holds, or after its start if ready is None, calls then() if given, and gives it
+    STOP_LIMIT seconds more. Returns the status (None for a run cut short), the error output and what was left."""
     log = temp.parent / "run.log"
     errors = temp.parent / "run.errors"
     environment = dict(os.environ, TMPDIR=str(temp))
@@ -100,12 +109,14 @@ def run(root, temp, args, stop=None, timeout=STOP_LIMIT):
         process = subprocess.Popen([str(root / "test.sh"), *args], cwd=root, env=environment, stdout=out, stderr=err,
                                    preexec_fn=take_stops)
         if stop:
-            number, delay, ready = stop
+            number, delay, ready, *then = stop
             limit = time.monotonic() + 30
             while ready and not ready() and process.poll() is None and time.monotonic() < limit:
                 time.sleep(0.01)
             time.sleep(delay)
             process.send_signal(number)
+            for call in then:
+                call()
             timeout = STOP_LIMIT
         try:
             status = process.wait(timeout=timeout)
@@ -123,7 +134,10 @@ def fake_tree(base):
     (root / "tools").mkdir(parents=True)
     shutil.copy(source / "test.sh", root)
     setup = (source / "tools/setup.sh").read_text()
-    (root / "tools/setup.sh").write_text(setup + "\ninstall_missing_packages() { :; }\nbuild() { :; }\n")
+    standins = "install_missing_packages() { :; }\nbuild() { [[ ! -p build/built ]] || tools/build; }\n"
+    (root / "tools/setup.sh").write_text(f"{setup}\n{standins}")
+    (root / "tools/build").write_text(f"#!{sys.executable}\n{FAKE_BUILD}")
+    (root / "tools/build").chmod(0o755)
     (root / "build/fuzz/bin").mkdir(parents=True)
     for name in FAKE_TARGETS + [EMPTY_TARGET]:
         program = root / f"build/fuzz/bin/vorlex-fuzz-{name}"
@@ -170,6 +184,16 @@ def check_fake():
             shutil.rmtree(root / "build/fuzz/logs")
             status, errors, left = run(root, temp, ["fuzz", "1"], stop=(number, delay, started))
             note(f"{number.name} after {delay} s", status, 128 + number, errors, left)
+
+        # While the run waits for the build, which the signal does not reach and which then ends well.
+        built = root / "build/built"
+        os.mkfifo(built)
+        building = lambda: (root / "build/building").exists()
+        release = lambda: built.write_text("built")
+        status, errors, left = run(root, temp, ["fuzz", "1"], stop=(signal.SIGINT, 0, building, release))
+        note("SIGINT while it builds", status, 130, errors, left)
+        built.unlink()
+        (root / "build/building").unlink(missing_ok=True)
     return faults
 
 
