@@ -4,8 +4,9 @@
 By default it runs a copy of test.sh, which neither installs nor builds, on stand-in fuzzers that behave as libFuzzer's
 fork mode does at its worst: each leaves its temporary folder behind, and its worker outlives it, whether it ends at
 its time or by a signal. One worker ignores every signal but SIGKILL, as a worker caught in the interrupt handler while
-it allocates does. Each stop comes at a fixed moment, and a run that ends at its time must leave nothing either; the
-copy must also fail on an empty corpus and refuse an empty SECONDS.
+it allocates does. Each stop comes at a fixed moment, or while the run waits for a stand-in build that the signal does
+not reach, and a run that ends at its time must leave nothing either; the copy must also fail on an empty corpus and
+refuse an empty SECONDS.
 
 With --real it stops the project's own `./test.sh fuzz SECONDS`, with the real fuzzers, at random moments, TRIES times
 for each signal, and tells how many stops were clean. Run from the project's root."""
