@@ -160,12 +160,7 @@ TEST_F(AfterTheRound, ARoundsAchievementsAreMeasuredOnItAsPlayedThoughItsStatist
     const auto played = Record().currentGameRound;
     played->longestWord = "CONSTRAINT";
 
-    Wait(8s);
-    Tap("Tap to continue");
-    Wait(4s);
-    if (TopScreen() == "LevelUpView")
-        Tap("Continue");
-    ASSERT_TRUE(Reaches("StatsView"));
+    ASSERT_TRUE(GoOnToStatistics());
     ASSERT_NE(Record().currentGameRound, played) << "the statistics kept the round as played";
     EXPECT_EQ(bookworm(), before + 1);
 }

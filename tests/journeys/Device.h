@@ -79,6 +79,9 @@ protected:
     /// follows. Gives the score.
     int PlayRound(int words = 5);
 
+    /// From a round's results, past a level-up, to its statistics.
+    [[nodiscard]] testing::AssertionResult GoOnToStatistics();
+
     static constexpr char kAchievementDetails[] = "AchievementDetailsView";
     /// How many achievements Reaches has closed.
     int m_achievementsClosed = 0;

@@ -79,6 +79,16 @@ void Device::TraceLongestWord()
                }).Sequence);
 }
 
+testing::AssertionResult Device::GoOnToStatistics()
+{
+    Wait(8s);
+    Tap("Tap to continue");
+    Wait(4s);
+    if (TopScreen() == "LevelUpView")
+        Tap("Continue");
+    return Reaches("StatsView");
+}
+
 void Device::WaitForTimeOut()
 {
     for (Seconds waited{}; TimeController::GetTime() >= 0.5s; waited += 0.25s) {

@@ -40,20 +40,9 @@ protected:
     {
         Tap("PlayRound");
         const int score = PlayRound(words);
-        GoOnToStatistics();
+        EXPECT_TRUE(GoOnToStatistics());
         GoBackTo("GameSummaryView");
         return score;
-    }
-
-    /// From a round's results to its statistics.
-    void GoOnToStatistics()
-    {
-        Wait(8s);
-        Tap("Tap to continue");
-        Wait(4s);
-        if (TopScreen() == "LevelUpView")
-            Tap("Continue");
-        EXPECT_TRUE(Reaches("StatsView"));
     }
 
     void GoBackTo(const QString& screen)
@@ -191,7 +180,7 @@ TEST_F(MainRoad, AnOpenSummaryAndARoundsStatisticsShowTheTurnsPlayedOnTheOtherDe
     // Maya's first round comes to the statistics of anna's, which wait for it, with the push of her turn.
     Tap("PlayRound");
     PlayRound(2);
-    GoOnToStatistics();
+    EXPECT_TRUE(GoOnToStatistics());
     ASSERT_TRUE(Sees("WAITING"));
     PlayElsewhere(gameId, maya, 0);
     EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
@@ -209,7 +198,7 @@ TEST_F(MainRoad, AnOpenSummaryAndARoundsStatisticsShowTheTurnsPlayedOnTheOtherDe
     ASSERT_TRUE(Reaches("GameView"));
     PlayElsewhere(gameId, maya, 2);
     PlayRound(2);
-    GoOnToStatistics();
+    EXPECT_TRUE(GoOnToStatistics());
     EXPECT_TRUE(Eventually([&] { return !Sees("WAITING"); }, 5s));
     Screenshot("stats-turn-played-elsewhere");
     EXPECT_TRUE(TurnsDone(gameId, anna, 2)[1]);

@@ -128,12 +128,7 @@ protected:
         EXPECT_EQ(TextOf("TeamStripPlayer2"), game->player2User->username.value_or(QString()));
         Screenshot("team-round");
         PlayRound(words);
-        Wait(8s);
-        Tap("Tap to continue");
-        Wait(4s);
-        if (TopScreen() == "LevelUpView")
-            Tap("Continue");
-        ASSERT_TRUE(Reaches("StatsView"));
+        ASSERT_TRUE(GoOnToStatistics());
         CloseAchievements();
         Tap("HeaderBack");
         ASSERT_TRUE(Reaches("TeamGameSummaryView"));

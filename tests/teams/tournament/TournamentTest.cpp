@@ -132,12 +132,7 @@ TEST_F(TournamentJourney, AWeekFromJoiningToTheClaimedPrize)
     const int score = PlayRound(6);
     ASSERT_TRUE(Reaches("GameOverView"));
     EXPECT_TRUE(Sees("TournamentBadge"));
-    Wait(8s);
-    Tap("Tap to continue");
-    Wait(4s);
-    if (TopScreen() == "LevelUpView")
-        Tap("Continue");
-    ASSERT_TRUE(Reaches("StatsView"));
+    ASSERT_TRUE(GoOnToStatistics());
     Wait(3s);
     Screenshot("tournament-climbing");
     ASSERT_TRUE(Sees("ClimbingPanel"));
@@ -235,12 +230,7 @@ TEST_F(TournamentJourney, ARoundsPointsCountTowardsTheAchievementForPointsInARou
     Tap("PlayTournament");
     const int score = PlayRound(40);
     ASSERT_TRUE(Reaches("GameOverView"));
-    Wait(8s);
-    Tap("Tap to continue");
-    Wait(4s);
-    if (TopScreen() == "LevelUpView")
-        Tap("Continue");
-    ASSERT_TRUE(Reaches("StatsView"));
+    ASSERT_TRUE(GoOnToStatistics());
     Wait(2s);
     // A level for each thousand points; the round's popup shows it, rather than the next login's catching up.
     const auto levels = AchievementMethods::GetAchievementForKey(GameAchievement::DABOMB).value();
